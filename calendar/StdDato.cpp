@@ -1,0 +1,93 @@
+#include <holidaycal/StdDato.h>
+
+#include "RuleSets.h"
+
+#include <cmath>
+
+namespace holidaycal {
+namespace {
+
+constexpr std::uint8_t kIsoSunday = 7;
+constexpr std::int64_t kHoursPerWeek = 168;
+
+// clang-format off
+constexpr std::string_view kSundayWords[kCountryCount] = {
+    "Sonntag",  // Germany
+    "Søndag",   // Denmark
+    "Søndag",   // Norway
+    "Söndag",   // Sweden
+    "Sunday",   // USA
+    "Sapaat",   // Greenland
+    "Dimanche", // France
+};
+// clang-format on
+
+// The full year, never its low 16 bits, so that 2012 + 65536 is no alias of 2012.
+std::uint16_t CheckedYear(std::int32_t year)
+{
+    if (year < 1 || year > 9999)
+        throw EConvertError(kBadEncode);
+    return static_cast<std::uint16_t>(year);
+}
+
+} // namespace
+
+TStdDato::TStdDato()
+    : THolidayList(true)
+    , FYear(SplitDate(LocalNow()).Year)
+{ }
+
+void TStdDato::SetYear(std::int32_t value)
+{
+    FYear = value;
+    MakeHoliDays(0);
+}
+
+TDateTime TStdDato::GetEasterDay(std::uint16_t year) const
+{
+    return EasterSunday(CheckedYear(year != 0 ? year : FYear));
+}
+
+void TStdDato::MakeHoliDays(std::uint16_t year)
+{
+    const std::int32_t wanted = year != 0 ? year : FYear;
+    Clear();
+    const auto country = static_cast<std::size_t>(FCountry);
+    if (country < std::size(kSundayWords))
+        FSundayStr = kSundayWords[country];
+    const std::uint16_t resolved = CheckedYear(wanted);
+    if (FMarkSunday) {
+        const TDateTime last = NthWeekdayOfMonth(5, kIsoSunday, 12, resolved);
+        for (TDateTime sunday = NthWeekdayOfMonth(1, kIsoSunday, 1, resolved); sunday <= last;
+             sunday = ShiftHours(sunday, kHoursPerWeek))
+            Add(FSundayStr, "Sunday", sunday);
+    }
+    if (!FMarkHolidays)
+        return;
+    rules::AppendHolidays(rules::RulesOf(FCountry), resolved, GetEasterDay(resolved), *this);
+}
+
+std::unique_ptr<THolidayList> TStdDato::GetHoliDaysInMonth(std::int32_t Month, std::int32_t Year)
+{
+    auto result = std::make_unique<THolidayList>(false);
+    const std::int32_t year = Year != 0 ? Year : FYear;
+    for (THoliDay& record : *this) {
+        const TSplitDate date = SplitDate(record.Date());
+        if (date.Month == Month && date.Year == year)
+            result->Add(record);
+    }
+    return result;
+}
+
+std::string TStdDato::GetHoliDayName(TDateTime aDate) const
+{
+    const double day = std::trunc(aDate);
+    for (const THoliDay& record : *this) {
+        if (record.Date() == day)
+            return ChooseText(
+                FLanguage == TLanguage::hdNative, record.NativeName(), record.EnglishName());
+    }
+    return {};
+}
+
+} // namespace holidaycal

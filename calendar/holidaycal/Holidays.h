@@ -1,0 +1,232 @@
+#pragma once
+
+#include <holidaycal/DateOps.h>
+#include <holidaycal/Enumerable.h>
+
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace holidaycal {
+
+enum class TLanguage : std::uint8_t { hdNative, hdEnglish };
+
+// `yes` when the flag is set, else `no`.
+inline std::string ChooseText(bool flag, const std::string& yes, const std::string& no)
+{
+    return flag ? yes : no;
+}
+
+// One entry of a holiday list. Writing a property stores the value as given. The destructor is
+// virtual so that records of a derived class are released correctly by an owning list.
+class THoliDay
+{
+public:
+    // An empty English name takes the native name; the reverse never happens.
+    THoliDay(std::string Native, std::string English, TDateTime aDate);
+    virtual ~THoliDay() = default;
+    THoliDay(const THoliDay&) = default;
+    THoliDay& operator=(const THoliDay&) = default;
+
+    const std::string& NativeName() const { return FNativeName; }
+    void SetNativeName(std::string value) { FNativeName = std::move(value); }
+    const std::string& EnglishName() const { return FEnglishName; }
+    void SetEnglishName(std::string value) { FEnglishName = std::move(value); }
+    TDateTime Date() const { return FDate; }
+    void SetDate(TDateTime value) { FDate = value; }
+    bool FriendlyDate() const { return FFriendlyDate; }
+    void SetFriendlyDate(bool value) { FFriendlyDate = value; }
+
+    // Date in the process-wide long (FriendlyDate, the default) or short date pattern of
+    // FormatSettings(), read at each call; empty for a value before 0001-01-01 or with no day.
+    std::string DateAsStr() const;
+
+private:
+    std::string FNativeName;
+    TDateTime FDate;
+    bool FFriendlyDate = true;
+    std::string FEnglishName;
+    [[maybe_unused]] TLanguage FLanguage = TLanguage::hdNative; // kept, never read
+};
+
+// An ordered list of holidays in insertion order, never sorted. It either owns its records
+// (releasing them on Clear and destruction) or refers to records another list owns, fixed at
+// creation. Not copyable: its views and enumerators refer to it.
+class THolidayList
+{
+public:
+    class TEnumerator;
+    class TEnglishNameEnumerator;
+    class TNativeNameEnumerator;
+    class TEnglishNameCollection;
+    class TNativeNameCollection;
+
+    explicit THolidayList(bool AOwnsObjects = true);
+    virtual ~THolidayList();
+    THolidayList(const THolidayList&) = delete;
+    THolidayList& operator=(const THolidayList&) = delete;
+
+    bool OwnsObjects() const { return FOwnsObjects; }
+    int Count() const { return static_cast<int>(FItems.size()); }
+
+    // Each Add appends at the end and returns the new record's position (Count before the call).
+    // An owning list takes records by unique_ptr, a referencing one by reference; the other form
+    // throws std::logic_error, since the record would have no owner or two.
+    int Add(std::unique_ptr<THoliDay> Value);
+    int Add(THoliDay& Value);
+    // A new record made as THoliDay(Native, English, aDate); owning lists only.
+    int Add(std::string Native, std::string English, TDateTime aDate);
+
+    // Throws EArgumentOutOfRangeException for a position outside 0..Count-1.
+    THoliDay& operator[](int index);
+    const THoliDay& operator[](int index) const;
+
+    void Clear();
+
+    // A new walk over the records; Current throws EArgumentOutOfRangeException off a record.
+    std::unique_ptr<TEnumerator> GetEnumerator();
+
+    // The list's name views, made on first read and the same object afterwards. They read the
+    // names straight from the records, so records added later show in them.
+    const TNativeNameCollection& NativeNames() const;
+    const TEnglishNameCollection& EnglishNames() const;
+
+    // Range-for over the records, reading Count at every step like MoveNext.
+    template <typename List, typename Record> class BasicIterator
+    {
+    public:
+        using value_type = std::remove_const_t<Record>;
+        using difference_type = std::ptrdiff_t;
+
+        BasicIterator() = default;
+        explicit BasicIterator(List& list)
+            : FList(&list)
+        { }
+        Record& operator*() const { return (*FList)[FIndex]; }
+        BasicIterator& operator++()
+        {
+            ++FIndex;
+            return *this;
+        }
+        BasicIterator operator++(int)
+        {
+            BasicIterator before = *this;
+            ++FIndex;
+            return before;
+        }
+        friend bool operator==(const BasicIterator& it, std::default_sentinel_t)
+        {
+            return it.FIndex >= it.FList->Count();
+        }
+
+    private:
+        List* FList = nullptr;
+        int FIndex = 0;
+    };
+    using Iterator = BasicIterator<THolidayList, THoliDay>;
+    using ConstIterator = BasicIterator<const THolidayList, const THoliDay>;
+
+    Iterator begin() { return Iterator(*this); }
+    ConstIterator begin() const { return ConstIterator(*this); }
+    std::default_sentinel_t end() const { return {}; }
+
+private:
+    struct TSlot
+    {
+        THoliDay* Record;
+        std::unique_ptr<THoliDay> Owned; // set in owning lists only
+    };
+
+    bool FOwnsObjects;
+    std::vector<TSlot> FItems;
+    mutable std::unique_ptr<TEnglishNameCollection> FEnglishNames;
+    mutable std::unique_ptr<TNativeNameCollection> FNativeNames;
+};
+
+// Steps over the positions 0..Count-1, reading Count anew at each step; once past the end it
+// stays there.
+class THolidayList::TEnumerator
+{
+public:
+    explicit TEnumerator(THolidayList& aList)
+        : FList(&aList)
+    { }
+    bool MoveNext();
+    THoliDay& Current() const { return (*FList)[FIndex]; }
+
+private:
+    THolidayList* FList;
+    std::int32_t FIndex = -1;
+};
+
+class THolidayList::TEnglishNameEnumerator : public holidaycal::TEnumerator<std::string>
+{
+public:
+    explicit TEnglishNameEnumerator(const THolidayList& aList)
+        : FList(&aList)
+    { }
+    bool MoveNext();
+    // The name at the current position; throws EArgumentOutOfRangeException off a record.
+    virtual const std::string& Current() const;
+
+protected:
+    const std::string& ReadCurrent() override { return Current(); }
+    bool StepNext() override { return MoveNext(); }
+
+    const THolidayList* FList;
+    std::int32_t FIndex = -1;
+};
+
+class THolidayList::TNativeNameEnumerator : public THolidayList::TEnglishNameEnumerator
+{
+public:
+    using TEnglishNameEnumerator::TEnglishNameEnumerator;
+    const std::string& Current() const override;
+};
+
+class THolidayList::TEnglishNameCollection : public TEnumerable<std::string>
+{
+public:
+    explicit TEnglishNameCollection(const THolidayList& ADictionary)
+        : FList(&ADictionary)
+    { }
+    TEnglishNameCollection(const TEnglishNameCollection&) = delete;
+    TEnglishNameCollection& operator=(const TEnglishNameCollection&) = delete;
+
+    int Count() const { return FList->Count(); }
+    std::unique_ptr<TEnglishNameEnumerator> GetEnumerator() const
+    {
+        return std::make_unique<TEnglishNameEnumerator>(*FList);
+    }
+    // Sized once from Count, filled through this view's own kind of enumerator.
+    std::vector<std::string> ToArray() const override;
+
+protected:
+    std::unique_ptr<holidaycal::TEnumerator<std::string>> NewEnumerator() const override
+    {
+        return GetEnumerator();
+    }
+
+    const THolidayList* FList;
+};
+
+class THolidayList::TNativeNameCollection : public THolidayList::TEnglishNameCollection
+{
+public:
+    using TEnglishNameCollection::TEnglishNameCollection;
+    std::unique_ptr<TNativeNameEnumerator> GetEnumerator() const
+    {
+        return std::make_unique<TNativeNameEnumerator>(*FList);
+    }
+
+protected:
+    std::unique_ptr<holidaycal::TEnumerator<std::string>> NewEnumerator() const override
+    {
+        return GetEnumerator();
+    }
+};
+
+} // namespace holidaycal

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <holidaycal/DateOps.h>
+#include <holidaycal/Holidays.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace holidaycal {
+
+enum class TCountryLocale : std::uint8_t {
+    Germany,
+    Denmark,
+    Norway,
+    Sweden,
+    USA,
+    Greenland,
+    France
+};
+
+inline constexpr int kCountryCount = 7;
+
+// Display names indexed by country, for front ends; the calendar never reads them.
+struct TCountryNames
+{
+    std::array<std::string_view, kCountryCount> Names;
+
+    // Empty for a value outside the enumeration.
+    constexpr std::string_view operator[](TCountryLocale country) const
+    {
+        const auto index = static_cast<std::size_t>(country);
+        return index < Names.size() ? Names[index] : std::string_view {};
+    }
+    constexpr auto begin() const { return Names.begin(); }
+    constexpr auto end() const { return Names.end(); }
+    constexpr std::size_t size() const { return Names.size(); }
+};
+
+inline constexpr TCountryNames CountryNames {
+    {"Germany", "Denmark", "Norway", "Sweden", "USA", "Greenland", "France"}};
+
+// A holiday list that fills itself with one country's holidays of one year. It owns its records.
+// Usual order: create, set Country and the switches, write Year (or call MakeHoliDays), read.
+class TStdDato : public THolidayList
+{
+public:
+    // Empty; Denmark, the current local year (stored without generating), both switches on,
+    // native names.
+    TStdDato();
+
+    TCountryLocale Country() const { return FCountry; }
+    void SetCountry(TCountryLocale value) { FCountry = value; }
+    std::int32_t Year() const { return FYear; }
+    // Stores the year, then rebuilds the list with the settings of this moment (MakeHoliDays(0)).
+    // A year outside 1..9999 throws EConvertError(kBadEncode) and leaves the list empty; the
+    // year is stored all the same.
+    void SetYear(std::int32_t value);
+    bool MarkSunday() const { return FMarkSunday; }
+    void SetMarkSunday(bool value) { FMarkSunday = value; }
+    bool MarkHolidays() const { return FMarkHolidays; }
+    void SetMarkHolidays(bool value) { FMarkHolidays = value; }
+    TLanguage Language() const { return FLanguage; }
+    void SetLanguage(TLanguage value) { FLanguage = value; }
+    // The country's word for Sunday, set by every MakeHoliDays; empty until the first.
+    const std::string& SundayStr() const { return FSundayStr; }
+
+    // Easter Sunday of `year`, 0 meaning Year(). Throws EConvertError(kBadEncode) outside 1..9999.
+    TDateTime GetEasterDay(std::uint16_t year = 0) const;
+
+    // Clears the list and refills it for `year` (0 meaning Year(), which it never changes): with
+    // MarkSunday one entry per Sunday of the year first, then with MarkHolidays the country's
+    // holidays in its fixed order, which is not date order. Outside 1..9999 it throws
+    // EConvertError(kBadEncode) after clearing the list and setting SundayStr.
+    void MakeHoliDays(std::uint16_t year = 0);
+
+    // A new list referring to this calendar's records dated in that month and year (0 meaning
+    // Year()), in list order. It must not outlive the next MakeHoliDays or the calendar.
+    std::unique_ptr<THolidayList> GetHoliDaysInMonth(std::int32_t Month, std::int32_t Year);
+
+    // The native (or, with hdEnglish, English) name of the first record dated on aDate's day;
+    // empty when none is. When a Sunday entry and a holiday share the day, the Sunday comes first.
+    std::string GetHoliDayName(TDateTime aDate) const;
+
+private:
+    std::int32_t FYear;
+    TCountryLocale FCountry = TCountryLocale::Denmark;
+    bool FMarkSunday = true;
+    bool FMarkHolidays = true;
+    TLanguage FLanguage = TLanguage::hdNative;
+    std::string FSundayStr;
+};
+
+} // namespace holidaycal

@@ -1,0 +1,8 @@
+#pragma once
+
+// The whole holiday calendar: date arithmetic, holiday lists, date text and the calendar object.
+#include <holidaycal/DateOps.h>
+#include <holidaycal/Enumerable.h>
+#include <holidaycal/FormatSettings.h>
+#include <holidaycal/Holidays.h>
+#include <holidaycal/StdDato.h>

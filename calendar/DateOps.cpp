@@ -56,6 +56,19 @@ constexpr bool FitsDayCount(std::int64_t day)
         && day <= std::numeric_limits<std::int32_t>::max();
 }
 
+// To the nearest integer, ties to even. Inline arithmetic: without SSE4.1 std::nearbyint is a
+// library call, and this runs for every date operation. |x| < 2^62.
+std::int64_t RoundHalfEven(double x)
+{
+    auto whole = static_cast<std::int64_t>(x); // toward zero, exact for |x| < 2^62
+    const double fraction = x - static_cast<double>(whole);
+    if (fraction > 0.5 || (fraction == 0.5 && whole % 2 != 0))
+        ++whole;
+    else if (fraction < -0.5 || (fraction == -0.5 && whole % 2 != 0))
+        --whole;
+    return whole;
+}
+
 // Empty for NaN, infinities and values whose day count does not fit 32 bits.
 std::optional<TTimeStamp> ToTimeStamp(TDateTime value)
 {
@@ -63,8 +76,7 @@ std::optional<TTimeStamp> ToTimeStamp(TDateTime value)
     // Also false for NaN; keeps the conversion below defined.
     if (!(std::fabs(scaled) < 0x1p62))
         return std::nullopt;
-    // Round half to even, to the nearest millisecond.
-    const auto ms = static_cast<std::int64_t>(std::nearbyint(scaled));
+    const std::int64_t ms = RoundHalfEven(scaled);
     const std::int64_t day = kDateDelta + ms / kMsPerDay;
     if (!FitsDayCount(day))
         return std::nullopt;

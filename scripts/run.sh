@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the release configuration and starts the window.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh app
+cmake --preset app
+cmake --build --preset app --target holidays
+exec build/app/ui/holidays

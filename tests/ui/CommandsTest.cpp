@@ -1,0 +1,156 @@
+#include "Commands.h"
+
+#include <holidaycal/FormatSettings.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace holidays {
+namespace {
+
+using holidaycal::EConvertError;
+using holidaycal::TCountryLocale;
+using ::testing::ElementsAre;
+using ::testing::StrEq;
+using ::testing::ThrowsMessage;
+
+TEST(ParseInteger, AcceptsOnlyASignAndDecimalDigits)
+{
+    struct Case
+    {
+        const char* Text;
+        std::optional<std::int32_t> Expected;
+    };
+    const Case kCases[] = {
+        {"2012", 2012}, {"+7", 7}, {"-1", -1}, {"-0", 0}, {"0", 0}, {"0002012", 2012},
+        {"00000000000000000000042", 42}, {"2147483647", std::numeric_limits<std::int32_t>::max()},
+        {"-2147483648", std::numeric_limits<std::int32_t>::min()}, {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt}, {"99999999999", std::nullopt}, {"", std::nullopt},
+        {"-", std::nullopt}, {"+", std::nullopt}, {"+-1", std::nullopt}, {"12.5", std::nullopt},
+        {"12,5", std::nullopt}, {"abc", std::nullopt}, {" 2012", std::nullopt},
+        {"2012 ", std::nullopt}, {"1e3", std::nullopt},
+        {"٢٠١٢", std::nullopt}, // Arabic-Indic digits are not decimal digits here
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(ParseInteger(c.Text), c.Expected);
+        EXPECT_EQ(ReadSpinValue(c.Text), c.Expected.value_or(0));
+    }
+}
+
+TEST(BuildCalendar, HoldsTheCountrysHolidaysWithoutSundays)
+{
+    const auto calendar = BuildCalendar(2012, TCountryLocale::Germany);
+    EXPECT_EQ(calendar->Year(), 2012);
+    EXPECT_EQ(calendar->Country(), TCountryLocale::Germany);
+    EXPECT_FALSE(calendar->MarkSunday());
+    EXPECT_EQ(calendar->Count(), 13);
+    EXPECT_EQ((*calendar)[0].NativeName(), "Karfreitag");
+}
+
+TEST(BuildCalendar, FailsForYearsThatCannotBeEncoded)
+{
+    for (const std::int32_t year :
+        {0, 10000, -1, 2012 + 65536, std::numeric_limits<std::int32_t>::min()}) {
+        SCOPED_TRACE(year);
+        EXPECT_THAT([&] { BuildCalendar(year, TCountryLocale::Denmark); },
+            ThrowsMessage<EConvertError>(StrEq(holidaycal::kBadEncode)));
+    }
+}
+
+TEST(ListHolidays, WalksTheCommandsSource)
+{
+    const holidaycal::TFormatSettings saved = holidaycal::FormatSettings();
+    holidaycal::FormatSettings() = {"en_US", "EEEE, MMMM d, y", "M/d/yy"};
+    const auto calendar = BuildCalendar(2012, TCountryLocale::Germany);
+    struct Case
+    {
+        TListCommand Command;
+        const char* First;
+        const char* Third;
+    };
+    constexpr Case kCases[] = {
+        {TListCommand::Native, "Karfreitag", "Ostermontag"},
+        {TListCommand::English, "Good Friday", " Easter Monday"},
+        {TListCommand::List, "Friday, April 6, 2012 Karfreitag",
+            "Monday, April 9, 2012 Ostermontag"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.First);
+        std::vector<std::string> lines;
+        ListHolidays(c.Command, *calendar, [&](const std::string& line) { lines.push_back(line); });
+        ASSERT_EQ(lines.size(), 13u);
+        EXPECT_EQ(lines[0], c.First);
+        EXPECT_EQ(lines[2], c.Third);
+    }
+    holidaycal::FormatSettings() = saved;
+}
+
+TEST(ListHolidays, KeepsTheLinesBeforeAFailure)
+{
+    const auto calendar = BuildCalendar(2012, TCountryLocale::Denmark);
+    std::vector<std::string> lines;
+    EXPECT_THROW(ListHolidays(TListCommand::Native, *calendar,
+                     [&](const std::string& line) {
+                         if (lines.size() == 3)
+                             throw std::runtime_error("full");
+                         lines.push_back(line);
+                     }),
+        std::runtime_error);
+    EXPECT_THAT(lines, ElementsAre("Skærtorsdag", "Langfredag", "Påskedag"));
+}
+
+TEST(ErrorReportText, AppendsAFullStopAfterCharactersAboveIt)
+{
+    struct Case
+    {
+        const char* Message;
+        const char* Expected;
+    };
+    constexpr Case kCases[] = {
+        {"Invalid argument to date encode", "Invalid argument to date encode."},
+        {"Argument out of range", "Argument out of range."},
+        {"Done.", "Done."},
+        {"", ""},
+        {"Why?", "Why?."}, // '?' comes after '.'
+        {"Stop!", "Stop!"}, // '!' comes before '.'
+        {"a-", "a-"},
+        {"a/", "a/."},
+        {"'0.0' is not a valid timestamp", "'0.0' is not a valid timestamp."},
+        {"Søndag", "Søndag."},
+        {"Ende ä", "Ende ä."},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.Message);
+        EXPECT_EQ(ErrorReportText(c.Message), c.Expected);
+    }
+}
+
+TEST(ApplicationTitle, IsTheFileNameUpToItsFirstDot)
+{
+    struct Case
+    {
+        const char* Path;
+        const char* Expected;
+    };
+    constexpr Case kCases[] = {
+        {"/usr/bin/holidays", "holidays"},
+        {"/opt/Holidays.App.bin", "Holidays"},
+        {"HOLIDAYS.EXE", "Holidays"},
+        {"/home/me/bin/ui_tests", "ui_tests"},
+        {"/a.b/plain", "plain"},
+        {"", ""},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.Path);
+        EXPECT_EQ(ApplicationTitle(c.Path), c.Expected);
+    }
+}
+
+} // namespace
+} // namespace holidays

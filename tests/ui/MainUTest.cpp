@@ -1,0 +1,417 @@
+// The real window on Qt's offscreen platform, driven through its widgets.
+#include "MainU.h"
+#include "Application.h"
+#include "ComboBox.h"
+#include "SpinEdit.h"
+
+#include <holidaycal/FormatSettings.h>
+
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStyleOptionSpinBox>
+#include <QTest>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace holidays {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+struct Report
+{
+    QString Caption, Text;
+};
+std::vector<Report> gReports; // what the error report would have shown
+
+class MainWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        gReports.clear();
+        FForm = std::make_unique<TMainForm>();
+        FForm->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(FForm.get()));
+    }
+
+    template <typename Widget> Widget& Find(const char* name)
+    {
+        auto* widget = FForm->findChild<Widget*>(QString::fromLatin1(name));
+        if (widget == nullptr)
+            throw std::runtime_error(std::string("no widget ") + name);
+        return *widget;
+    }
+    TSpinEdit& Year() { return Find<TSpinEdit>("SpinEdit1"); }
+    QLineEdit& YearText() { return *Year().findChild<QLineEdit*>(); }
+    TComboBox& Country() { return Find<TComboBox>("ComboBox1"); }
+    QListWidget& List() { return Find<QListWidget>("ListBox1"); }
+
+    void Click(const char* button)
+    {
+        QTest::mouseClick(&Find<QPushButton>(button), Qt::LeftButton);
+    }
+    void Choose(const char* country)
+    {
+        Country().setCurrentIndex(Country().findText(QString::fromUtf8(country)));
+    }
+
+    std::vector<std::string> Lines()
+    {
+        std::vector<std::string> lines;
+        for (int i = 0; i < List().count(); ++i)
+            lines.push_back(List().item(i)->text().toStdString());
+        return lines;
+    }
+
+    std::unique_ptr<TMainForm> FForm;
+};
+
+TEST_F(MainWindow, StartsWithTheCurrentYearDenmarkAndAnEmptyList)
+{
+    EXPECT_EQ(
+        YearText().text(), QString::number(holidaycal::SplitDate(holidaycal::LocalNow()).Year));
+    EXPECT_EQ(Country().currentText(), "Denmark");
+    EXPECT_EQ(Country().currentIndex(), 0);
+    EXPECT_EQ(List().count(), 0);
+    EXPECT_EQ(FForm->windowTitle(), "MainForm");
+    EXPECT_EQ(FForm->font().pixelSize(), 11);
+    EXPECT_EQ(Year().MinValue(), 0);
+    EXPECT_EQ(Year().MaxValue(), 0);
+    EXPECT_EQ(Year().Increment(), 1);
+    EXPECT_FALSE(Country().isEditable());
+    EXPECT_EQ(List().selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_FALSE(List().isSortingEnabled());
+}
+
+TEST_F(MainWindow, PlacesEveryControlAsDesigned)
+{
+    struct Case
+    {
+        const char* Name;
+        int Left, Top, Width, Height;
+        const char* Caption;
+    };
+    constexpr Case kCases[] = {
+        {"MainForm", 0, 0, 418, 281, "MainForm"},
+        {"ListBox1", 136, 0, 282, 281, nullptr},
+        {"Label1", 8, 5, 28, 13, "Årstal"},
+        {"SpinEdit1", 8, 24, 72, 22, nullptr},
+        {"Label2", 8, 53, 23, 13, "Land"},
+        {"ComboBox1", 8, 72, 105, 21, nullptr},
+        {"btnNative", 5, 99, 75, 25, "Native"},
+        {"btnEnglish", 7, 130, 75, 25, "English"},
+        {"btnList", 8, 161, 75, 25, "List"},
+    };
+    const double scale = FForm->Scale();
+    const auto scaled = [&](int designed) { return static_cast<int>(designed * scale + 0.5); };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.Name);
+        QWidget* widget = c.Name == std::string("MainForm") ? FForm.get() : &Find<QWidget>(c.Name);
+        const QRect geometry =
+            widget == FForm.get() ? QRect(QPoint(0, 0), FForm->size()) : widget->geometry();
+        EXPECT_EQ(
+            geometry, QRect(scaled(c.Left), scaled(c.Top), scaled(c.Width), scaled(c.Height)));
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            EXPECT_EQ(label->text(), QString::fromUtf8(c.Caption));
+        }
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            EXPECT_EQ(button->text(), QString::fromUtf8(c.Caption));
+            EXPECT_FALSE(button->isDefault());
+            EXPECT_FALSE(button->autoDefault());
+        }
+    }
+    // The list comes first in the tab order, then the year box.
+    std::vector<QString> order;
+    QWidget* widget = &List();
+    for (int i = 0; i < 6; ++i, widget = widget->nextInFocusChain()) {
+        while (widget->focusPolicy() == Qt::NoFocus || widget->parentWidget() != FForm.get())
+            widget = widget->nextInFocusChain();
+        order.push_back(widget->objectName());
+    }
+    EXPECT_THAT(order,
+        ElementsAre("ListBox1", "SpinEdit1", "ComboBox1", "btnNative", "btnEnglish", "btnList"));
+}
+
+TEST_F(MainWindow, ListsCountriesSortedWithTheirCountryAttached)
+{
+    using holidaycal::TCountryLocale;
+    struct Case
+    {
+        const char* Text;
+        TCountryLocale Country;
+    };
+    constexpr Case kItems[] = {
+        {"Denmark", TCountryLocale::Denmark},
+        {"France", TCountryLocale::France},
+        {"Germany", TCountryLocale::Germany},
+        {"Greenland", TCountryLocale::Greenland},
+        {"Norway", TCountryLocale::Norway},
+        {"Sweden", TCountryLocale::Sweden},
+        {"USA", TCountryLocale::USA},
+    };
+    ASSERT_EQ(Country().count(), 7);
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Country().itemText(i), kItems[i].Text);
+        EXPECT_EQ(Country().ObjectAt(i), static_cast<int>(kItems[i].Country));
+    }
+    EXPECT_THROW(Country().ObjectAt(7), holidaycal::EArgumentOutOfRangeException);
+    EXPECT_THROW(Country().ObjectAt(-1), holidaycal::EArgumentOutOfRangeException);
+    // Whatever the order of adding, an item lands at its sorted place.
+    TComboBox box;
+    for (const char* text : {"b", "D", "a", "c", "A"})
+        box.AddObject(QString::fromLatin1(text), 0);
+    EXPECT_EQ(
+        box.itemText(0) + box.itemText(1) + box.itemText(2) + box.itemText(3) + box.itemText(4),
+        "aAbcD");
+}
+
+TEST_F(MainWindow, CommandsListTheChosenCountrysHolidays)
+{
+    struct Case
+    {
+        const char* Country;
+        const char* Year;
+        const char* Button;
+        std::vector<std::string> Lines;
+    };
+    const Case kCases[] = {
+        {"Denmark", "2012", "btnNative",
+            {"Skærtorsdag", "Langfredag", "Påskedag", "2. Påskedag", "Store bededag",
+                "Kristi Himmelfartsdag", "Pinsedag", "2. Pinsedag", "Nytårsdag", "Grundlovsdag",
+                "Juledag", "2. Juledag"}},
+        {"Norway", "2012", "btnNative",
+            {"Palmesøndag", "Skjærtorsdag", "Langfredag", "1. Påskedag ", "2. Påskedag ",
+                "Kristi Himmelfart", "1. Pinsedag ", "2. Pinsedag ", "1. Nyttårsdag ",
+                "Arbeidernes dag ", "Nasjonaldag", "1. Juledag ", "2. Juledag"}},
+        {"Germany", "2012", "btnEnglish",
+            {"Good Friday", "Easter Sunday", " Easter Monday", "Ascension Day", "White Sunday",
+                "White Monday", "Day of prayer and repentance", "New Year's day", "Labor Day",
+                "German reunification Day", "Reformation Day", "Christmas Day", "Boxing Day"}},
+        {"Germany", "2012", "btnList",
+            {"Friday, April 6, 2012 Karfreitag", "Sunday, April 8, 2012 Ostersonntag",
+                "Monday, April 9, 2012 Ostermontag", "Thursday, May 17, 2012 Christi Himmelfahrt",
+                "Sunday, May 27, 2012 Pfingstsonntag", "Monday, May 28, 2012 Pfingstmontag",
+                "Wednesday, November 21, 2012 Buß- und Bettag", "Sunday, January 1, 2012 Neujahr",
+                "Tuesday, May 1, 2012 Tag der Arbeit",
+                "Wednesday, October 3, 2012 Tag der deutschen Einheit",
+                "Wednesday, October 31, 2012 Reformationstag",
+                "Tuesday, December 25, 2012 Weihnachtsfeiertag",
+                "Wednesday, December 26, 2012 Weihnachtsfeiertag"}},
+        {"France", "1", "btnList",
+            {"Monday, January 1, 1 Nouvel an", "Tuesday, May 1, 1 Fête du travail",
+                "Tuesday, May 8, 1 Fête de la Victoire 1945", "Saturday, July 14, 1 Fête nationale",
+                "Wednesday, August 15, 1 Assumption", "Thursday, November 1, 1 Toussaint",
+                "Sunday, November 11, 1 Armistice", "Tuesday, December 25, 1 Noel",
+                "Sunday, April 1, 1 Paques", "Monday, April 2, 1 Lundi de paques",
+                "Thursday, May 10, 1 Ascension", "Sunday, May 20, 1 Pentecôte",
+                "Monday, May 21, 1 Lundi de pentecôte"}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.Country) + " " + c.Year + " " + c.Button);
+        Choose(c.Country);
+        YearText().setText(QString::fromLatin1(c.Year));
+        Click(c.Button);
+        EXPECT_THAT(Lines(), ElementsAreArray(c.Lines));
+    }
+    EXPECT_TRUE(gReports.empty());
+}
+
+TEST_F(MainWindow, EnglishForTheUsaEqualsNative)
+{
+    Choose("USA");
+    YearText().setText("2013");
+    Click("btnNative");
+    const std::vector<std::string> native = Lines();
+    Click("btnEnglish");
+    EXPECT_EQ(Lines(), native);
+    ASSERT_EQ(native.size(), 15u);
+    EXPECT_EQ(native[2], "Inauguration Day");
+}
+
+TEST_F(MainWindow, PressingACommandTwiceGivesTheSameLines)
+{
+    YearText().setText("2012");
+    Click("btnList");
+    const std::vector<std::string> once = Lines();
+    Click("btnList");
+    EXPECT_EQ(Lines(), once);
+    EXPECT_EQ(once.size(), 12u);
+}
+
+TEST_F(MainWindow, AFailedCommandReportsItAndKeepsThePreviousLines)
+{
+    YearText().setText("2012");
+    Click("btnNative");
+    const std::vector<std::string> before = Lines();
+    ASSERT_EQ(before.size(), 12u);
+    for (const char* text : {"0", "10000", "-1", "-", "", "abc", "67548", "12.5", "2147483648"}) {
+        SCOPED_TRACE(text);
+        gReports.clear();
+        YearText().setText(QString::fromLatin1(text));
+        Click("btnList");
+        ASSERT_EQ(gReports.size(), 1u);
+        EXPECT_EQ(gReports[0].Text, "Invalid argument to date encode.");
+        EXPECT_EQ(gReports[0].Caption, "ui_tests");
+        EXPECT_EQ(Lines(), before);
+        EXPECT_EQ(YearText().text(), QString::fromLatin1(text)); // reading never corrects the text
+    }
+    YearText().setText("2013");
+    Click("btnNative"); // the window carries on
+    EXPECT_EQ(Lines()[2], "Påskedag");
+}
+
+TEST_F(MainWindow, ChangingTheInputsLeavesTheListAlone)
+{
+    YearText().setText("2012");
+    Click("btnNative");
+    const std::vector<std::string> before = Lines();
+    QTest::keyClick(&Country(), Qt::Key_Down);
+    EXPECT_EQ(Country().currentText(), "France");
+    Year().selectAll();
+    QTest::keyClicks(&Year(), "1999");
+    EXPECT_EQ(Lines(), before);
+}
+
+TEST_F(MainWindow, TheListFollowsTheWindowsWidthAndHeight)
+{
+    const QRect list = List().geometry();
+    std::vector<QRect> others;
+    for (const char* name :
+        {"SpinEdit1", "ComboBox1", "btnNative", "btnEnglish", "btnList", "Label1", "Label2"})
+        others.push_back(Find<QWidget>(name).geometry());
+    FForm->resize(FForm->width() + 100, FForm->height() + 40);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(List().geometry(), QRect(list.x(), 0, list.width() + 100, FForm->height()));
+    int i = 0;
+    for (const char* name :
+        {"SpinEdit1", "ComboBox1", "btnNative", "btnEnglish", "btnList", "Label1", "Label2"})
+        EXPECT_EQ(Find<QWidget>(name).geometry(), others[static_cast<std::size_t>(i++)]) << name;
+}
+
+TEST_F(MainWindow, YearBoxReadsItsTextWithoutChangingIt)
+{
+    struct Case
+    {
+        const char* Text;
+        std::int32_t Value;
+    };
+    constexpr Case kCases[] = {
+        {"2012", 2012},
+        {"-5", -5},
+        {"+3", 3},
+        {"", 0},
+        {"-", 0},
+        {"1.5", 0},
+        {"x1", 0},
+        {"4294967296", 0},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.Text);
+        YearText().setText(QString::fromLatin1(c.Text));
+        EXPECT_EQ(Year().Value(), c.Value);
+        EXPECT_EQ(YearText().text(), QString::fromLatin1(c.Text));
+    }
+    Year().SetValue(-42);
+    EXPECT_EQ(YearText().text(), "-42");
+}
+
+TEST_F(MainWindow, YearBoxStepsFromWhatItReads)
+{
+    struct Case
+    {
+        const char* Text;
+        Qt::Key Key;
+        const char* After;
+    };
+    constexpr Case kCases[] = {
+        {"2012", Qt::Key_Up, "2013"},
+        {"2012", Qt::Key_Down, "2011"},
+        {"abc", Qt::Key_Up, "1"},
+        {"", Qt::Key_Down, "-1"},
+        {"-1", Qt::Key_Up, "0"},
+        {"2147483647", Qt::Key_Up, "2147483647"}, // held inside 32 bits
+        {"-2147483648", Qt::Key_Down, "-2147483648"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.Text);
+        YearText().setText(QString::fromLatin1(c.Text));
+        QTest::keyClick(&Year(), c.Key);
+        EXPECT_EQ(YearText().text(), QString::fromLatin1(c.After));
+    }
+    // The up button of the box itself.
+    YearText().setText("abc");
+    QStyleOptionSpinBox option;
+    option.initFrom(&Year());
+    option.subControls = QStyle::SC_SpinBoxUp;
+    const QRect up =
+        Year().style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, &Year());
+    QTest::mouseClick(&Year(), Qt::LeftButton, {}, up.center());
+    EXPECT_EQ(YearText().text(), "1");
+}
+
+TEST_F(MainWindow, YearBoxFiltersTypingButNotPasting)
+{
+    QSignalSpy rejected(&Year(), &TSpinEdit::KeyRejected);
+    Year().setFocus();
+    Year().selectAll();
+    QTest::keyClicks(&Year(), "2a0 1x2");
+    EXPECT_EQ(YearText().text(), "2012");
+    EXPECT_EQ(rejected.count(), 3);
+    QTest::keyClick(&Year(), Qt::Key_Return);
+    EXPECT_EQ(rejected.count(), 4);
+    QTest::keyClicks(&Year(), "+-.");
+    QTest::keyClick(&Year(), Qt::Key_Backspace);
+    EXPECT_EQ(YearText().text(), "2012+-");
+    EXPECT_EQ(rejected.count(), 4);
+
+    QGuiApplication::clipboard()->setText("letters");
+    Year().selectAll();
+    QTest::keyClick(&Year(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(YearText().text(), "letters");
+    List().setFocus(); // leaving the box corrects nothing
+    QCoreApplication::processEvents();
+    EXPECT_EQ(YearText().text(), "letters");
+    EXPECT_EQ(Year().Value(), 0);
+}
+
+TEST(ErrorReport, UsesOnExceptionWhenAssigned)
+{
+    gReports.clear();
+    std::vector<std::string> seen;
+    Application->OnException = [&](const std::exception& failure) {
+        seen.emplace_back(failure.what());
+    };
+    Guarded([] { throw holidaycal::EConvertError("boom"); })();
+    Application->OnException = nullptr;
+    Guarded([] { throw std::runtime_error("bang"); })();
+    EXPECT_THAT(seen, ElementsAre("boom"));
+    ASSERT_EQ(gReports.size(), 1u);
+    EXPECT_EQ(gReports[0].Text, "bang.");
+}
+
+} // namespace
+} // namespace holidays
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    holidays::TApplication application(argc, argv);
+    holidays::Application->SetMessageBox([](const QString& caption, const QString& text) {
+        holidays::gReports.push_back({caption, text});
+    });
+    holidaycal::FormatSettings() = {"en_US", "EEEE, MMMM d, y", "M/d/yy"};
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

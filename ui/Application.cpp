@@ -1,0 +1,84 @@
+#include "Application.h"
+
+#include "Commands.h"
+
+#include <QIcon>
+#include <QMessageBox>
+#include <QWidget>
+
+#include <stdexcept>
+
+namespace holidays {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+void ShowCriticalMessage(const QString& caption, const QString& text)
+{
+    QMessageBox box(
+        QMessageBox::Critical, caption, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv)
+    : FQt(argc, argv)
+    , FMessageBox(ShowCriticalMessage)
+{
+    if (Application != nullptr)
+        throw std::logic_error("there is one application object");
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    FForms.clear();
+    Application = nullptr;
+}
+
+void TApplication::Initialize()
+{
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 256})
+        icon.addFile(QStringLiteral(":/icons/holidays-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
+}
+
+int TApplication::Run()
+{
+    if (FMainForm != nullptr)
+        FMainForm->show();
+    return QApplication::exec();
+}
+
+QString TApplication::Title() const
+{
+    return QString::fromStdString(
+        ApplicationTitle(QApplication::applicationFilePath().toStdString()));
+}
+
+void TApplication::HandleException(const std::exception& failure)
+{
+    if (OnException) {
+        OnException(failure);
+        return;
+    }
+    FMessageBox(Title(), QString::fromStdString(ErrorReportText(failure.what())));
+}
+
+std::function<void()> Guarded(std::function<void()> handler)
+{
+    return [handler = std::move(handler)] {
+        try {
+            handler();
+        } catch (const std::exception& failure) {
+            Application->HandleException(failure);
+        } catch (...) {
+            Application->HandleException(std::runtime_error("Unknown failure"));
+        }
+    };
+}
+
+} // namespace holidays

@@ -1,0 +1,48 @@
+#pragma once
+
+// The window's command logic, free of any toolkit so that it can be tested and fuzzed without a
+// display. The window feeds it what its controls hold and shows what it hands back.
+
+#include <holidaycal/StdDato.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace holidays {
+
+// The year box's text as a signed 32-bit integer: an optional sign and decimal digits, nothing
+// else. Empty for anything that is not such an integer (empty text, a lone sign, a fraction,
+// letters, spaces, out of range).
+std::optional<std::int32_t> ParseInteger(std::string_view text);
+
+// The year box's value with its default bounds: text that is not an integer reads as 0.
+inline std::int32_t ReadSpinValue(std::string_view text)
+{
+    return ParseInteger(text).value_or(0);
+}
+
+// A new calendar holding `country`'s holidays of `year`, without Sunday entries. Throws
+// EConvertError(kBadEncode) for a year outside 1..9999; the calendar is released then.
+std::unique_ptr<holidaycal::TStdDato> BuildCalendar(
+    std::int32_t year, holidaycal::TCountryLocale country);
+
+enum class TListCommand { Native, English, List };
+
+// Walks the command's source in list order and hands each line to `appendLine` as it goes, so
+// the lines before a failure are kept. List lines are the long date text, a blank, the native name.
+void ListHolidays(TListCommand command, const holidaycal::TStdDato& calendar,
+    const std::function<void(const std::string&)>& appendLine);
+
+// The error report's text: the message, with "." appended when it is not empty and does not end
+// in "." or a character below it.
+std::string ErrorReportText(std::string message);
+
+// The application's title from the executable's path: the file name up to its first ".", the
+// first character as it is and the rest in lower case ("/usr/bin/Holidays.bin" gives "Holidays").
+std::string ApplicationTitle(std::string_view executablePath);
+
+} // namespace holidays

@@ -88,7 +88,8 @@ void BM_SweepAllCountriesAllYears(benchmark::State& state)
         }
     }
     state.SetItemsProcessed(state.iterations() * kCountryCount * kYears);
-    state.counters["records"] = static_cast<double>(records) / static_cast<double>(state.iterations());
+    state.counters["records"] =
+        static_cast<double>(records) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SweepAllCountriesAllYears)->Unit(benchmark::kMillisecond);
 
@@ -130,7 +131,8 @@ void BM_SweepFloorAllocationOnly(benchmark::State& state)
         }
     }
     state.SetItemsProcessed(state.iterations() * kCountryCount * kYears);
-    state.counters["records"] = static_cast<double>(records) / static_cast<double>(state.iterations());
+    state.counters["records"] =
+        static_cast<double>(records) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SweepFloorAllocationOnly)->Unit(benchmark::kMillisecond);
 

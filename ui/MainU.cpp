@@ -6,6 +6,7 @@
 #include <holidaycal/DateOps.h>
 
 #include <QFontMetrics>
+#include <QLabel>
 #include <QResizeEvent>
 #include <QStyledItemDelegate>
 
@@ -85,6 +86,9 @@ void TMainForm::ScaleLayout()
             child->setGeometry(Scaled(r.x()), Scaled(r.y()), Scaled(r.width()), Scaled(r.height()));
         }
     }
+    // Labels size themselves to their caption, so a wider font never clips it.
+    for (QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
     resize(Scaled(kDesignWidth), Scaled(kDesignHeight));
 }
 

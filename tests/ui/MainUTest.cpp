@@ -119,10 +119,15 @@ TEST_F(MainWindow, PlacesEveryControlAsDesigned)
         QWidget* widget = c.Name == std::string("MainForm") ? FForm.get() : &Find<QWidget>(c.Name);
         const QRect geometry =
             widget == FForm.get() ? QRect(QPoint(0, 0), FForm->size()) : widget->geometry();
-        EXPECT_EQ(
-            geometry, QRect(scaled(c.Left), scaled(c.Top), scaled(c.Width), scaled(c.Height)));
+        const QRect designed(scaled(c.Left), scaled(c.Top), scaled(c.Width), scaled(c.Height));
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             EXPECT_EQ(label->text(), QString::fromUtf8(c.Caption));
+            // A label grows to its caption when the running font is wider than the designed one.
+            EXPECT_EQ(geometry.topLeft(), designed.topLeft());
+            EXPECT_EQ(geometry.height(), designed.height());
+            EXPECT_EQ(geometry.width(), std::max(designed.width(), label->sizeHint().width()));
+        } else {
+            EXPECT_EQ(geometry, designed);
         }
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
             EXPECT_EQ(button->text(), QString::fromUtf8(c.Caption));

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Makes docs/screenshot.png: the window listing Germany's holidays of 2012, in Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [[ -z ${DISPLAY:-} ]]; then
+    scripts/install-deps.sh test
+    cmake --preset release
+    cmake --build --preset release --target holidays xwin
+    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+xwin=build/release/tests/xwin
+LC_ALL=en_US.UTF-8 build/release/ui/holidays &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+read -r id _ < <("$xwin" find MainForm 30000)
+xdotool mousemove --window "$id" 30 35 click 1 key ctrl+a type 2012
+xdotool mousemove --window "$id" 60 82 click 1 key Escape # focus the country box
+xdotool key Down Down # Denmark -> France -> Germany
+xdotool mousemove --window "$id" 45 173 click 1 # "List"
+sleep 1
+"$xwin" grab "$id" docs/screenshot.png
+"$xwin" close "$id"
+wait "$pid"
+trap - EXIT
+echo "docs/screenshot.png"

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The real program in a real X server: it starts, shows "MainForm" at its designed size, survives
+# a press on "List", reports a year it cannot encode in a message box, and ends with status 0
+# when its window is closed.
+# usage: EndToEnd.sh <holidays> <xwin> [wrapper...]   (a wrapper such as valgrind runs the program)
+set -euo pipefail
+if [[ -z ${DISPLAY:-} ]]; then
+    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+holidays=$1 xwin=$2
+shift 2
+
+"$@" "$holidays" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+read -r id width height < <("$xwin" find MainForm 60000)
+echo "window $id: ${width}x$height"
+[[ $width == 418 && $height == 281 ]] || { echo "expected 418x281"; exit 1; }
+
+xdotool mousemove --window "$id" 45 173 click 1 # "List"
+sleep 1
+kill -0 "$pid" || { echo "the program died after List"; exit 1; }
+
+xdotool mousemove --window "$id" 30 35 click 1 key ctrl+a type 0 # year 0
+xdotool mousemove --window "$id" 45 173 click 1
+read -r box _ < <("$xwin" find holidays 60000)
+echo "error report $box"
+"$xwin" close "$box"
+sleep 1
+kill -0 "$pid" || { echo "the program died after the error report"; exit 1; }
+
+"$xwin" close "$id"
+status=0
+wait "$pid" || status=$?
+trap - EXIT
+echo "exit status $status"
+exit "$status"

@@ -205,7 +205,10 @@ TDateTime ShiftMonths(TDateTime value, std::int32_t months)
         ThrowBadEncode();
     const TDateTime result = ComposeDate(static_cast<std::uint16_t>(year),
         static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(day));
-    const double timeOfDay = std::fabs(value - std::trunc(value));
+    // The time of day as rounded with the day (SplitDate), so that a value just before midnight,
+    // which counts as the next day, does not carry almost a whole day more.
+    const auto stamp = ToTimeStamp(value);
+    const double timeOfDay = static_cast<double>(stamp->Ms) / static_cast<double>(kMsPerDay);
     return result >= 0 ? result + timeOfDay : result - timeOfDay;
 }
 

@@ -247,6 +247,8 @@ TEST(ShiftMonths, KeepsTheDayClampedToTheMonth)
         {ComposeDate(1900, 1, 29) + 0.25, -1, -1.25},
         {ComposeDate(9999, 11, 30), 1, ComposeDate(9999, 12, 30)},
         {ComposeDate(1, 1, 1), 9998 * 12 + 11, ComposeDate(9999, 12, 1)},
+        // Less than half a millisecond before midnight is the next day at 00:00, not 23:59:59.
+        {ComposeDate(2011, 1, 31) - 0.4 * kMs, 1, ComposeDate(2011, 2, 28)},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(Trace(c.Value) + " + " + std::to_string(c.Months) + " months");

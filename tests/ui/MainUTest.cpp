@@ -15,6 +15,8 @@
 #include <QStyleOptionSpinBox>
 #include <QTest>
 
+#include <malloc.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -388,6 +390,52 @@ TEST_F(MainWindow, YearBoxFiltersTypingButNotPasting)
     QCoreApplication::processEvents();
     EXPECT_EQ(YearText().text(), "letters");
     EXPECT_EQ(Year().Value(), 0);
+}
+
+std::size_t HeapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+// Thousands of commands in a row, valid and failing, over every country and button: the list is
+// right after each one, and the heap in use does not grow.
+TEST_F(MainWindow, ThousandsOfCommandsKeepMemoryFlatAndTheListRight)
+{
+    constexpr const char* kButtons[] = {"btnNative", "btnEnglish", "btnList"};
+    constexpr const char* kBadYears[] = {"0", "10000", "-1", "", "x", "67548"};
+    constexpr int kCommands = 3000, kWarmUp = 300;
+    std::size_t heapAfterWarmUp = 0;
+    std::vector<std::string> previous = Lines();
+    for (int i = 0; i < kCommands; ++i) {
+        if (i == kWarmUp)
+            heapAfterWarmUp = HeapInUse();
+        Country().setCurrentIndex(i % 7);
+        const bool bad = i % 5 == 4;
+        const int year = 1 + (i * 379) % 9999;
+        YearText().setText(bad ? QString::fromLatin1(kBadYears[i % 6]) : QString::number(year));
+        gReports.clear();
+        Click(kButtons[i % 3]);
+        if (bad) {
+            ASSERT_EQ(gReports.size(), 1u) << i;
+            ASSERT_EQ(Lines(), previous) << i;
+            continue;
+        }
+        ASSERT_TRUE(gReports.empty()) << i;
+        const auto calendar =
+            BuildCalendar(year, static_cast<holidaycal::TCountryLocale>(Country().ObjectAt(i % 7)));
+        std::vector<std::string> expected;
+        ListHolidays(static_cast<TListCommand>(i % 3), *calendar,
+            [&](const std::string& line) { expected.push_back(line); });
+        previous = Lines();
+        ASSERT_EQ(previous, expected) << i;
+    }
+    const std::size_t heapAtEnd = HeapInUse();
+    std::printf("heap in use after %d commands: %zu bytes, after %d: %zu bytes\n", kWarmUp,
+        heapAfterWarmUp, kCommands, heapAtEnd);
+#ifndef __SANITIZE_ADDRESS__ // the sanitizer's own allocator does not report here; its leak check
+                             // does
+    EXPECT_LT(heapAtEnd, heapAfterWarmUp + 64 * 1024);
+#endif
 }
 
 TEST(ErrorReport, UsesOnExceptionWhenAssigned)

@@ -57,30 +57,34 @@ constexpr bool FitsDayCount(std::int64_t day)
 }
 
 // To the nearest integer, ties to even. Inline arithmetic: without SSE4.1 std::nearbyint is a
-// library call, and this runs for every date operation. |x| < 2^62.
+// library call, and this runs for every date operation. 0 <= x < 2^52.
 std::int64_t RoundHalfEven(double x)
 {
-    auto whole = static_cast<std::int64_t>(x); // toward zero, exact for |x| < 2^62
+    auto whole = static_cast<std::int64_t>(x);
     const double fraction = x - static_cast<double>(whole);
     if (fraction > 0.5 || (fraction == 0.5 && whole % 2 != 0))
         ++whole;
-    else if (fraction < -0.5 || (fraction == -0.5 && whole % 2 != 0))
-        --whole;
     return whole;
 }
 
-// Empty for NaN, infinities and values whose day count does not fit 32 bits.
+// The day is the whole part toward zero and the time of day |fraction|, rounded to the
+// millisecond; a time that rounds to 24:00 is the next day at 00:00. Empty for NaN, infinities
+// and values whose day count does not fit 32 bits.
 std::optional<TTimeStamp> ToTimeStamp(TDateTime value)
 {
-    const double scaled = value * static_cast<double>(kMsPerDay);
+    const double whole = std::trunc(value);
     // Also false for NaN; keeps the conversion below defined.
-    if (!(std::fabs(scaled) < 0x1p62))
+    if (!(std::fabs(whole) < 0x1p32))
         return std::nullopt;
-    const std::int64_t ms = RoundHalfEven(scaled);
-    const std::int64_t day = kDateDelta + ms / kMsPerDay;
+    std::int64_t day = kDateDelta + static_cast<std::int64_t>(whole);
+    std::int64_t ms = RoundHalfEven(std::fabs(value - whole) * static_cast<double>(kMsPerDay));
+    if (ms == kMsPerDay) {
+        ++day;
+        ms = 0;
+    }
     if (!FitsDayCount(day))
         return std::nullopt;
-    return TTimeStamp {day, (ms < 0 ? -ms : ms) % kMsPerDay};
+    return TTimeStamp {day, ms};
 }
 
 TDateTime FromTimeStamp(std::int64_t day, std::int64_t ms)

@@ -27,8 +27,6 @@ TApplication::TApplication(int& argc, char** argv)
     : FQt(argc, argv)
     , FMessageBox(ShowCriticalMessage)
 {
-    if (Application != nullptr)
-        throw std::logic_error("there is one application object");
     Application = this;
 }
 
@@ -59,7 +57,7 @@ QString TApplication::Title() const
         ApplicationTitle(QApplication::applicationFilePath().toStdString()));
 }
 
-void TApplication::HandleException(const std::exception& failure)
+void TApplication::HandleException(const std::exception& failure) noexcept
 {
     if (OnException) {
         OnException(failure);

@@ -43,7 +43,8 @@ public:
 
     // Hands a failure to OnException when assigned, else to the default error report: a modal
     // critical message box with the message (and a full stop) and the title as its caption.
-    void HandleException(const std::exception& failure);
+    // Noexcept: it runs where Qt called in, so a failure of the report itself ends the program.
+    void HandleException(const std::exception& failure) noexcept;
 
     std::function<void(const std::exception&)> OnException;
 
@@ -59,7 +60,8 @@ private:
     TMessageBox FMessageBox;
 };
 
-// The one application object, from its construction to its destruction.
+// The one application object (there is only one Qt application), from its construction to its
+// destruction.
 extern TApplication* Application;
 
 // Wraps an event handler for a Qt connection: an exception never unwinds through Qt (which is

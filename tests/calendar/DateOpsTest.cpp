@@ -126,6 +126,8 @@ TEST(SplitDate, ReadsTheDayOfAnyValue)
         {kFirstDay - 0.5, {1, 1, 1}}, // -693593.5: day toward zero, 12:00
         {easter2011 - 0.4 * kMs, {2011, 4, 24}}, // rounds to the next midnight
         {easter2011 - 0.6 * kMs, {2011, 4, 23}},
+        {-2 + 0.4 * kMs, {1899, 12, 30}}, // 1899-12-29 24:00 is the next day, also below 0
+        {-2 + 0.6 * kMs, {1899, 12, 29}},
         {kLastDay, {9999, 12, 31}},
         {kLastDay + 1, {10000, 1, 1}}, // no upper test: the calendar carries on
         {kNaN, {0, 0, 0}},

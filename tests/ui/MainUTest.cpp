@@ -7,6 +7,8 @@
 #include <holidaycal/FormatSettings.h>
 
 #include <QClipboard>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -95,7 +97,8 @@ TEST_F(MainWindow, StartsWithTheCurrentYearDenmarkAndAnEmptyList)
     EXPECT_FALSE(List().isSortingEnabled());
 }
 
-TEST_F(MainWindow, PlacesEveryControlAsDesigned)
+// Every control at its designed place and size, scaled by the running font's text height / 13.
+void ExpectDesignedLayout(TMainForm& form)
 {
     struct Case
     {
@@ -114,13 +117,17 @@ TEST_F(MainWindow, PlacesEveryControlAsDesigned)
         {"btnEnglish", 7, 130, 75, 25, "English"},
         {"btnList", 8, 161, 75, 25, "List"},
     };
-    const double scale = FForm->Scale();
+    const double scale = QFontMetrics(form.font()).height() / 13.0;
+    EXPECT_DOUBLE_EQ(form.Scale(), scale);
     const auto scaled = [&](int designed) { return static_cast<int>(designed * scale + 0.5); };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.Name);
-        QWidget* widget = c.Name == std::string("MainForm") ? FForm.get() : &Find<QWidget>(c.Name);
+        QWidget* widget = c.Name == std::string("MainForm")
+            ? &form
+            : form.findChild<QWidget*>(QString::fromLatin1(c.Name));
+        ASSERT_NE(widget, nullptr);
         const QRect geometry =
-            widget == FForm.get() ? QRect(QPoint(0, 0), FForm->size()) : widget->geometry();
+            widget == &form ? QRect(QPoint(0, 0), form.size()) : widget->geometry();
         const QRect designed(scaled(c.Left), scaled(c.Top), scaled(c.Width), scaled(c.Height));
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             EXPECT_EQ(label->text(), QString::fromUtf8(c.Caption));
@@ -139,14 +146,40 @@ TEST_F(MainWindow, PlacesEveryControlAsDesigned)
     }
     // The list comes first in the tab order, then the year box.
     std::vector<QString> order;
-    QWidget* widget = &List();
+    QWidget* widget = form.findChild<QWidget*>(QStringLiteral("ListBox1"));
     for (int i = 0; i < 6; ++i, widget = widget->nextInFocusChain()) {
-        while (widget->focusPolicy() == Qt::NoFocus || widget->parentWidget() != FForm.get())
+        while (widget->focusPolicy() == Qt::NoFocus || widget->parentWidget() != &form)
             widget = widget->nextInFocusChain();
         order.push_back(widget->objectName());
     }
     EXPECT_THAT(order,
         ElementsAre("ListBox1", "SpinEdit1", "ComboBox1", "btnNative", "btnEnglish", "btnList"));
+}
+
+TEST_F(MainWindow, PlacesEveryControlAsDesigned)
+{
+    ExpectDesignedLayout(*FForm);
+}
+
+// A font whose text height is not 13 stands in for Tahoma: every place and size follows it.
+TEST(MainFormScaling, ScalesTheLayoutByTheRunningFontsTextHeight)
+{
+    const QString kShortFont = QStringLiteral("DejaVu Math TeX Gyre"); // text height 11 at 11 px
+    if (!QFontDatabase::hasFamily(kShortFont))
+        GTEST_SKIP() << "needs " << kShortFont.toStdString() << " (Debian fonts-dejavu-extra)";
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), kShortFont);
+    TMainForm form;
+    QFont::removeSubstitutions(QStringLiteral("Tahoma"));
+    if (QFontMetrics(form.font()).height() == 13)
+        GTEST_SKIP() << "Tahoma itself is installed";
+    EXPECT_NE(form.Scale(), 1.0);
+    ExpectDesignedLayout(form);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const int listLeft = form.findChild<QWidget*>(QStringLiteral("ListBox1"))->x();
+    form.resize(form.width() + 100, form.height());
+    EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("ListBox1"))->geometry(),
+        QRect(listLeft, 0, form.width() - listLeft, form.height()));
 }
 
 TEST_F(MainWindow, ListsCountriesSortedWithTheirCountryAttached)

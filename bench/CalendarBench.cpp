@@ -7,7 +7,9 @@
 
 #include <array>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -69,6 +71,16 @@ void BM_MakeHoliDaysCountry(benchmark::State& state)
 }
 BENCHMARK(BM_MakeHoliDaysCountry)->DenseRange(0, kCountryCount - 1);
 
+// Long date text through the cached ICU formatter, as the List command writes each line.
+void BM_DateAsStr(benchmark::State& state)
+{
+    FormatSettings() = TFormatSettings::ForLocale("en_US");
+    const THoliDay record("Karfreitag", "Good Friday", ComposeDate(2012, 4, 6));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(record.DateAsStr());
+}
+BENCHMARK(BM_DateAsStr);
+
 // What a library user does: one calendar per country, Year written for every year.
 void BM_SweepAllCountriesAllYears(benchmark::State& state)
 {
@@ -94,13 +106,18 @@ void BM_SweepAllCountriesAllYears(benchmark::State& state)
 BENCHMARK(BM_SweepAllCountriesAllYears)->Unit(benchmark::kMillisecond);
 
 // The floor: the same records, names and dates known beforehand, merely allocated into a list,
-// which is cleared per country-year like the calendar's own.
+// which is cleared per country-year like the calendar's own. The names come from one small pool,
+// as the calendar's come from its tables, so the floor pays no cache misses the sweep does not.
 void BM_SweepFloorAllocationOnly(benchmark::State& state)
 {
     struct TRecord
     {
-        std::string Native, English;
+        std::string_view Native, English;
         TDateTime Date;
+    };
+    std::set<std::string, std::less<>> names;
+    const auto pooled = [&](const std::string& name) {
+        return std::string_view(*names.insert(name).first);
     };
     std::vector<std::vector<TRecord>> countryYears;
     countryYears.reserve(kCountryCount * kYears);
@@ -112,7 +129,7 @@ void BM_SweepFloorAllocationOnly(benchmark::State& state)
             calendar.SetYear(year);
             std::vector<TRecord>& records = countryYears.emplace_back();
             for (const THoliDay& h : calendar)
-                records.push_back({h.NativeName(), h.EnglishName(), h.Date()});
+                records.push_back({pooled(h.NativeName()), pooled(h.EnglishName()), h.Date()});
         }
     }
     std::array<std::unique_ptr<THolidayList>, kCountryCount> lists;
@@ -125,7 +142,7 @@ void BM_SweepFloorAllocationOnly(benchmark::State& state)
             for (int y = 0; y < kYears; ++y) {
                 list.Clear();
                 for (const TRecord& r : countryYears[static_cast<std::size_t>(c * kYears + y)])
-                    list.Add(r.Native, r.English, r.Date);
+                    list.Add(std::string(r.Native), std::string(r.English), r.Date);
                 records += list.Count();
             }
         }

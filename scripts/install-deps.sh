@@ -4,8 +4,8 @@
 set -euo pipefail
 
 app=(g++ cmake ninja-build pkg-config libicu-dev qt6-base-dev qt6-qpa-plugins fonts-dejavu-core)
-test=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev xvfb xauth xdotool valgrind fonts-dejavu-extra
-    clang libclang-rt-14-dev)
+test=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev xvfb xauth xfonts-base xdotool valgrind
+    fonts-dejavu-extra clang libclang-rt-14-dev)
 
 case "${1:-app}" in
 app) wanted=("${app[@]}") ;;

@@ -8,6 +8,13 @@
 
 #include <stdexcept>
 
+// The icons are compiled into a static library, whose resource registration the linker drops
+// unless something refers to it. Q_INIT_RESOURCE has to stand outside any namespace.
+static void InitIconResources()
+{
+    Q_INIT_RESOURCE(holidays);
+}
+
 namespace holidays {
 
 TApplication* Application = nullptr;
@@ -38,6 +45,7 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
+    InitIconResources();
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 256})
         icon.addFile(QStringLiteral(":/icons/holidays-%1.png").arg(size), QSize(size, size));

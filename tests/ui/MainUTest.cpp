@@ -471,6 +471,17 @@ TEST_F(MainWindow, ThousandsOfCommandsKeepMemoryFlatAndTheListRight)
 #endif
 }
 
+TEST(TApplication, GivesEveryWindowTheApplicationIcon)
+{
+    Application->Initialize();
+    const QIcon icon = QApplication::windowIcon();
+    for (const int size : {16, 24, 32, 48, 256}) {
+        SCOPED_TRACE(size);
+        EXPECT_EQ(icon.pixmap(size).size(), QSize(size, size));
+    }
+    EXPECT_FALSE(TMainForm().windowIcon().isNull());
+}
+
 TEST(ErrorReport, UsesOnExceptionWhenAssigned)
 {
     gReports.clear();

@@ -74,8 +74,8 @@ TDateTime ShiftHours(TDateTime value, std::int64_t hours);
 
 // The same day `months` calendar months later (earlier when negative), clamped to the target
 // month's length: 31 January plus one month is the last day of February. The time of day is
-// kept, to the millisecond. Throws EConvertError(kBadEncode) when the target year leaves 1..9999 or the value denotes
-// no valid date.
+// kept, to the millisecond. Throws EConvertError(kBadEncode) when the target year leaves
+// 1..9999 or the value denotes no valid date.
 TDateTime ShiftMonths(TDateTime value, std::int32_t months);
 
 // The current local date and time, to the millisecond.

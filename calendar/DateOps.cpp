@@ -72,12 +72,13 @@ std::int64_t RoundHalfEven(double x)
 // and values whose day count does not fit 32 bits.
 std::optional<TTimeStamp> ToTimeStamp(TDateTime value)
 {
-    const double whole = std::trunc(value);
     // Also false for NaN; keeps the conversion below defined.
-    if (!(std::fabs(whole) < 0x1p32))
+    if (!(std::fabs(value) < 0x1p32))
         return std::nullopt;
-    std::int64_t day = kDateDelta + static_cast<std::int64_t>(whole);
-    std::int64_t ms = RoundHalfEven(std::fabs(value - whole) * static_cast<double>(kMsPerDay));
+    const auto whole = static_cast<std::int64_t>(value); // toward zero
+    std::int64_t day = kDateDelta + whole;
+    std::int64_t ms = RoundHalfEven(
+        std::fabs(value - static_cast<double>(whole)) * static_cast<double>(kMsPerDay));
     if (ms == kMsPerDay) {
         ++day;
         ms = 0;
@@ -113,6 +114,30 @@ std::optional<std::int64_t> DayCount(TDateTime value)
     return stamp->Day;
 }
 
+// The Gregorian date of a day count (0001-01-01 = 1); (0, 0, 0) below 1 or past year 65535.
+TSplitDate SplitDay(std::int64_t day)
+{
+    if (day <= 0)
+        return {0, 0, 0};
+    // Days since 0000-03-01, so that the leap day ends each 4/100/400-year cycle
+    // (H. Hinnant, "chrono-Compatible Low-Level Date Algorithms"). Positive here.
+    const std::int64_t z = day + 305;
+    const std::int64_t era = z / 146'097;
+    const std::int64_t dayOfEra = z - era * 146'097; // [0, 146096]
+    const std::int64_t yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36'524 - dayOfEra / 146'096) / 365; // [0, 399]
+    const std::int64_t dayOfYear =
+        dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100); // [0, 365]
+    const std::int64_t shiftedMonth = (5 * dayOfYear + 2) / 153; // [0, 11], March = 0
+    const std::int64_t dayOfMonth = dayOfYear - (153 * shiftedMonth + 2) / 5 + 1;
+    const std::int64_t month = shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9;
+    const std::int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    if (year > std::numeric_limits<std::uint16_t>::max())
+        return {0, 0, 0};
+    return {static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+        static_cast<std::uint16_t>(dayOfMonth)};
+}
+
 // Whole-day values, which ComposeDate and the weekday searches produce, move by whole days.
 TDateTime AddDays(TDateTime value, std::int64_t days)
 {
@@ -135,25 +160,7 @@ TDateTime ComposeDate(std::uint16_t year, std::uint16_t month, std::uint16_t day
 TSplitDate SplitDate(TDateTime value)
 {
     const auto day = DayCount(value);
-    if (!day || *day <= 0)
-        return {0, 0, 0};
-    // Days since 0000-03-01, so that the leap day ends each 4/100/400-year cycle
-    // (H. Hinnant, "chrono-Compatible Low-Level Date Algorithms"). Positive here.
-    const std::int64_t z = *day + 305;
-    const std::int64_t era = z / 146'097;
-    const std::int64_t dayOfEra = z - era * 146'097; // [0, 146096]
-    const std::int64_t yearOfEra =
-        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36'524 - dayOfEra / 146'096) / 365; // [0, 399]
-    const std::int64_t dayOfYear =
-        dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100); // [0, 365]
-    const std::int64_t shiftedMonth = (5 * dayOfYear + 2) / 153; // [0, 11], March = 0
-    const std::int64_t dayOfMonth = dayOfYear - (153 * shiftedMonth + 2) / 5 + 1;
-    const std::int64_t month = shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9;
-    const std::int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
-    if (year > std::numeric_limits<std::uint16_t>::max())
-        return {0, 0, 0};
-    return {static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
-        static_cast<std::uint16_t>(dayOfMonth)};
+    return day ? SplitDay(*day) : TSplitDate {0, 0, 0};
 }
 
 std::uint16_t WeekdaySundayFirst(TDateTime value)
@@ -190,7 +197,8 @@ TDateTime ShiftHours(TDateTime value, std::int64_t hours)
 
 TDateTime ShiftMonths(TDateTime value, std::int32_t months)
 {
-    const TSplitDate date = SplitDate(value);
+    const auto stamp = ToTimeStamp(value);
+    const TSplitDate date = stamp ? SplitDay(stamp->Day) : TSplitDate {0, 0, 0};
     std::int64_t year = date.Year + months / 12;
     std::int64_t month = date.Month + months % 12;
     if (month < 1 || month > 12) {
@@ -209,9 +217,8 @@ TDateTime ShiftMonths(TDateTime value, std::int32_t months)
         ThrowBadEncode();
     const TDateTime result = ComposeDate(static_cast<std::uint16_t>(year),
         static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(day));
-    // The time of day as rounded with the day (SplitDate), so that a value just before midnight,
-    // which counts as the next day, does not carry almost a whole day more.
-    const auto stamp = ToTimeStamp(value);
+    // The time of day as rounded with the day, so that a value just before midnight, which counts
+    // as the next day, does not carry almost a whole day more.
     const double timeOfDay = static_cast<double>(stamp->Ms) / static_cast<double>(kMsPerDay);
     return result >= 0 ? result + timeOfDay : result - timeOfDay;
 }

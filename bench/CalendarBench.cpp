@@ -81,14 +81,18 @@ void BM_DateAsStr(benchmark::State& state)
 }
 BENCHMARK(BM_DateAsStr);
 
-// What a library user does: one calendar per country, Year written for every year.
+// What a library user does: one calendar per country, Year written for every year; the fixed
+// edition (argument 0) or the law edition (1).
 void BM_SweepAllCountriesAllYears(benchmark::State& state)
 {
+    const auto edition = static_cast<TRules>(state.range(0));
+    state.SetLabel(edition == TRules::Law ? "law" : "fixed");
     std::array<std::unique_ptr<TStdDato>, kCountryCount> calendars;
     for (int c = 0; c < kCountryCount; ++c) {
         calendars[c] = std::make_unique<TStdDato>();
         calendars[c]->SetCountry(static_cast<TCountryLocale>(c));
         calendars[c]->SetMarkSunday(false);
+        calendars[c]->SetRules(edition);
     }
     std::int64_t records = 0;
     for (auto _ : state) {
@@ -103,7 +107,7 @@ void BM_SweepAllCountriesAllYears(benchmark::State& state)
     state.counters["records"] =
         static_cast<double>(records) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_SweepAllCountriesAllYears)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SweepAllCountriesAllYears)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The floor: the same records, names and dates known beforehand, merely allocated into a list,
 // which is cleared per country-year like the calendar's own. The names come from one small pool,

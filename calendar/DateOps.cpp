@@ -1,5 +1,7 @@
 #include <holidaycal/DateOps.h>
 
+#include "DayNumbers.h"
+
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -15,15 +17,9 @@ constexpr std::int64_t kMsPerHour = 3'600'000;
 // Day count of 1899-12-30 when 0001-01-01 is day 1.
 constexpr std::int64_t kDateDelta = 693'594;
 
-constexpr bool IsLeapYear(std::int64_t year)
-{
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
-
 constexpr int DaysInMonth(std::int64_t year, int month)
 {
-    constexpr int kLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeapYear(year) ? 29 : kLengths[month - 1];
+    return days::DaysInMonth(static_cast<std::int32_t>(year), month);
 }
 
 constexpr bool IsValidDate(std::int64_t year, std::int64_t month, std::int64_t day)
@@ -150,11 +146,7 @@ TDateTime ComposeDate(std::uint16_t year, std::uint16_t month, std::uint16_t day
 {
     if (!IsValidDate(year, month, day))
         ThrowBadEncode();
-    // Days before each month of a common year.
-    constexpr int kBefore[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-    const std::int64_t n = day + kBefore[month - 1] + (month > 2 && IsLeapYear(year) ? 1 : 0);
-    const std::int64_t y = year - 1;
-    return static_cast<TDateTime>(y * 365 + y / 4 - y / 100 + y / 400 + n - kDateDelta);
+    return static_cast<TDateTime>(days::DayNumber(year, month, day));
 }
 
 TSplitDate SplitDate(TDateTime value)
@@ -258,17 +250,10 @@ TDateTime NthWeekdayOfMonth(
 
 TDateTime EasterSunday(std::uint16_t year)
 {
-    const std::int32_t y = year;
-    const std::int32_t g = y % 19; // golden number - 1
-    const std::int32_t c = y / 100; // century
-    const std::int32_t h = (c - c / 4 - (8 * c + 13) / 25 + 19 * g + 15) % 30; // [0, 29]
-    const std::int32_t i = h - (h / 28) * (1 - (29 / (h + 1)) * ((21 - g) / 11)); // [0, 28]
-    const std::int32_t j = (y + y / 4 + i + 2 - c + c / 4) % 7; // weekday of the full moon
-    const std::int32_t l = i - j; // [-6, 28]: Easter is l days after 28 March
-    const std::int32_t m = 3 + (l + 40) / 44;
-    const std::int32_t d = l + 28 - 31 * (m / 4);
+    const days::TMonthDay easter = days::EasterMonthDay(year);
     // Fails here, not before, for year 0 and years above 9999.
-    return ComposeDate(year, static_cast<std::uint16_t>(m), static_cast<std::uint16_t>(d));
+    return ComposeDate(
+        year, static_cast<std::uint16_t>(easter.Month), static_cast<std::uint16_t>(easter.Day));
 }
 
 } // namespace holidaycal

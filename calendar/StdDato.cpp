@@ -64,7 +64,11 @@ void TStdDato::MakeHoliDays(std::uint16_t year)
     }
     if (!FMarkHolidays)
         return;
-    rules::AppendHolidays(rules::RulesOf(FCountry), resolved, GetEasterDay(resolved), *this);
+    const auto table = rules::RulesOf(FCountry, FRules);
+    if (FRules == TRules::Law)
+        rules::AppendLawHolidays(table, resolved, *this);
+    else
+        rules::AppendHolidays(table, resolved, *this);
 }
 
 std::unique_ptr<THolidayList> TStdDato::GetHoliDaysInMonth(std::int32_t Month, std::int32_t Year)

@@ -23,6 +23,11 @@ enum class TCountryLocale : std::uint8_t {
 
 inline constexpr int kCountryCount = 7;
 
+// Which rule sets a calendar applies. Fixed: the same holidays in every year, in each country's
+// own order (not date order). Law: the national public holidays that each country's law makes
+// in that year, under the names of that time, in date order, with the USA's observed days.
+enum class TRules : std::uint8_t { Fixed, Law };
+
 // Display names indexed by country, for front ends; the calendar never reads them.
 struct TCountryNames
 {
@@ -64,6 +69,9 @@ public:
     void SetMarkHolidays(bool value) { FMarkHolidays = value; }
     TLanguage Language() const { return FLanguage; }
     void SetLanguage(TLanguage value) { FLanguage = value; }
+    // Stores the edition only; the next MakeHoliDays (or Year write) applies it.
+    TRules Rules() const { return FRules; }
+    void SetRules(TRules value) { FRules = value; }
     // The country's word for Sunday, set by every MakeHoliDays; empty until the first.
     const std::string& SundayStr() const { return FSundayStr; }
 
@@ -72,8 +80,11 @@ public:
 
     // Clears the list and refills it for `year` (0 meaning Year(), which it never changes): with
     // MarkSunday one entry per Sunday of the year first, then with MarkHolidays the country's
-    // holidays in its fixed order, which is not date order. Outside 1..9999 it throws
-    // EConvertError(kBadEncode) after clearing the list and setting SundayStr.
+    // holidays of the Rules edition: under Fixed in the table's order, which is not date order;
+    // under Law in date order, a US weekend holiday followed or preceded by its
+    // "<name> (observed)" record (31 December 2021 holds "New Year's Day (observed)" of 2022).
+    // Outside 1..9999 it throws EConvertError(kBadEncode) after clearing the list and setting
+    // SundayStr.
     void MakeHoliDays(std::uint16_t year = 0);
 
     // A new list referring to this calendar's records dated in that month and year (0 meaning
@@ -91,6 +102,7 @@ private:
     bool FMarkHolidays = true;
     TLanguage FLanguage = TLanguage::hdNative;
     std::string FSundayStr;
+    TRules FRules = TRules::Fixed;
 };
 
 } // namespace holidaycal

@@ -317,6 +317,41 @@ TEST(RuleSets, HoldTheirInvariantsInEveryYear)
     }
 }
 
+// Every list the fixed edition makes, with and without Sunday entries, folded into one FNV-1a
+// digest of counts, names (each with its terminating zero) and date bits. The digest was taken
+// before the law edition and the integer date rules existed; any change to a fixed list, however
+// small, changes it.
+TEST(RuleSets, KeepEveryFixedListByteForByte)
+{
+    std::uint64_t digest = 14'695'981'039'346'656'037ULL;
+    const auto mix = [&](const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) {
+            digest ^= bytes[i];
+            digest *= 1'099'511'628'211ULL;
+        }
+    };
+    for (const bool sundays : {false, true}) {
+        for (int c = 0; c < kCountryCount; ++c) {
+            TStdDato calendar;
+            calendar.SetCountry(static_cast<C>(c));
+            calendar.SetMarkSunday(sundays);
+            for (int year = 1; year <= 9999; ++year) {
+                calendar.SetYear(year);
+                const int count = calendar.Count();
+                mix(&count, sizeof count);
+                for (const THoliDay& h : calendar) {
+                    mix(h.NativeName().c_str(), h.NativeName().size() + 1);
+                    mix(h.EnglishName().c_str(), h.EnglishName().size() + 1);
+                    const double date = h.Date();
+                    mix(&date, sizeof date);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(digest, 0xb6f844aad7922a58ULL);
+}
+
 // clang-format off
 std::vector<Entry> Expected2012(C country)
 {

@@ -2,13 +2,20 @@
 #include <holidaycal/FormatSettings.h>
 #include <holidaycal/Holidays.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
+#include <list>
 #include <memory>
+#include <optional>
+#include <set>
+#include <string_view>
 
 #include <unicode/datefmt.h>
 #include <unicode/gregocal.h>
 #include <unicode/locid.h>
+#include <unicode/numsys.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
@@ -19,6 +26,122 @@ namespace {
 constexpr double kMsPerDay = 86'400'000.0;
 // 1970-01-01, ICU's epoch, as a TDateTime.
 constexpr double kUnixEpoch = 25'569.0;
+
+// Longer than any real locale id with keywords; ICU itself misbehaves from 157 characters.
+constexpr std::size_t kMaxLocaleIdLength = 100;
+
+[[noreturn]] void ThrowInvalidLocale(const std::string& localeId)
+{
+    throw EConvertError(std::string(kInvalidLocale) + " \"" + localeId + "\"");
+}
+
+[[noreturn]] void ThrowInvalidPattern(const std::string& pattern)
+{
+    throw EConvertError(std::string(kInvalidPattern) + " \"" + pattern + "\"");
+}
+
+bool IsLocaleIdCharacter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'
+        || c == '-' || c == '@' || c == '=' || c == ';';
+}
+
+// The locales ICU has date data for, by name.
+const std::set<std::string, std::less<>>& DataLocales()
+{
+    static const std::set<std::string, std::less<>> names = [] {
+        std::set<std::string, std::less<>> result;
+        std::int32_t count = 0;
+        const icu::Locale* locales = icu::DateFormat::getAvailableLocales(count);
+        for (std::int32_t i = 0; i < count; ++i)
+            result.insert(locales[i].getName());
+        return result;
+    }();
+    return names;
+}
+
+std::string JoinSubtags(std::initializer_list<const char*> subtags)
+{
+    std::string result;
+    for (const char* subtag : subtags) {
+        if (*subtag == '\0')
+            continue;
+        if (!result.empty())
+            result += '_';
+        result += subtag;
+    }
+    return result;
+}
+
+// The locale whose data ICU would use for `requested`, named as one of ICU's data locales, so
+// that ICU only ever sees a bounded set of ids: each new id costs ICU's caches memory for good.
+// Aliases resolve as in ICU ("iw_IL" is "he_IL", "zh_TW" is "zh_Hant_TW"); an id ICU has no
+// data for falls back as in ICU, through its parents to ICU's default locale.
+std::string DataLocaleOf(const icu::Locale& requested)
+{
+    const icu::Locale canonical = icu::Locale::createCanonical(requested.getBaseName());
+    icu::Locale likely = canonical;
+    UErrorCode status = U_ZERO_ERROR;
+    likely.addLikelySubtags(status);
+    const auto& data = DataLocales();
+    for (const std::string& candidate : {std::string(canonical.getBaseName()),
+             JoinSubtags({canonical.getLanguage(), canonical.getScript(), canonical.getCountry()}),
+             JoinSubtags({likely.getLanguage(), likely.getScript(), likely.getCountry()}),
+             JoinSubtags({likely.getLanguage(), likely.getScript()}),
+             std::string(canonical.getLanguage())}) {
+        if (!candidate.empty() && data.contains(candidate))
+            return candidate;
+    }
+    return icu::Locale::getDefault().getBaseName();
+}
+
+// The ICU locale to format in for `localeId`, checked first: a well-formed id of sane length
+// whose keywords the formatting can honour (a numbering system ICU knows; the Gregorian
+// calendar, which every date is formatted in anyway). Empty for any other id.
+std::optional<icu::Locale> UsableLocale(const std::string& localeId)
+{
+    if (localeId.size() > kMaxLocaleIdLength
+        || !std::all_of(localeId.begin(), localeId.end(), IsLocaleIdCharacter))
+        return std::nullopt;
+    const icu::Locale requested(localeId.c_str());
+    if (requested.isBogus() || requested.getBaseName() == nullptr)
+        return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::StringEnumeration> keywords(requested.createKeywords(status));
+    std::string numbers;
+    for (const char* keyword = keywords && U_SUCCESS(status) ? keywords->next(nullptr, status)
+                                                             : nullptr;
+         keyword != nullptr && U_SUCCESS(status); keyword = keywords->next(nullptr, status)) {
+        const std::string name = keyword;
+        const auto value = requested.getKeywordValue<std::string>(name, status);
+        if (U_FAILURE(status))
+            break;
+        if (name == "numbers") {
+            const std::unique_ptr<icu::NumberingSystem> system(
+                icu::NumberingSystem::createInstanceByName(value.c_str(), status));
+            if (U_FAILURE(status) || !system)
+                return std::nullopt;
+            numbers = value;
+        } else if (name != "calendar" || value != "gregorian") {
+            return std::nullopt;
+        }
+    }
+    if (U_FAILURE(status))
+        return std::nullopt;
+    std::string id = DataLocaleOf(requested);
+    if (!numbers.empty())
+        id += "@numbers=" + numbers;
+    return icu::Locale(id.c_str());
+}
+
+// As UsableLocale; throws EConvertError naming the id where that is empty.
+icu::Locale CheckedLocale(const std::string& localeId)
+{
+    auto locale = UsableLocale(localeId);
+    if (!locale)
+        ThrowInvalidLocale(localeId);
+    return *locale;
+}
 
 std::string PatternOf(icu::DateFormat::EStyle style, const icu::Locale& locale)
 {
@@ -34,25 +157,43 @@ std::string PatternOf(icu::DateFormat::EStyle style, const icu::Locale& locale)
     return result;
 }
 
+// Formats through ICU's status, which reports a pattern letter it does not know.
+std::string Format(
+    const icu::SimpleDateFormat& formatter, UDate instant, const std::string& pattern)
+{
+    icu::UnicodeString text;
+    UErrorCode status = U_ZERO_ERROR;
+    formatter.format(instant, text, nullptr, status);
+    if (U_FAILURE(status))
+        ThrowInvalidPattern(pattern);
+    std::string result;
+    text.toUTF8String(result);
+    return result;
+}
+
 std::unique_ptr<icu::SimpleDateFormat> MakeFormatter(
     const std::string& pattern, const std::string& localeId)
 {
+    const icu::Locale locale = CheckedLocale(localeId);
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale(localeId.c_str());
     auto formatter = std::make_unique<icu::SimpleDateFormat>(
         icu::UnicodeString::fromUTF8(pattern), locale, status);
+    if (U_FAILURE(status))
+        ThrowInvalidPattern(pattern);
     auto calendar =
         std::make_unique<icu::GregorianCalendar>(*icu::TimeZone::getGMT(), locale, status);
     if (U_SUCCESS(status))
         calendar->setGregorianChange(U_DATE_MIN, status); // Gregorian rules for every year
     if (U_FAILURE(status))
-        throw EConvertError("Invalid date format pattern \"" + pattern + "\"");
+        ThrowInvalidLocale(localeId);
     formatter->adoptCalendar(calendar.release());
+    // A pattern is checked once, here, rather than found out on some later date.
+    Format(*formatter, 0.0, pattern);
     return formatter;
 }
 
 // Building a formatter costs far more than formatting, and the settings rarely change: keep the
-// last few per thread, keyed by what they were built from.
+// few most recently used per thread, keyed by what they were built from.
 const icu::SimpleDateFormat& CachedFormatter(
     const std::string& pattern, const std::string& localeId)
 {
@@ -62,17 +203,19 @@ const icu::SimpleDateFormat& CachedFormatter(
         std::string LocaleId;
         std::unique_ptr<icu::SimpleDateFormat> Formatter;
     };
-    thread_local TEntry cache[4];
-    thread_local unsigned next = 0;
-    for (const TEntry& entry : cache) {
-        if (entry.Formatter && entry.Pattern == pattern && entry.LocaleId == localeId)
-            return *entry.Formatter;
+    constexpr std::size_t kEntries = 4;
+    thread_local std::list<TEntry> cache; // most recently used first
+    for (auto it = cache.begin(); it != cache.end(); ++it) {
+        if (it->Pattern == pattern && it->LocaleId == localeId) {
+            cache.splice(cache.begin(), cache, it);
+            return *cache.front().Formatter;
+        }
     }
-    TEntry& entry = cache[next++ % std::size(cache)];
-    entry.Formatter = MakeFormatter(pattern, localeId);
-    entry.Pattern = pattern;
-    entry.LocaleId = localeId;
-    return *entry.Formatter;
+    auto formatter = MakeFormatter(pattern, localeId);
+    if (cache.size() == kEntries)
+        cache.pop_back();
+    cache.push_front({pattern, localeId, std::move(formatter)});
+    return *cache.front().Formatter;
 }
 
 std::string LocaleFromEnvironment()
@@ -89,9 +232,13 @@ std::string LocaleFromEnvironment()
 
 TFormatSettings TFormatSettings::ForLocale(const std::string& localeId)
 {
-    const icu::Locale locale(localeId.c_str());
-    return {localeId, PatternOf(icu::DateFormat::kFull, locale),
+    const icu::Locale locale = CheckedLocale(localeId);
+    TFormatSettings settings {localeId, PatternOf(icu::DateFormat::kFull, locale),
         PatternOf(icu::DateFormat::kShort, locale)};
+    // Both patterns are known to work, and the first date text costs no formatter build.
+    CachedFormatter(settings.LongDateFormat, localeId);
+    CachedFormatter(settings.ShortDateFormat, localeId);
+    return settings;
 }
 
 std::string UserLocaleId()
@@ -100,7 +247,8 @@ std::string UserLocaleId()
     id = id.substr(0, id.find_first_of(".@"));
     if (id.empty() || id == "C" || id == "POSIX")
         return "en_US";
-    return id;
+    // Whatever the environment holds, the program must start: an unusable id counts as en_US.
+    return UsableLocale(id) ? id : "en_US";
 }
 
 TFormatSettings& FormatSettings()
@@ -117,11 +265,7 @@ std::string FormatDate(TDateTime value, const std::string& pattern, const std::s
     const double day = std::trunc(value);
     const double msOfDay = std::round(std::fabs(value - day) * kMsPerDay);
     const UDate instant = (day - kUnixEpoch) * kMsPerDay + msOfDay;
-    icu::UnicodeString text;
-    CachedFormatter(pattern, localeId).format(instant, text);
-    std::string result;
-    text.toUTF8String(result);
-    return result;
+    return Format(CachedFormatter(pattern, localeId), instant, pattern);
 }
 
 std::string THoliDay::DateAsStr() const

@@ -6,6 +6,11 @@
 
 namespace holidaycal {
 
+// Message prefixes of the two date-text failures; the message goes on with the id or pattern in
+// double quotes: Invalid locale "x@=".
+inline constexpr const char* kInvalidLocale = "Invalid locale";
+inline constexpr const char* kInvalidPattern = "Invalid date format pattern";
+
 // How dates become text: an ICU locale id (day and month names, digits) and two ICU date
 // patterns ("EEEE, MMMM d, y", "M/d/yy"). Formatting is in UTC on the proleptic Gregorian
 // calendar, so a date never shifts by the time zone or the 1582 reform.
@@ -15,7 +20,10 @@ struct TFormatSettings
     std::string LongDateFormat;
     std::string ShortDateFormat;
 
-    // The locale's full date (with the weekday name) and its short date.
+    // The locale's full date (with the weekday name) and its short date, both checked to format.
+    // Throws EConvertError (kInvalidLocale) for an id that is malformed, longer than 100
+    // characters, or carries a keyword other than a known numbering system ("@numbers=arab")
+    // or the Gregorian calendar ("@calendar=gregorian").
     static TFormatSettings ForLocale(const std::string& localeId);
 };
 
@@ -23,11 +31,14 @@ struct TFormatSettings
 // else LANG; "C" and "POSIX" count as en_US). Writes show in the next DateAsStr.
 TFormatSettings& FormatSettings();
 
-// The user's locale as an ICU id: "de_DE.UTF-8@euro" gives "de_DE".
+// The user's locale as an ICU id: "de_DE.UTF-8@euro" gives "de_DE"; one ForLocale would reject
+// gives "en_US".
 std::string UserLocaleId();
 
 // `value` formatted by an ICU date pattern in a locale; empty for a value before 0001-01-01 or
-// with no day. Throws EConvertError for a pattern ICU rejects.
+// with no day. Throws EConvertError: kInvalidLocale for an id ForLocale rejects, kInvalidPattern
+// for a pattern with a letter ICU does not know ("EEEE jj MMMM"; quoted, 'j' is text). An empty
+// pattern gives empty text.
 std::string FormatDate(TDateTime value, const std::string& pattern, const std::string& localeId);
 
 } // namespace holidaycal

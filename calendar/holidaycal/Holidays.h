@@ -73,8 +73,10 @@ public:
     int Count() const { return static_cast<int>(FItems.size()); }
 
     // Each Add appends at the end and returns the new record's position (Count before the call).
-    // An owning list takes records by unique_ptr, a referencing one by reference; the other form
-    // throws std::logic_error, since the record would have no owner or two.
+    // An owning list takes records by unique_ptr, a referencing one by reference. The other form,
+    // or a null record, is a programming error in the caller rather than a calendar failure: it
+    // throws std::logic_error (std::invalid_argument for null), not a holidaycal::Exception,
+    // since the record would have no owner or two.
     int Add(std::unique_ptr<THoliDay> Value);
     int Add(THoliDay& Value);
     // A new record made as THoliDay(Native, English, aDate); owning lists only.

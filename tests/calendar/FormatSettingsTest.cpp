@@ -4,6 +4,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
+
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -11,6 +18,9 @@
 
 namespace holidaycal {
 namespace {
+
+using ::testing::StrEq;
+using ::testing::ThrowsMessage;
 
 // Restores the process-wide settings, so tests do not depend on each other or the machine.
 class DateText : public ::testing::Test
@@ -94,6 +104,117 @@ TEST_F(DateText, IsEmptyForValuesWithoutADate)
     }
 }
 
+// Every locale id and pattern from a caller is checked before ICU formats with it: what ICU
+// cannot take safely or faithfully fails with the id or pattern named, never a crash or cut text.
+TEST_F(DateText, ChecksLocaleIdsAndPatternsFirst)
+{
+    struct Case
+    {
+        std::string Locale;
+        std::string Pattern;
+        std::string Text; // empty with an error
+        std::string Error;
+    };
+    const std::string id157(157, 'a');
+    const auto badLocale = [](const std::string& id) {
+        return std::string(kInvalidLocale) + " \"" + id + "\"";
+    };
+    const auto badPattern = [](const std::string& pattern) {
+        return std::string(kInvalidPattern) + " \"" + pattern + "\"";
+    };
+    const Case kCases[] = {
+        // Ids ICU marks bogus, which with the day period made ICU dereference null.
+        {"x@=", "B", "", badLocale("x@=")},
+        {"en@a=b;;c", "EEEE B", "", badLocale("en@a=b;;c")},
+        {id157, "B", "", badLocale(id157)},
+        {std::string(101, 'a'), "d", "", badLocale(std::string(101, 'a'))},
+        // Keywords the formatting cannot honour.
+        {"en_US@numbers=xyz", "d", "", badLocale("en_US@numbers=xyz")},
+        {"en_US@calendar=japanese", "y", "", badLocale("en_US@calendar=japanese")},
+        {"de_DE@collation=phonebook", "d", "", badLocale("de_DE@collation=phonebook")},
+        // Characters no locale id has.
+        {"../../etc/x", "d", "", badLocale("../../etc/x")},
+        {"en\tUS", "d", "", badLocale("en\tUS")},
+        {"de_DE.UTF-8", "d", "", badLocale("de_DE.UTF-8")},
+        // Keywords that work.
+        {"en_US@numbers=arab", "d", "١٧", ""},
+        {"en_US@calendar=gregorian", "EEEE", "Thursday", ""},
+        // Aliases and ids without data of their own fall back as ICU does.
+        {"iw_IL", "EEEE", "יום חמישי", ""},
+        {"zh_TW", "EEEE", "星期四", ""},
+        {"de_AT_XYZ", "EEEE", "Donnerstag", ""},
+        {"en-GB", "EEEE d MMMM", "Thursday 17 May", ""},
+        {"", "y", "2012", ""},
+        // Pattern letters ICU does not know once cut the text short at that letter.
+        {"en_US", "EEEE jj MMMM", "", badPattern("EEEE jj MMMM")},
+        {"en_US", "d.M.y C", "", badPattern("d.M.y C")},
+        {"en_US", "j", "", badPattern("j")},
+        {"x@=", "j", "", badLocale("x@=")}, // the locale is checked first
+        // Quoted letters are text, an empty pattern is empty text, B is a day period.
+        {"en_US", "'j' d", "j 17", ""},
+        {"en_US", "''d''", "'17'", ""},
+        {"en_US", "", "", ""},
+        {"en_US", "B", "at night", ""},
+    };
+    const TDateTime date = ComposeDate(2012, 5, 17);
+    for (const Case& c : kCases) {
+        SCOPED_TRACE("[" + c.Locale.substr(0, 20) + "] [" + c.Pattern + "]");
+        if (c.Error.empty()) {
+            EXPECT_EQ(FormatDate(date, c.Pattern, c.Locale), c.Text);
+            FormatSettings() = {c.Locale, c.Pattern, c.Pattern};
+            EXPECT_EQ(THoliDay("x", "y", date).DateAsStr(), c.Text);
+        } else {
+            EXPECT_THAT([&] { FormatDate(date, c.Pattern, c.Locale); },
+                ThrowsMessage<EConvertError>(StrEq(c.Error)));
+            FormatSettings() = {c.Locale, c.Pattern, c.Pattern};
+            EXPECT_THAT([&] { THoliDay("x", "y", date).DateAsStr(); },
+                ThrowsMessage<EConvertError>(StrEq(c.Error)));
+        }
+    }
+}
+
+TEST_F(DateText, ForLocaleRejectsWhatItCannotFormat)
+{
+    for (const char* id : {"en_US@numbers=xyz", "x@=", "en@a=b;;c"}) {
+        SCOPED_TRACE(id);
+        EXPECT_THAT([&] { TFormatSettings::ForLocale(id); },
+            ThrowsMessage<EConvertError>(StrEq(std::string(kInvalidLocale) + " \"" + id + "\"")));
+    }
+    FormatSettings() = TFormatSettings::ForLocale("ar_EG@numbers=latn");
+    EXPECT_EQ(FormatSettings().ShortDateFormat, "d‏/M‏/y");
+    EXPECT_NE(
+        THoliDay("x", "y", ComposeDate(2012, 5, 17)).DateAsStr().find("17"), std::string::npos);
+}
+
+std::size_t HeapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+// ICU keeps data for every locale id it has seen until the process ends; only ids of its own
+// data reach it, so formatting in ever new ids keeps the heap flat.
+TEST_F(DateText, KeepsTheHeapFlatOverManyDistinctLocaleIds)
+{
+    const auto formatIn = [](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            const std::string variant = "V" + std::to_string(i);
+            for (const char* base : {"en_US_", "de_", "zz_"})
+                FormatDate(ComposeDate(2012, 5, 17), "EEEE d MMMM y", base + variant);
+        }
+    };
+    formatIn(0, 1'000);
+    const std::size_t warm = HeapInUse();
+    formatIn(1'000, 10'000);
+    const std::size_t after = HeapInUse();
+    std::printf("heap in use after 3,000 ids: %zu bytes, after 30,000: %zu bytes\n", warm, after);
+    // Unbounded, 27,000 more ids cost ICU about 14 MB.
+    EXPECT_LT(after, warm + 256 * 1024);
+}
+
 // Sets one environment variable for the length of a scope.
 class ScopedEnv
 {
@@ -130,7 +251,8 @@ TEST(UserLocaleId, TakesLcAllThenLcTimeThenLang)
         const char* Lang;
         const char* Expected;
     };
-    constexpr Case kCases[] = {
+    const std::string longId(10'000, 'a');
+    const Case kCases[] = {
         {"de_DE.UTF-8", "fr_FR.UTF-8", "da_DK.UTF-8", "de_DE"},
         {nullptr, "fr_FR.UTF-8", "da_DK.UTF-8", "fr_FR"},
         {"", "fr_FR", "da_DK.UTF-8", "fr_FR"}, // empty counts as unset
@@ -139,6 +261,10 @@ TEST(UserLocaleId, TakesLcAllThenLcTimeThenLang)
         {nullptr, nullptr, "C.UTF-8", "en_US"},
         {"POSIX", nullptr, "de_DE", "en_US"},
         {nullptr, nullptr, nullptr, "en_US"},
+        // Ids the date text would reject start the program in en_US all the same.
+        {nullptr, nullptr, "/usr/share/locale", "en_US"},
+        {nullptr, nullptr, "de DE", "en_US"},
+        {longId.c_str(), nullptr, nullptr, "en_US"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.Expected);

@@ -1,8 +1,10 @@
-// Built against an installed copy of the library: fails to build, link or run when the package
+// Built against an installed copy of the libraries: fails to build, link or run when the package
 // breaks.
+#include <holidaycal/Export.h>
 #include <holidaycal/holidaycal.h>
 
 #include <cstdio>
+#include <sstream>
 
 int main()
 {
@@ -11,8 +13,12 @@ int main()
     calendar.SetMarkSunday(false);
     calendar.SetYear(2012);
     holidaycal::FormatSettings() = holidaycal::TFormatSettings::ForLocale("en_US");
+    std::ostringstream csv;
+    holidaycal::Export(csv, holidaycal::TExportFormat::Csv, holidaycal::TLanguage::hdNative,
+        holidaycal::ExportRecordsOf(calendar));
     const bool ok = calendar.Count() == 13 && calendar[0].NativeName() == "Karfreitag"
-        && calendar[0].DateAsStr() == "Friday, April 6, 2012";
+        && calendar[0].DateAsStr() == "Friday, April 6, 2012"
+        && csv.str().starts_with("date,country,native,english\r\n2012-04-06,DE,Karfreitag,");
     std::puts(ok ? "ok" : "unexpected calendar contents");
     return ok ? 0 : 1;
 }

@@ -1,0 +1,334 @@
+#include "Cli.h"
+
+#include <holidaycal/Export.h>
+#include <holidaycal/FormatSettings.h>
+#include <holidaycal/StdDato.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+namespace holidaycal::cli {
+namespace {
+
+constexpr const char* kVersion = "holidaycal 1.0";
+constexpr std::int32_t kFirstYear = 1;
+constexpr std::int32_t kLastYear = 9999;
+
+constexpr const char* kExamples = R"(Examples:
+  holidaycal 2026 -c DK                  Denmark's holidays of 2026, one a line
+  holidaycal 2025-2027 -c us --law --format csv -o us.csv
+                                         US federal holidays by law, three years, as CSV
+  holidaycal -c Germany --law --format ics -o holidays.ics
+                                         this year's German holidays for a calendar program
+  holidaycal --on 2026-12-25 -c NO && echo holiday
+                                         exit status 0 on a holiday, 1 on any other day
+  holidaycal --next -c SE --from 2026-12-27
+                                         the next Swedish holiday on or after that day
+
+Countries: DE DK NO SE US GL FR, or their English names, in any case. Without -c the
+country of the locale (LC_ALL, else LC_TIME, else LANG).
+Exit status: 0 done, 1 --on found no holiday, 2 bad input or output (one line on stderr).)";
+
+class EBadInput : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct TYearRange
+{
+    std::int32_t From;
+    std::int32_t To;
+};
+
+std::optional<std::int64_t> ParseNumber(std::string_view text)
+{
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return value;
+}
+
+// The calendar's own message for a year it cannot list.
+[[noreturn]] void ThrowBadYear()
+{
+    throw EBadInput(kBadEncode);
+}
+
+TYearRange ParseYears(const std::string& text)
+{
+    const std::size_t dash = text.find('-', 1);
+    if (dash == std::string::npos) {
+        const auto year = ParseNumber(text);
+        if (!year)
+            throw EBadInput("invalid year \"" + text + "\": give YEAR or FROM-TO");
+        if (*year < kFirstYear || *year > kLastYear)
+            ThrowBadYear();
+        return {static_cast<std::int32_t>(*year), static_cast<std::int32_t>(*year)};
+    }
+    const auto from = ParseNumber(std::string_view(text).substr(0, dash));
+    const auto to = ParseNumber(std::string_view(text).substr(dash + 1));
+    if (!from || !to || *from < kFirstYear || *to > kLastYear || *from > *to)
+        throw EBadInput(
+            "invalid year range \"" + text + "\": give FROM-TO with 1 <= FROM <= TO <= 9999");
+    return {static_cast<std::int32_t>(*from), static_cast<std::int32_t>(*to)};
+}
+
+TDateTime ParseDate(const std::string& text)
+{
+    // YYYY-MM-DD exactly.
+    const bool shaped = text.size() == 10 && text[4] == '-' && text[7] == '-';
+    const auto year = shaped ? ParseNumber(std::string_view(text).substr(0, 4)) : std::nullopt;
+    const auto month = shaped ? ParseNumber(std::string_view(text).substr(5, 2)) : std::nullopt;
+    const auto day = shaped ? ParseNumber(std::string_view(text).substr(8, 2)) : std::nullopt;
+    try {
+        if (year && month && day && *year >= 0 && *month >= 0 && *day >= 0)
+            return ComposeDate(static_cast<std::uint16_t>(*year),
+                static_cast<std::uint16_t>(*month), static_cast<std::uint16_t>(*day));
+    } catch (const EConvertError&) { }
+    throw EBadInput(
+        "invalid date \"" + text + "\": give YYYY-MM-DD between 0001-01-01 and 9999-12-31");
+}
+
+std::string CountryCodes()
+{
+    std::string codes;
+    for (int i = 0; i < kCountryCount; ++i)
+        codes += (i == 0 ? "" : " ") + std::string(CountryCode(static_cast<TCountryLocale>(i)));
+    return codes;
+}
+
+// The territory of a POSIX locale ("de_DE.UTF-8@euro" is DE) when it is one of the seven.
+std::optional<TCountryLocale> CountryOfLocale(const std::string& locale)
+{
+    const std::string name = locale.substr(0, locale.find_first_of(".@"));
+    const std::size_t underscore = name.find('_');
+    if (underscore == std::string::npos)
+        return std::nullopt;
+    const std::string territory = name.substr(underscore + 1);
+    if (territory.size() != 2)
+        return std::nullopt;
+    return CountryFromText(territory);
+}
+
+TCountryLocale ChooseCountry(const std::string& option, const TEnvironment& environment)
+{
+    if (!option.empty()) {
+        if (const auto country = CountryFromText(option))
+            return *country;
+        throw EBadInput("unknown country \"" + option + "\": choose one of " + CountryCodes());
+    }
+    if (const auto country = CountryOfLocale(environment.Locale))
+        return *country;
+    throw EBadInput("the locale \"" + environment.Locale
+        + "\" names none of the countries; choose one with -c: " + CountryCodes());
+}
+
+struct TListing
+{
+    TCountryLocale Country;
+    TRules Rules;
+    bool Sundays;
+};
+
+void FillCalendar(TStdDato& calendar, const TListing& listing, std::int32_t year)
+{
+    calendar.SetCountry(listing.Country);
+    calendar.SetRules(listing.Rules);
+    calendar.SetMarkSunday(listing.Sundays);
+    calendar.SetYear(year);
+}
+
+TExportRecord RecordOf(const TStdDato& calendar, const THoliDay& h)
+{
+    return {calendar.Country(), h.Date(), h.NativeName(), h.EnglishName(), calendar.Rules()};
+}
+
+// The holidays of the first day on or after `from` that has any, in list order; none when no
+// year up to 9999 has one.
+std::vector<TExportRecord> NextHolidays(const TListing& listing, TDateTime from)
+{
+    TStdDato calendar;
+    for (std::int32_t year = SplitDate(from).Year; year <= kLastYear; ++year) {
+        FillCalendar(calendar, listing, year);
+        std::optional<TDateTime> first;
+        for (const THoliDay& h : calendar) {
+            if (h.Date() >= from && (!first || h.Date() < *first))
+                first = h.Date();
+        }
+        if (!first)
+            continue;
+        std::vector<TExportRecord> records;
+        for (const THoliDay& h : calendar) {
+            if (h.Date() == *first)
+                records.push_back(RecordOf(calendar, h));
+        }
+        return records;
+    }
+    return {};
+}
+
+std::string CalendarName(const TListing& listing, const TYearRange& years)
+{
+    std::string name =
+        "Holidays " + std::string(CountryNames[listing.Country]) + " " + std::to_string(years.From);
+    if (years.To != years.From)
+        name += "-" + std::to_string(years.To);
+    return name;
+}
+
+// A message on one line whatever the arguments it quotes hold: control characters as escapes.
+std::string OneLine(std::string_view message)
+{
+    std::string line;
+    for (const char c : message) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            line += "\\n";
+        } else if (c == '\t') {
+            line += "\\t";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02x", unsigned(byte));
+            line += escape;
+        } else {
+            line += c;
+        }
+    }
+    return line;
+}
+
+} // namespace
+
+TEnvironment CurrentEnvironment()
+{
+    std::string locale;
+    for (const char* name : {"LC_ALL", "LC_TIME", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') {
+            locale = value;
+            break;
+        }
+    }
+    return {std::trunc(LocalNow()), locale};
+}
+
+int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+    const TEnvironment& environment)
+{
+    CLI::App app {"List the public holidays of Germany, Denmark, Norway, Sweden, the USA, "
+                  "Greenland or France.",
+        "holidaycal"};
+    app.footer(kExamples);
+    app.set_version_flag("--version", kVersion);
+    std::string yearsText;
+    app.add_option("years", yearsText, "YEAR or FROM-TO, 1 to 9999 (default: this year)");
+    std::string countryText;
+    app.add_option("-c,--country", countryText, "country code or English name");
+    bool english = false;
+    app.add_flag("--english", english, "English names instead of the country's own");
+    bool law = false;
+    app.add_flag("--law", law, "the holidays each country's law makes that year, in date order");
+    bool sundays = false;
+    app.add_flag("--sundays", sundays, "add an entry for every Sunday");
+    std::string formatName = "text";
+    app.add_option("--format", formatName, "text, csv, json or ics (default: text)")
+        ->check(CLI::IsMember({"text", "csv", "json", "ics"}));
+    std::string outputPath;
+    app.add_option("-o,--output", outputPath, "write to FILE, completely or not at all");
+    std::string onText;
+    auto* on = app.add_option("--on", onText,
+        "print the holiday names of DATE (YYYY-MM-DD), "
+        "exit 1 if there are none");
+    bool next = false;
+    auto* nextFlag = app.add_flag("--next", next, "the next holiday on or after today");
+    std::string fromText;
+    app.add_option("--from", fromText, "with --next: start at DATE instead of today")
+        ->needs(nextFlag);
+    on->excludes(nextFlag);
+
+    std::vector<const char*> argv {"holidaycal"};
+    for (const std::string& arg : args)
+        argv.push_back(arg.c_str());
+    try {
+        app.parse(static_cast<int>(argv.size()), argv.data());
+    } catch (const CLI::Success& e) {
+        return app.exit(e, out, err);
+    } catch (const CLI::ParseError& e) {
+        err << "holidaycal: " << OneLine(e.what()) << '\n';
+        return kExitBadInput;
+    }
+
+    try {
+        if (!yearsText.empty() && (on->count() > 0 || next))
+            throw EBadInput("a year or range does not go with --on or --next");
+        // The arguments in the order given on the command line, the locale last.
+        const std::int32_t thisYear = SplitDate(environment.Today).Year;
+        const TYearRange range =
+            yearsText.empty() ? TYearRange {thisYear, thisYear} : ParseYears(yearsText);
+        const TDateTime onDate = on->count() > 0 ? ParseDate(onText) : 0.0;
+        const std::optional<TDateTime> fromDate =
+            fromText.empty() ? std::nullopt : std::optional(ParseDate(fromText));
+        const TExportFormat format = *ExportFormatFromName(formatName);
+        const TLanguage language = english ? TLanguage::hdEnglish : TLanguage::hdNative;
+        const TListing listing {
+            ChooseCountry(countryText, environment), law ? TRules::Law : TRules::Fixed, sundays};
+
+        if (on->count() > 0) {
+            const TDateTime date = onDate;
+            TStdDato calendar;
+            FillCalendar(calendar, {listing.Country, listing.Rules, false}, SplitDate(date).Year);
+            bool any = false;
+            for (const THoliDay& h : calendar) {
+                if (h.Date() == date) {
+                    out << (english ? h.EnglishName() : h.NativeName()) << '\n';
+                    any = true;
+                }
+            }
+            return any ? kExitOk : kExitNoHoliday;
+        }
+
+        std::function<void(std::ostream&)> write;
+        std::vector<TExportRecord> nextRecords;
+        if (next) {
+            nextRecords = NextHolidays(
+                {listing.Country, listing.Rules, false}, fromDate.value_or(environment.Today));
+            write = [&](std::ostream& stream) {
+                Export(stream, format, language, nextRecords, "Holidays");
+            };
+        } else {
+            write = [&](std::ostream& stream) {
+                TExportWriter writer(stream, format, language, CalendarName(listing, range));
+                TStdDato calendar;
+                for (std::int32_t year = range.From; year <= range.To && stream; ++year) {
+                    FillCalendar(calendar, listing, year);
+                    for (const THoliDay& h : calendar)
+                        writer.Write(RecordOf(calendar, h));
+                }
+                writer.Finish();
+            };
+        }
+        if (outputPath.empty())
+            write(out);
+        else
+            WriteFileAtomically(outputPath, write);
+        return kExitOk;
+    } catch (const EBadInput& e) {
+        err << "holidaycal: " << OneLine(e.what()) << '\n';
+    } catch (const Exception& e) {
+        err << "holidaycal: " << OneLine(e.what()) << '\n';
+    }
+    return kExitBadInput;
+}
+
+} // namespace holidaycal::cli

@@ -1,0 +1,33 @@
+#pragma once
+
+// The command-line program as a function, so tests and fuzzers run it in process.
+
+#include <holidaycal/DateOps.h>
+
+#include <iosfwd>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace holidaycal::cli {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitNoHoliday = 1; // --on: the date is no holiday
+inline constexpr int kExitBadInput = 2;
+
+struct TEnvironment
+{
+    TDateTime Today; // the day the year, --next and --from default to
+    std::string Locale; // the user's POSIX locale ("de_DE.UTF-8"), which gives the country
+};
+
+// The user's locale as LC_ALL, else LC_TIME, else LANG name it, and today's local date.
+TEnvironment CurrentEnvironment();
+
+// Runs `holidaycal args...` (args without the program name). Output goes to `out`, or with -o to
+// that file, which is written completely or not at all; every failure is one line on `err` and
+// exit status kExitBadInput, with nothing written to `out`.
+int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+    const TEnvironment& environment);
+
+} // namespace holidaycal::cli

@@ -1,0 +1,283 @@
+#include <holidaycal/Export.h>
+#include <holidaycal/FormatSettings.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <libical/ical.h>
+#include <nlohmann/json.hpp>
+
+namespace holidaycal {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::StartsWith;
+using ::testing::StrEq;
+using ::testing::ThrowsMessage;
+
+// Names that need care: a comma and a quote, letters outside ASCII, spaces at either end.
+// clang-format off
+const std::vector<TExportRecord> kFixture = {
+    {TCountryLocale::USA,     ComposeDate(2021, 1, 18), "Birthday of Martin Luther King, Jr.", "Say \"hi\"", TRules::Law},
+    {TCountryLocale::Norway,  ComposeDate(2012, 4, 8),  "1. Påskedag ",                         " Easter Sunday", TRules::Fixed},
+    {TCountryLocale::Denmark, ComposeDate(9999, 12, 31), "Nytårsaften\nog mere",                "New Year's Eve;x", TRules::Fixed},
+};
+// clang-format on
+
+std::string ExportText(TExportFormat format, TLanguage language = TLanguage::hdNative,
+    const std::vector<TExportRecord>& records = kFixture)
+{
+    std::ostringstream out;
+    Export(out, format, language, records, "Test, calendar");
+    return out.str();
+}
+
+TEST(Export, WritesCsvAfterRfc4180)
+{
+    EXPECT_EQ(ExportText(TExportFormat::Csv),
+        "date,country,native,english\r\n"
+        "2021-01-18,US,\"Birthday of Martin Luther King, Jr.\",\"Say \"\"hi\"\"\"\r\n"
+        "2012-04-08,NO,1. Påskedag , Easter Sunday\r\n"
+        "9999-12-31,DK,\"Nytårsaften\nog mere\",New Year's Eve;x\r\n");
+}
+
+TEST(Export, WritesJsonThatReadsBackExactly)
+{
+    const std::string text = ExportText(TExportFormat::Json);
+    EXPECT_THAT(text, StartsWith("[\n  {\"date\":\"2021-01-18\",\"country\":\"US\",\"native\""));
+    const auto array = nlohmann::json::parse(text);
+    ASSERT_TRUE(array.is_array());
+    ASSERT_EQ(array.size(), kFixture.size());
+    const char* kDates[] = {"2021-01-18", "2012-04-08", "9999-12-31"};
+    const char* kCountries[] = {"US", "NO", "DK"};
+    for (std::size_t i = 0; i < kFixture.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(array[i].size(), 4u);
+        EXPECT_EQ(array[i]["date"], kDates[i]);
+        EXPECT_EQ(array[i]["country"], kCountries[i]);
+        EXPECT_EQ(array[i]["native"], kFixture[i].NativeName);
+        EXPECT_EQ(array[i]["english"], kFixture[i].EnglishName);
+    }
+    EXPECT_EQ(ExportText(TExportFormat::Json, TLanguage::hdNative, {}), "[]\n");
+}
+
+TEST(Export, WritesTheWindowsLinesAsText)
+{
+    const TFormatSettings saved = FormatSettings();
+    FormatSettings() = TFormatSettings::ForLocale("en_US");
+    EXPECT_EQ(ExportText(TExportFormat::Text, TLanguage::hdEnglish),
+        "Monday, January 18, 2021 Say \"hi\"\n"
+        "Sunday, April 8, 2012  Easter Sunday\n"
+        "Friday, December 31, 9999 New Year's Eve;x\n");
+    FormatSettings() = saved;
+}
+
+struct TEvent
+{
+    std::string Uid, Summary, Start, End, Duration;
+};
+
+// The calendar parsed back by libical.
+std::vector<TEvent> ParsedEvents(const std::string& text, std::string* calendarName = nullptr)
+{
+    icalcomponent* calendar = icalparser_parse_string(text.c_str());
+    EXPECT_NE(calendar, nullptr);
+    std::vector<TEvent> events;
+    if (calendar == nullptr)
+        return events;
+    const auto property = [](icalcomponent* c, icalproperty_kind kind) {
+        icalproperty* p = icalcomponent_get_first_property(c, kind);
+        return p != nullptr ? std::string(icalproperty_get_value_as_string(p)) : std::string();
+    };
+    if (calendarName != nullptr) {
+        icalproperty* x = icalcomponent_get_first_property(calendar, ICAL_X_PROPERTY);
+        *calendarName = x != nullptr ? icalproperty_get_x(x) : "";
+        EXPECT_EQ(property(calendar, ICAL_VERSION_PROPERTY), "2.0");
+        EXPECT_EQ(property(calendar, ICAL_CALSCALE_PROPERTY), "GREGORIAN");
+        EXPECT_FALSE(property(calendar, ICAL_PRODID_PROPERTY).empty());
+    }
+    for (icalcomponent* e = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
+         e != nullptr; e = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+        EXPECT_EQ(property(e, ICAL_TRANSP_PROPERTY), "TRANSPARENT");
+        EXPECT_EQ(property(e, ICAL_CATEGORIES_PROPERTY), "Holidays");
+        EXPECT_FALSE(property(e, ICAL_DTSTAMP_PROPERTY).empty());
+        icalproperty* summary = icalcomponent_get_first_property(e, ICAL_SUMMARY_PROPERTY);
+        events.push_back({property(e, ICAL_UID_PROPERTY),
+            summary != nullptr ? icalproperty_get_summary(summary) : "",
+            property(e, ICAL_DTSTART_PROPERTY), property(e, ICAL_DTEND_PROPERTY),
+            property(e, ICAL_DURATION_PROPERTY)});
+    }
+    icalcomponent_free(calendar);
+    return events;
+}
+
+TEST(Export, WritesICalendarThatReadsBack)
+{
+    const std::string text = ExportText(TExportFormat::ICalendar);
+    EXPECT_THAT(text, StartsWith("BEGIN:VCALENDAR\r\n"));
+    EXPECT_THAT(text, ::testing::EndsWith("END:VCALENDAR\r\n"));
+    EXPECT_NE(text.find("DTSTART;VALUE=DATE:20210118\r\n"), std::string::npos);
+    std::string name;
+    const std::vector<TEvent> events = ParsedEvents(text, &name);
+    EXPECT_EQ(name, "Test, calendar");
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].Summary, "Birthday of Martin Luther King, Jr.");
+    EXPECT_EQ(events[0].Start, "20210118");
+    EXPECT_EQ(events[0].End, "20210119");
+    // libical's reader drops a name's outer spaces, so they are checked in the text.
+    EXPECT_EQ(events[1].Summary, "1. Påskedag");
+    EXPECT_NE(text.find("SUMMARY:1. Påskedag \r\n"), std::string::npos);
+    EXPECT_EQ(events[1].Start, "20120408");
+    EXPECT_EQ(events[2].Summary, "Nytårsaften\nog mere");
+    // 10000-01-01 cannot be written: the last day of 9999 lasts one day instead.
+    EXPECT_EQ(events[2].Start, "99991231");
+    EXPECT_EQ(events[2].End, "");
+    EXPECT_EQ(events[2].Duration, "P1D");
+    EXPECT_NE(ExportText(TExportFormat::ICalendar, TLanguage::hdEnglish)
+                  .find("SUMMARY: Easter Sunday\r\n"),
+        std::string::npos);
+}
+
+// The same holidays give the same bytes, and so the same UIDs; different holidays never share one.
+TEST(Export, KeepsUidsStableAndDistinct)
+{
+    std::vector<TExportRecord> records;
+    for (const TRules rules : {TRules::Fixed, TRules::Law}) {
+        for (int c = 0; c < kCountryCount; ++c) {
+            TStdDato calendar;
+            calendar.SetCountry(static_cast<TCountryLocale>(c));
+            calendar.SetRules(rules);
+            for (int year = 2020; year <= 2030; ++year) {
+                calendar.SetYear(year);
+                for (TExportRecord& r : ExportRecordsOf(calendar))
+                    records.push_back(std::move(r));
+            }
+        }
+    }
+    const std::string first = ExportText(TExportFormat::ICalendar, TLanguage::hdNative, records);
+    EXPECT_EQ(first, ExportText(TExportFormat::ICalendar, TLanguage::hdNative, records));
+    const std::vector<TEvent> events = ParsedEvents(first);
+    ASSERT_EQ(events.size(), records.size());
+    std::set<std::string> uids;
+    for (const TEvent& e : events)
+        uids.insert(e.Uid);
+    EXPECT_EQ(uids.size(), records.size());
+    // One holiday exported alone keeps the UID it had among the others.
+    const std::vector<TEvent> alone =
+        ParsedEvents(ExportText(TExportFormat::ICalendar, TLanguage::hdEnglish, {records[100]}));
+    ASSERT_EQ(alone.size(), 1u);
+    EXPECT_EQ(alone[0].Uid, events[100].Uid);
+}
+
+TEST(Export, RejectsRecordsWithoutADay)
+{
+    for (const double date : {-700'000.0, 3'000'000.0, std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(date);
+        std::ostringstream out;
+        TExportWriter writer(out, TExportFormat::Csv, TLanguage::hdNative);
+        EXPECT_THAT(
+            [&] {
+                writer.Write({TCountryLocale::France, date, "a", "b", TRules::Fixed});
+            },
+            ThrowsMessage<EConvertError>(StrEq(kBadEncode)));
+    }
+}
+
+TEST(Export, NamesFormatsAndCountries)
+{
+    EXPECT_EQ(ExportFormatFromName("ics"), TExportFormat::ICalendar);
+    EXPECT_EQ(ExportFormatFromName("CSV"), std::nullopt);
+    EXPECT_EQ(ExportFormatName(TExportFormat::Json), "json");
+    struct Case
+    {
+        const char* Text;
+        std::optional<TCountryLocale> Country;
+    };
+    const Case kCases[] = {
+        {"dk", TCountryLocale::Denmark},
+        {"Gl", TCountryLocale::Greenland},
+        {"usa", TCountryLocale::USA},
+        {"FRANCE", TCountryLocale::France},
+        {"UK", std::nullopt},
+        {"", std::nullopt},
+        {"Deutschland", std::nullopt},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(CountryFromText(c.Text), c.Country);
+    }
+    EXPECT_EQ(CountryCode(static_cast<TCountryLocale>(7)), "");
+}
+
+class AtomicFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FDir = std::filesystem::temp_directory_path()
+            / ("holidaycal-export-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(FDir);
+        std::filesystem::create_directories(FDir);
+    }
+    void TearDown() override { std::filesystem::remove_all(FDir); }
+    std::vector<std::string> Files() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(FDir))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    static std::string Read(const std::filesystem::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    std::filesystem::path FDir;
+};
+
+TEST_F(AtomicFile, ReplacesTheFileOnlyWhenAllIsWritten)
+{
+    const std::string path = (FDir / "out.csv").string();
+    WriteFileAtomically(path, [](std::ostream& out) { out << "old"; });
+    EXPECT_EQ(Read(path), "old");
+    // A failure half-way leaves the old file and no temporary one.
+    EXPECT_THROW(WriteFileAtomically(path,
+                     [](std::ostream& out) {
+                         out << "half";
+                         throw EConvertError(kBadEncode);
+                     }),
+        EConvertError);
+    EXPECT_EQ(Read(path), "old");
+    EXPECT_THAT(Files(), ElementsAre("out.csv"));
+    WriteFileAtomically(path,
+        [](std::ostream& out) { Export(out, TExportFormat::Csv, TLanguage::hdNative, kFixture); });
+    EXPECT_EQ(Read(path), ExportText(TExportFormat::Csv));
+    EXPECT_THAT(Files(), ElementsAre("out.csv"));
+}
+
+TEST_F(AtomicFile, ReportsWhatCannotBeWritten)
+{
+    const std::string missing = (FDir / "no" / "out.csv").string();
+    EXPECT_THAT([&] { WriteFileAtomically(missing, [](std::ostream& out) { out << "x"; }); },
+        ThrowsMessage<EExportError>(
+            StrEq("Cannot write \"" + missing + "\": No such file or directory")));
+    // A directory in the way: written beside it, then the rename fails.
+    std::filesystem::create_directories(FDir / "dir.ics" / "inside");
+    const std::string directory = (FDir / "dir.ics").string();
+    EXPECT_THAT([&] { WriteFileAtomically(directory, [](std::ostream& out) { out << "x"; }); },
+        ThrowsMessage<EExportError>(StartsWith("Cannot write \"" + directory + "\": ")));
+    EXPECT_THAT(Files(), ElementsAre("dir.ics"));
+}
+
+} // namespace
+} // namespace holidaycal

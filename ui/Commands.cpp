@@ -34,11 +34,13 @@ std::optional<std::int32_t> ParseInteger(std::string_view text)
     return static_cast<std::int32_t>(value);
 }
 
-std::unique_ptr<TStdDato> BuildCalendar(std::int32_t year, TCountryLocale country)
+std::unique_ptr<TStdDato> BuildCalendar(
+    std::int32_t year, TCountryLocale country, holidaycal::TRules rules)
 {
     auto calendar = std::make_unique<TStdDato>();
     calendar->SetYear(year); // fails here for a year that cannot be encoded
     calendar->SetCountry(country);
+    calendar->SetRules(rules);
     calendar->SetMarkSunday(false);
     calendar->MakeHoliDays(0);
     return calendar;

@@ -25,10 +25,11 @@ inline std::int32_t ReadSpinValue(std::string_view text)
     return ParseInteger(text).value_or(0);
 }
 
-// A new calendar holding `country`'s holidays of `year`, without Sunday entries. Throws
-// EConvertError(kBadEncode) for a year outside 1..9999; the calendar is released then.
-std::unique_ptr<holidaycal::TStdDato> BuildCalendar(
-    std::int32_t year, holidaycal::TCountryLocale country);
+// A new calendar holding `country`'s holidays of `year` by the `rules` edition, without Sunday
+// entries. Throws EConvertError(kBadEncode) for a year outside 1..9999; the calendar is released
+// then.
+std::unique_ptr<holidaycal::TStdDato> BuildCalendar(std::int32_t year,
+    holidaycal::TCountryLocale country, holidaycal::TRules rules = holidaycal::TRules::Fixed);
 
 enum class TListCommand { Native, English, List };
 

@@ -2,11 +2,17 @@
 
 #include "Commands.h"
 
+#include <holidaycal/Export.h>
 #include <holidaycal/StdDato.h>
 
+#include <QHash>
+#include <QRect>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
+
+class QMenu;
 
 namespace Ui {
 class TMainForm;
@@ -14,8 +20,9 @@ class TMainForm;
 
 namespace holidays {
 
-// The main window: a year box, a country box, three commands and the holiday list. It keeps no
-// calendar between commands; each builds a fresh one from the two input controls.
+// The main window: a year box, a country box, three commands, the "By law" switch and the
+// holiday list. It keeps no calendar between commands; each builds a fresh one from the input
+// controls.
 class TMainForm : public QWidget
 {
     Q_OBJECT
@@ -32,18 +39,46 @@ public:
     // Layout ratio of the running font to the designed one (text height 13); 1 when they match.
     double Scale() const { return FScale; }
 
+    // The selected lines, one a line in list order, as Ctrl+C puts them on the clipboard.
+    QString SelectedText() const;
+    void CopySelection();
+    // Saves the holidays last listed (calendar, edition and names as the list shows them) to
+    // `path`, completely or not at all; a failure goes to the error report. False when nothing
+    // has been listed yet or the save failed.
+    bool SaveAs(const QString& path, holidaycal::TExportFormat format);
+    // Asks for a file and a format, then saves as above.
+    void SaveAsDialog();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What a successful command listed, for "Save as…".
+    struct TListing
+    {
+        std::int32_t Year;
+        holidaycal::TCountryLocale Country;
+        holidaycal::TRules Rules;
+        TListCommand Command;
+    };
+
     std::unique_ptr<holidaycal::TStdDato> BuildCalendar();
     void RunCommand(TListCommand command);
     void ScaleLayout();
+    void FitToStyle();
     int Scaled(int designed) const;
+    void ShowListMenu(const QPoint& position);
 
     std::unique_ptr<Ui::TMainForm> ui;
     double FScale = 1.0;
     int FTextHeight = 13;
+    int FListLeft = 136;
+    QHash<QWidget*, QRect> FDesigned; // the left column's scaled design, before any growth
+    TListCommand FLastCommand = TListCommand::List;
+    std::optional<TListing> FListed;
+    QMenu* FListMenu = nullptr;
 };
 
 extern TMainForm* MainForm;

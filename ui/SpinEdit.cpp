@@ -57,6 +57,11 @@ void TSpinEdit::stepBy(int steps)
 
 void TSpinEdit::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        emit Entered();
+        return;
+    }
     const QString text = event->text();
     const QString decimalSeparator = QLocale::system().decimalPoint();
     // With Ctrl a letter is a control character (Ctrl+V is 0x16), whatever text the platform sends.

@@ -33,6 +33,8 @@ public:
 signals:
     // A typed character was dropped (and the bell rung).
     void KeyRejected();
+    // Enter or Return was pressed.
+    void Entered();
 
 protected:
     StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }

@@ -4,16 +4,23 @@
 #include "ComboBox.h"
 #include "SpinEdit.h"
 
+#include <holidaycal/Export.h>
 #include <holidaycal/FormatSettings.h>
 
+#include <QAccessible>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QStyleOptionSpinBox>
 #include <QTest>
 
@@ -22,7 +29,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <vector>
 
 namespace holidays {
@@ -93,7 +103,8 @@ TEST_F(MainWindow, StartsWithTheCurrentYearDenmarkAndAnEmptyList)
     EXPECT_EQ(Year().MaxValue(), 0);
     EXPECT_EQ(Year().Increment(), 1);
     EXPECT_FALSE(Country().isEditable());
-    EXPECT_EQ(List().selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(List().selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_FALSE(Find<QCheckBox>("chkLaw").isChecked());
     EXPECT_FALSE(List().isSortingEnabled());
 }
 
@@ -116,6 +127,7 @@ void ExpectDesignedLayout(TMainForm& form)
         {"btnNative", 5, 99, 75, 25, "Native"},
         {"btnEnglish", 7, 130, 75, 25, "English"},
         {"btnList", 8, 161, 75, 25, "List"},
+        {"chkLaw", 8, 200, 100, 17, "By law"},
     };
     const double scale = QFontMetrics(form.font()).height() / 13.0;
     EXPECT_DOUBLE_EQ(form.Scale(), scale);
@@ -137,6 +149,9 @@ void ExpectDesignedLayout(TMainForm& form)
             EXPECT_EQ(geometry.width(), std::max(designed.width(), label->sizeHint().width()));
         } else {
             EXPECT_EQ(geometry, designed);
+        }
+        if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+            EXPECT_EQ(check->text(), QString::fromUtf8(c.Caption));
         }
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
             EXPECT_EQ(button->text(), QString::fromUtf8(c.Caption));
@@ -408,12 +423,10 @@ TEST_F(MainWindow, YearBoxFiltersTypingButNotPasting)
     QTest::keyClicks(&Year(), "2a0 1x2");
     EXPECT_EQ(YearText().text(), "2012");
     EXPECT_EQ(rejected.count(), 3);
-    QTest::keyClick(&Year(), Qt::Key_Return);
-    EXPECT_EQ(rejected.count(), 4);
     QTest::keyClicks(&Year(), "+-.");
     QTest::keyClick(&Year(), Qt::Key_Backspace);
     EXPECT_EQ(YearText().text(), "2012+-");
-    EXPECT_EQ(rejected.count(), 4);
+    EXPECT_EQ(rejected.count(), 3);
 
     QGuiApplication::clipboard()->setText("letters");
     Year().selectAll();
@@ -423,6 +436,307 @@ TEST_F(MainWindow, YearBoxFiltersTypingButNotPasting)
     QCoreApplication::processEvents();
     EXPECT_EQ(YearText().text(), "letters");
     EXPECT_EQ(Year().Value(), 0);
+}
+
+// Every line's full text can be scrolled into view: the horizontal range follows the widest line,
+// not the first, and nothing is cut short with "…".
+TEST_F(MainWindow, EveryLineCanBeScrolledFullyIntoView)
+{
+    for (const char* country : {"USA", "Germany"}) {
+        SCOPED_TRACE(country);
+        YearText().setText("2012");
+        Choose(country);
+        Click("btnList");
+        QCoreApplication::processEvents();
+        int widest = 0;
+        for (int i = 0; i < List().count(); ++i)
+            widest =
+                std::max(widest, List().fontMetrics().horizontalAdvance(List().item(i)->text()));
+        EXPECT_EQ(List().textElideMode(), Qt::ElideNone);
+        EXPECT_GE(List().horizontalScrollBar()->maximum() + List().viewport()->width(), widest);
+    }
+}
+
+// A style whose spin buttons take most of the designed year box, as Adwaita's do.
+class TWideSpinButtons : public QProxyStyle
+{
+public:
+    TWideSpinButtons()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    { }
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+        const QWidget* widget) const override
+    {
+        if (control != CC_SpinBox)
+            return QProxyStyle::subControlRect(control, option, sub, widget);
+        const QRect r = option->rect;
+        switch (sub) {
+        case SC_SpinBoxUp:
+            return QRect(r.right() - kButton + 1, r.top(), kButton, r.height());
+        case SC_SpinBoxDown:
+            return QRect(r.right() - 2 * kButton + 1, r.top(), kButton, r.height());
+        case SC_SpinBoxEditField:
+            return QRect(r.left() + 3, r.top() + 3, std::max(0, r.width() - 2 * kButton - 6),
+                r.height() - 6);
+        default:
+            return QProxyStyle::subControlRect(control, option, sub, widget);
+        }
+    }
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+        const QWidget* widget) const override
+    {
+        if (type == CT_SpinBox)
+            return contents + QSize(2 * kButton + 6, 6);
+        return QProxyStyle::sizeFromContents(type, option, contents, widget);
+    }
+
+private:
+    static constexpr int kButton = 32;
+};
+
+TEST(MainFormStyle, GrowsWhatTheStyleCannotFitAndMovesTheRestAlong)
+{
+    QApplication::setStyle(new TWideSpinButtons);
+    TMainForm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new TWideSpinButtons); // the form follows a change of style too
+    QCoreApplication::processEvents();
+
+    auto& year = *form.findChild<TSpinEdit*>(QStringLiteral("SpinEdit1"));
+    year.SetValue(2012);
+    const QLineEdit& text = *year.findChild<QLineEdit*>();
+    EXPECT_GT(year.width(), 72);
+    EXPECT_GE(text.width(), text.fontMetrics().horizontalAdvance(QStringLiteral("99999")));
+    // Below the year box everything moved down by its growth, the list right by its overhang.
+    const int down = year.height() - 22;
+    const auto geometry = [&](const char* name) {
+        return form.findChild<QWidget*>(QString::fromLatin1(name))->geometry();
+    };
+    EXPECT_EQ(geometry("Label1").topLeft(), QPoint(8, 5));
+    EXPECT_EQ(geometry("Label2").top(), 53 + down);
+    EXPECT_EQ(geometry("ComboBox1"), QRect(8, 72 + down, 105, 21));
+    EXPECT_EQ(geometry("btnList"), QRect(8, 161 + down, 75, 25));
+    EXPECT_EQ(geometry("chkLaw"), QRect(8, 200 + down, 100, 17));
+    const QRect list = geometry("ListBox1");
+    EXPECT_EQ(list.left(), 136 + std::max(0, year.geometry().right() + 1 - 113));
+    const char* kColumn[] = {"Label1", "SpinEdit1", "Label2", "ComboBox1", "btnNative",
+        "btnEnglish", "btnList", "chkLaw"};
+    for (const char* a : kColumn) {
+        SCOPED_TRACE(a);
+        EXPECT_FALSE(geometry(a).intersects(list));
+        for (const char* b : kColumn)
+            EXPECT_TRUE(a == b || !geometry(a).intersects(geometry(b))) << b;
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+TEST_F(MainWindow, KeepsTheLeftColumnAndSomeListAtItsSmallest)
+{
+    FForm->resize(100, 60);
+    QCoreApplication::processEvents();
+    const QRect window(QPoint(0, 0), FForm->size());
+    for (const char* name :
+        {"SpinEdit1", "ComboBox1", "btnNative", "btnEnglish", "btnList", "chkLaw"})
+        EXPECT_TRUE(window.contains(Find<QWidget>(name).geometry())) << name;
+    EXPECT_GE(List().width(), static_cast<int>(100 * FForm->Scale()));
+    EXPECT_EQ(List().x(), Find<QWidget>("ListBox1").x());
+}
+
+TEST_F(MainWindow, EnterRunsTheLastCommandOrPressesTheFocusedButton)
+{
+    YearText().setText("2012");
+    QTest::keyClick(&Year(), Qt::Key_Return); // List before any other
+    ASSERT_EQ(Lines().size(), 12u);
+    EXPECT_EQ(Lines()[0], "Thursday, April 5, 2012 Skærtorsdag");
+    Click("btnNative");
+    YearText().setText("2013");
+    QTest::keyClick(&Year(), Qt::Key_Enter);
+    EXPECT_EQ(Lines()[0], "Skærtorsdag");
+    EXPECT_EQ(Lines()[2], "Påskedag");
+    auto& english = Find<QPushButton>("btnEnglish");
+    english.setFocus();
+    QTest::keyClick(&english, Qt::Key_Return);
+    EXPECT_EQ(Lines()[0], "Maundy Thursday");
+}
+
+TEST_F(MainWindow, AFailedCommandLeavesTheYearReadyForACorrection)
+{
+    List().setFocus();
+    YearText().setText("10000");
+    Click("btnList");
+    ASSERT_EQ(gReports.size(), 1u);
+    QWidget* focus = FForm->focusWidget();
+    EXPECT_TRUE(focus == &Year() || focus == &YearText());
+    EXPECT_EQ(YearText().selectedText(), "10000");
+    // Typing replaces the year at once.
+    QTest::keyClicks(&Year(), "2012");
+    EXPECT_EQ(YearText().text(), "2012");
+}
+
+TEST_F(MainWindow, CopiesTheSelectedLinesInListOrder)
+{
+    YearText().setText("2012");
+    Click("btnNative");
+    List().setFocus();
+    QTest::keyClick(&List(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&List(), Qt::Key_C, Qt::ControlModifier);
+    std::string all;
+    for (const std::string& line : Lines())
+        all += line + "\n";
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), all);
+    List().clearSelection();
+    List().item(5)->setSelected(true);
+    List().item(1)->setSelected(true);
+    QTest::keyClick(&List(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Langfredag\nKristi Himmelfartsdag\n");
+}
+
+TEST_F(MainWindow, OffersCopySelectAllAndSaveInTheListsMenu)
+{
+    YearText().setText("2012");
+    QMetaObject::invokeMethod(&List(), "customContextMenuRequested", Q_ARG(QPoint, QPoint(5, 5)));
+    auto* menu = FForm->findChild<QMenu*>(QStringLiteral("ListMenu"));
+    ASSERT_NE(menu, nullptr);
+    std::vector<std::string> captions;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            captions.push_back(
+                action->text().toStdString() + (action->isEnabled() ? "" : " (off)"));
+    }
+    EXPECT_THAT(captions, ElementsAre("Copy (off)", "Select All (off)", "Save as… (off)"));
+    menu->hide();
+    Click("btnList");
+    QMetaObject::invokeMethod(&List(), "customContextMenuRequested", Q_ARG(QPoint, QPoint(5, 5)));
+    EXPECT_TRUE(menu->actions().back()->isEnabled());
+    menu->findChild<QAction*>(QStringLiteral("actSelectAll"))->trigger();
+    menu->hide();
+    EXPECT_EQ(List().selectedItems().size(), 12);
+}
+
+class SaveAs : public MainWindow
+{
+protected:
+    void SetUp() override
+    {
+        MainWindow::SetUp();
+        FDir = std::filesystem::temp_directory_path()
+            / ("holidays-save-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(FDir);
+        std::filesystem::create_directories(FDir);
+    }
+    void TearDown() override
+    {
+        std::filesystem::remove_all(FDir);
+        MainWindow::TearDown();
+    }
+    static std::string Read(const std::filesystem::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static std::string Expected(holidaycal::TExportFormat format, holidaycal::TLanguage language,
+        holidaycal::TCountryLocale country, holidaycal::TRules rules, int year)
+    {
+        const auto calendar = BuildCalendar(year, country, rules);
+        std::ostringstream out;
+        holidaycal::Export(out, format, language, holidaycal::ExportRecordsOf(*calendar),
+            "Holidays " + std::string(holidaycal::CountryNames[country]) + " "
+                + std::to_string(year));
+        return out.str();
+    }
+
+    std::filesystem::path FDir;
+};
+
+TEST_F(SaveAs, WritesWhatWasListedInEachFormat)
+{
+    using holidaycal::TExportFormat;
+    EXPECT_FALSE(
+        FForm->SaveAs(QString::fromStdString((FDir / "none.txt").string()), TExportFormat::Text));
+    EXPECT_TRUE(std::filesystem::is_empty(FDir));
+    YearText().setText("2021");
+    Choose("USA");
+    Find<QCheckBox>("chkLaw").setChecked(true);
+    Click("btnEnglish");
+    // What the list showed is saved, whatever the controls say by now.
+    YearText().setText("1999");
+    Find<QCheckBox>("chkLaw").setChecked(false);
+    for (const TExportFormat format :
+        {TExportFormat::Text, TExportFormat::Csv, TExportFormat::Json, TExportFormat::ICalendar}) {
+        const auto path = FDir / ("us." + std::string(holidaycal::ExportFormatName(format)));
+        SCOPED_TRACE(path.string());
+        ASSERT_TRUE(FForm->SaveAs(QString::fromStdString(path.string()), format));
+        EXPECT_EQ(Read(path),
+            Expected(format, holidaycal::TLanguage::hdEnglish, holidaycal::TCountryLocale::USA,
+                holidaycal::TRules::Law, 2021));
+    }
+    EXPECT_NE(Read(FDir / "us.ics").find("SUMMARY:New Year's Day (observed)"), std::string::npos);
+    EXPECT_TRUE(gReports.empty());
+}
+
+TEST_F(SaveAs, AFailedSaveIsReportedAndLeavesNoFile)
+{
+    YearText().setText("2012");
+    Click("btnList");
+    const auto path = FDir / "missing" / "x.csv";
+    EXPECT_FALSE(
+        FForm->SaveAs(QString::fromStdString(path.string()), holidaycal::TExportFormat::Csv));
+    ASSERT_EQ(gReports.size(), 1u);
+    EXPECT_EQ(gReports[0].Text.toStdString(),
+        "Cannot write \"" + path.string() + "\": No such file or directory.");
+    EXPECT_TRUE(std::filesystem::is_empty(FDir));
+}
+
+TEST_F(MainWindow, ByLawSwitchesTheEditionForTheNextCommand)
+{
+    auto& law = Find<QCheckBox>("chkLaw");
+    EXPECT_FALSE(law.toolTip().isEmpty());
+    YearText().setText("2024");
+    Click("btnNative");
+    const std::vector<std::string> fixed = Lines();
+    EXPECT_THAT(fixed, ::testing::Contains("Store bededag"));
+    law.setChecked(true);
+    EXPECT_EQ(Lines(), fixed); // nothing changes until a command runs
+    Click("btnNative");
+    EXPECT_THAT(Lines(),
+        ElementsAre("Nytårsdag", "Skærtorsdag", "Langfredag", "Påskedag", "Anden påskedag",
+            "Kristi himmelfartsdag", "Pinsedag", "Anden pinsedag", "Juledag", "Anden juledag"));
+    law.setChecked(false);
+    Click("btnNative");
+    EXPECT_EQ(Lines(), fixed);
+}
+
+TEST_F(MainWindow, NamesEveryControlForAssistiveTechnology)
+{
+    EXPECT_EQ(Find<QLabel>("Label1").buddy(), &Year());
+    EXPECT_EQ(Find<QLabel>("Label2").buddy(), &Country());
+    const auto name = [](QObject* object) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+        return accessible != nullptr ? accessible->text(QAccessible::Name).toStdString() : "(none)";
+    };
+    // The label that names a control, as the relation assistive technology follows.
+    const auto labelledBy = [](QObject* object) {
+        std::string labels;
+        for (const auto& [label, relation] :
+            QAccessible::queryAccessibleInterface(object)->relations(QAccessible::Label))
+            labels += label->text(QAccessible::Name).toStdString();
+        return labels;
+    };
+    EXPECT_EQ(name(&Year()), "Årstal");
+    EXPECT_EQ(labelledBy(&Year()), "Årstal");
+    // Qt names a combo box after its value on Linux and leaves the label to the relation.
+    Choose("Greenland");
+    EXPECT_EQ(labelledBy(&Country()), "Land");
+    EXPECT_EQ(name(&List()), "Holidays");
+    for (const char* button : {"btnNative", "btnEnglish", "btnList"})
+        EXPECT_EQ(name(&Find<QPushButton>(button)), Find<QPushButton>(button).text().toStdString());
+    EXPECT_EQ(name(&Find<QCheckBox>("chkLaw")), "By law");
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(FForm.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(name(FForm.get()), "Holidays");
 }
 
 std::size_t HeapInUse()

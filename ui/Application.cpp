@@ -35,6 +35,8 @@ TApplication::TApplication(int& argc, char** argv)
     , FMessageBox(ShowCriticalMessage)
 {
     Application = this;
+    // Ties the windows to the desktop entry and metainfo of the same id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.holidaycal.Holidays"));
 }
 
 TApplication::~TApplication()

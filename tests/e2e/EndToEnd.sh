@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program in a real X server: it starts, shows "MainForm" at its designed size, survives
-# a press on "List", reports a year it cannot encode in a message box, and ends with status 0
-# when its window is closed.
+# a press on "List", reports a year it cannot encode in a message box, both after a click and
+# after Enter in the year box, and ends with status 0 when its window is closed.
 # usage: EndToEnd.sh <holidays> <xwin> [wrapper...]   (a wrapper such as valgrind runs the program)
+# With WINDOW_MANAGER set (openbox) the test runs under that window manager.
 set -euo pipefail
 if [[ -z ${DISPLAY:-} ]]; then
     exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
@@ -10,9 +11,15 @@ fi
 holidays=$1 xwin=$2
 shift 2
 
+wm=
+if [[ -n ${WINDOW_MANAGER:-} ]]; then
+    "$WINDOW_MANAGER" &
+    wm=$!
+    sleep 1
+fi
 "$@" "$holidays" &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
+trap 'kill "$pid" $wm 2>/dev/null || true' EXIT
 
 read -r id width height < <("$xwin" find MainForm 60000)
 echo "window $id: ${width}x$height"
@@ -30,9 +37,18 @@ echo "error report $box"
 sleep 1
 kill -0 "$pid" || { echo "the program died after the error report"; exit 1; }
 
+xdotool mousemove --window "$id" 30 35 click 1 key ctrl+a type 10000 # Enter runs the command
+xdotool key Return
+read -r box _ < <("$xwin" find holidays 60000)
+echo "error report after Enter $box"
+"$xwin" close "$box"
+sleep 1
+kill -0 "$pid" || { echo "the program died after Enter"; exit 1; }
+
 "$xwin" close "$id"
 status=0
 wait "$pid" || status=$?
 trap - EXIT
+[[ -z $wm ]] || kill "$wm" 2>/dev/null || true
 echo "exit status $status"
 exit "$status"

@@ -1,6 +1,7 @@
 // The yardstick for the program's start-up: a bare Qt Widgets window with the same controls at the
 // same places, and nothing else.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -30,6 +31,7 @@ int main(int argc, char* argv[])
     (new QPushButton(QStringLiteral("Native"), &window))->setGeometry(5, 99, 75, 25);
     (new QPushButton(QStringLiteral("English"), &window))->setGeometry(7, 130, 75, 25);
     (new QPushButton(QStringLiteral("List"), &window))->setGeometry(8, 161, 75, 25);
+    (new QCheckBox(QStringLiteral("By law"), &window))->setGeometry(8, 200, 100, 17);
     window.show();
     return QApplication::exec();
 }

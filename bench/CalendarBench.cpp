@@ -1,11 +1,13 @@
 // Run: build/release/bench/calendar_bench
 // The sweep and its floor report the same work, so their ratio is the cost of computing dates
-// on top of merely allocating the records.
+// and building the calendar's records on top of merely allocating plain ones.
 #include <holidaycal/holidaycal.h>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <memory>
 #include <set>
 #include <string>
@@ -109,52 +111,128 @@ void BM_SweepAllCountriesAllYears(benchmark::State& state)
 }
 BENCHMARK(BM_SweepAllCountriesAllYears)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The floor: the same records, names and dates known beforehand, merely allocated into a list,
-// which is cleared per country-year like the calendar's own. The names come from one small pool,
-// as the calendar's come from its tables, so the floor pays no cache misses the sweep does not.
-void BM_SweepFloorAllocationOnly(benchmark::State& state)
+// The floor: per country-year the same records as plain structs of two strings and a date,
+// made with make_unique from the tables' names (as string views into a pool filled once from the
+// calendar, like the tables' literals), pushed into a vector that is cleared per year. Nothing
+// goes through the calendar's own list.
+class TPlainFloor
 {
-    struct TRecord
+public:
+    TPlainFloor()
+    {
+        FCountryYears.reserve(kCountryCount * kYears);
+        for (int c = 0; c < kCountryCount; ++c) {
+            TStdDato calendar;
+            calendar.SetCountry(static_cast<TCountryLocale>(c));
+            calendar.SetMarkSunday(false);
+            for (int year = kFirstYear; year <= kLastYear; ++year) {
+                calendar.SetYear(year);
+                std::vector<TName>& records = FCountryYears.emplace_back();
+                for (const THoliDay& h : calendar)
+                    records.push_back({Pooled(h.NativeName()), Pooled(h.EnglishName()), h.Date()});
+            }
+        }
+    }
+
+    std::int64_t Sweep()
+    {
+        std::int64_t records = 0;
+        for (int c = 0; c < kCountryCount; ++c) {
+            std::vector<std::unique_ptr<TPlainRecord>>& list = FLists[static_cast<std::size_t>(c)];
+            for (int y = 0; y < kYears; ++y) {
+                list.clear();
+                for (const TName& r : FCountryYears[static_cast<std::size_t>(c * kYears + y)])
+                    list.push_back(std::make_unique<TPlainRecord>(
+                        TPlainRecord {std::string(r.Native), std::string(r.English), r.Date}));
+                records += static_cast<std::int64_t>(list.size());
+                benchmark::DoNotOptimize(list.data());
+            }
+        }
+        return records;
+    }
+
+private:
+    struct TPlainRecord
+    {
+        std::string Native, English;
+        double Date;
+    };
+    struct TName
     {
         std::string_view Native, English;
         TDateTime Date;
     };
-    std::set<std::string, std::less<>> names;
-    const auto pooled = [&](const std::string& name) {
-        return std::string_view(*names.insert(name).first);
-    };
-    std::vector<std::vector<TRecord>> countryYears;
-    countryYears.reserve(kCountryCount * kYears);
-    for (int c = 0; c < kCountryCount; ++c) {
-        TStdDato calendar;
-        calendar.SetCountry(static_cast<TCountryLocale>(c));
-        calendar.SetMarkSunday(false);
-        for (int year = kFirstYear; year <= kLastYear; ++year) {
-            calendar.SetYear(year);
-            std::vector<TRecord>& records = countryYears.emplace_back();
-            for (const THoliDay& h : calendar)
-                records.push_back({pooled(h.NativeName()), pooled(h.EnglishName()), h.Date()});
-        }
+    std::string_view Pooled(const std::string& name)
+    {
+        return *FNames.insert(name).first;
     }
-    std::array<std::unique_ptr<THolidayList>, kCountryCount> lists;
-    for (auto& list : lists)
-        list = std::make_unique<THolidayList>(true);
+
+    std::set<std::string, std::less<>> FNames;
+    std::vector<std::vector<TName>> FCountryYears;
+    std::array<std::vector<std::unique_ptr<TPlainRecord>>, kCountryCount> FLists;
+};
+
+void BM_SweepFloorPlainStructs(benchmark::State& state)
+{
+    TPlainFloor floor;
     std::int64_t records = 0;
-    for (auto _ : state) {
-        for (int c = 0; c < kCountryCount; ++c) {
-            THolidayList& list = *lists[c];
-            for (int y = 0; y < kYears; ++y) {
-                list.Clear();
-                for (const TRecord& r : countryYears[static_cast<std::size_t>(c * kYears + y)])
-                    list.Add(std::string(r.Native), std::string(r.English), r.Date);
-                records += list.Count();
-            }
-        }
-    }
+    for (auto _ : state)
+        records += floor.Sweep();
     state.SetItemsProcessed(state.iterations() * kCountryCount * kYears);
     state.counters["records"] =
         static_cast<double>(records) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_SweepFloorAllocationOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SweepFloorPlainStructs)->Unit(benchmark::kMillisecond);
+
+// The sweep of each edition and the floor, alternating within one run so that drift and the
+// other core's load hit all three alike; reports each and the ratios.
+void BM_SweepAgainstFloor(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    TPlainFloor floor;
+    std::array<std::array<std::unique_ptr<TStdDato>, kCountryCount>, 2> calendars;
+    for (int e = 0; e < 2; ++e) {
+        for (int c = 0; c < kCountryCount; ++c) {
+            auto& calendar = calendars[static_cast<std::size_t>(e)][static_cast<std::size_t>(c)];
+            calendar = std::make_unique<TStdDato>();
+            calendar->SetCountry(static_cast<TCountryLocale>(c));
+            calendar->SetMarkSunday(false);
+            calendar->SetRules(static_cast<TRules>(e));
+        }
+    }
+    const auto sweep = [](auto& editionCalendars) {
+        std::int64_t records = 0;
+        for (auto& calendar : editionCalendars) {
+            for (int year = kFirstYear; year <= kLastYear; ++year) {
+                calendar->SetYear(year);
+                records += calendar->Count();
+            }
+        }
+        return records;
+    };
+    std::vector<double> fixedMs, lawMs, floorMs;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(sweep(calendars[0]));
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(floor.Sweep());
+        const auto t2 = Clock::now();
+        benchmark::DoNotOptimize(sweep(calendars[1]));
+        const auto t3 = Clock::now();
+        fixedMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        floorMs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+        lawMs.push_back(std::chrono::duration<double, std::milli>(t3 - t2).count());
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["fixed_ms"] = median(fixedMs);
+    state.counters["floor_ms"] = median(floorMs);
+    state.counters["law_ms"] = median(lawMs);
+    state.counters["fixed/floor"] = median(fixedMs) / median(floorMs);
+    state.counters["law/fixed"] = median(lawMs) / median(fixedMs);
+}
+BENCHMARK(BM_SweepAgainstFloor)->Iterations(31)->Unit(benchmark::kMillisecond);
 
 } // namespace

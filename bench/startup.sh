@@ -2,10 +2,10 @@
 # Start-up and peak memory of the holidays program against a bare Qt window with the same
 # controls, as whole processes in Xvfb: time from launch until the window is mapped and
 # viewable, and the peak resident set (VmHWM) once it is up. Prints medians and ratios.
-# usage: bench/startup.sh [runs]   (default 11; builds the release configuration first)
+# usage: bench/startup.sh [runs]   (default 15; builds the release configuration first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${1:-11}
+runs=${1:-15}
 if [[ -z ${DISPLAY:-} ]]; then
     cmake --preset release >/dev/null
     cmake --build --preset release --target holidays bare_window xwin >/dev/null
@@ -43,4 +43,4 @@ for kind in holidays bare; do
     declare "t_$kind=$t" "m_$kind=$m"
 done
 awk -v a="$t_holidays" -v b="$t_bare" -v c="$m_holidays" -v d="$m_bare" \
-    'BEGIN {printf "ratio     start-up %.3f          peak memory %.3f   (goal: at most 1.25 each)\n", a / b, c / d}'
+    'BEGIN {printf "ratio     start-up %.3f          peak memory %.3f   (goals: at most 1.05 and 1.03)\n", a / b, c / d}'

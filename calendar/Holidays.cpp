@@ -1,9 +1,12 @@
 #include <holidaycal/Holidays.h>
 
 #include <stdexcept>
+#include <typeinfo>
 
 namespace holidaycal {
 namespace {
+
+constexpr std::size_t kFirstCapacity = 32;
 
 bool StepWithin(std::int32_t& index, int count)
 {
@@ -17,9 +20,25 @@ bool StepWithin(std::int32_t& index, int count)
 
 THoliDay::THoliDay(std::string Native, std::string English, TDateTime aDate)
     : FNativeName(std::move(Native))
-    , FDate(aDate)
     , FEnglishName(English.empty() ? FNativeName : std::move(English))
+    , FDate(aDate)
 { }
+
+THoliDay::THoliDay(
+    std::in_place_t, std::string_view Native, std::string_view English, TDateTime aDate)
+    : FNativeName(Native)
+    , FEnglishName(English.empty() ? Native : English)
+    , FDate(aDate)
+{ }
+
+void THoliDay::Renew(std::string_view Native, std::string_view English, TDateTime aDate)
+{
+    FNativeName.assign(Native);
+    FEnglishName.assign(English.empty() ? Native : English);
+    FDate = aDate;
+    FFriendlyDate = true;
+    FLanguage = TLanguage::hdNative;
+}
 
 THolidayList::THolidayList(bool AOwnsObjects)
     : FOwnsObjects(AOwnsObjects)
@@ -34,8 +53,7 @@ int THolidayList::Add(std::unique_ptr<THoliDay> Value)
     if (!Value)
         throw std::invalid_argument("a holiday list holds no null records");
     const int position = Count();
-    THoliDay* record = Value.get();
-    FItems.push_back({record, std::move(Value)});
+    FOwned.push_back(std::move(Value));
     return position;
 }
 
@@ -44,20 +62,37 @@ int THolidayList::Add(THoliDay& Value)
     if (FOwnsObjects)
         throw std::logic_error("an owning holiday list takes records by unique_ptr");
     const int position = Count();
-    FItems.push_back({&Value, nullptr});
+    FReferenced.push_back(&Value);
     return position;
 }
 
 int THolidayList::Add(std::string Native, std::string English, TDateTime aDate)
 {
-    return Add(std::make_unique<THoliDay>(std::move(Native), std::move(English), aDate));
+    return Emplace(Native, English, aDate);
+}
+
+int THolidayList::Emplace(std::string_view Native, std::string_view English, TDateTime aDate)
+{
+    if (!FOwnsObjects)
+        throw std::logic_error("a referencing holiday list cannot own a record");
+    if (FOwned.capacity() == 0)
+        FOwned.reserve(kFirstCapacity); // a year's holidays in one allocation
+    if (FSpare.empty()) {
+        FOwned.push_back(std::make_unique<THoliDay>(std::in_place, Native, English, aDate));
+    } else {
+        FOwned.push_back(std::move(FSpare.back()));
+        FSpare.pop_back();
+        FOwned.back()->Renew(Native, English, aDate);
+    }
+    return Count() - 1;
 }
 
 THoliDay& THolidayList::operator[](int index)
 {
     if (index < 0 || index >= Count())
         throw EArgumentOutOfRangeException();
-    return *FItems[static_cast<std::size_t>(index)].Record;
+    const auto at = static_cast<std::size_t>(index);
+    return FOwnsObjects ? *FOwned[at] : *FReferenced[at];
 }
 
 const THoliDay& THolidayList::operator[](int index) const
@@ -67,7 +102,13 @@ const THoliDay& THolidayList::operator[](int index) const
 
 void THolidayList::Clear()
 {
-    FItems.clear();
+    // Records of a derived class are released now: their destructors may matter.
+    for (std::unique_ptr<THoliDay>& record : FOwned) {
+        if (typeid(*record) == typeid(THoliDay))
+            FSpare.push_back(std::move(record));
+    }
+    FOwned.clear();
+    FReferenced.clear();
 }
 
 std::unique_ptr<THolidayList::TEnumerator> THolidayList::GetEnumerator()

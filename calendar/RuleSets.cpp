@@ -36,7 +36,7 @@ std::int32_t ObservedDay(const TObserved& observed, std::int32_t holidayYear, st
 
 void AddRecord(THolidayList& list, const THolidayRule& rule, std::int32_t day)
 {
-    list.Add(std::string(rule.Native), std::string(rule.English), static_cast<TDateTime>(day));
+    list.Emplace(rule.Native, rule.English, static_cast<TDateTime>(day));
 }
 
 void AddObservedRecord(THolidayList& list, const THolidayRule& rule, std::int32_t day)

@@ -1,5 +1,6 @@
 #include <holidaycal/StdDato.h>
 
+#include "DayNumbers.h"
 #include "RuleSets.h"
 
 #include <cmath>
@@ -7,8 +8,7 @@
 namespace holidaycal {
 namespace {
 
-constexpr std::uint8_t kIsoSunday = 7;
-constexpr std::int64_t kHoursPerWeek = 168;
+constexpr std::int32_t kIsoSunday = 7;
 
 // clang-format off
 constexpr std::string_view kSundayWords[kCountryCount] = {
@@ -34,33 +34,43 @@ std::uint16_t CheckedYear(std::int32_t year)
 
 TStdDato::TStdDato()
     : THolidayList(true)
-    , FYear(SplitDate(LocalNow()).Year)
 { }
+
+std::int32_t TStdDato::Year() const
+{
+    if (!FYearKnown) {
+        FYear = SplitDate(LocalNow()).Year;
+        FYearKnown = true;
+    }
+    return FYear;
+}
 
 void TStdDato::SetYear(std::int32_t value)
 {
     FYear = value;
+    FYearKnown = true;
     MakeHoliDays(0);
 }
 
 TDateTime TStdDato::GetEasterDay(std::uint16_t year) const
 {
-    return EasterSunday(CheckedYear(year != 0 ? year : FYear));
+    return EasterSunday(CheckedYear(year != 0 ? year : Year()));
 }
 
 void TStdDato::MakeHoliDays(std::uint16_t year)
 {
-    const std::int32_t wanted = year != 0 ? year : FYear;
+    const std::int32_t wanted = year != 0 ? year : Year();
     Clear();
     const auto country = static_cast<std::size_t>(FCountry);
     if (country < std::size(kSundayWords))
         FSundayStr = kSundayWords[country];
     const std::uint16_t resolved = CheckedYear(wanted);
     if (FMarkSunday) {
-        const TDateTime last = NthWeekdayOfMonth(5, kIsoSunday, 12, resolved);
-        for (TDateTime sunday = NthWeekdayOfMonth(1, kIsoSunday, 1, resolved); sunday <= last;
-             sunday = ShiftHours(sunday, kHoursPerWeek))
-            Add(FSundayStr, "Sunday", sunday);
+        const std::int32_t first = days::DayNumber(resolved, 1, 1);
+        const std::int32_t last = days::DayNumber(resolved, 12, 31);
+        for (std::int32_t sunday = first + days::DaysForward(days::IsoWeekday(first), kIsoSunday);
+             sunday <= last; sunday += 7)
+            Emplace(FSundayStr, "Sunday", static_cast<TDateTime>(sunday));
     }
     if (!FMarkHolidays)
         return;
@@ -74,7 +84,7 @@ void TStdDato::MakeHoliDays(std::uint16_t year)
 std::unique_ptr<THolidayList> TStdDato::GetHoliDaysInMonth(std::int32_t Month, std::int32_t Year)
 {
     auto result = std::make_unique<THolidayList>(false);
-    const std::int32_t year = Year != 0 ? Year : FYear;
+    const std::int32_t year = Year != 0 ? Year : this->Year();
     for (THoliDay& record : *this) {
         const TSplitDate date = SplitDate(record.Date());
         if (date.Month == Month && date.Year == year)

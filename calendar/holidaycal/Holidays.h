@@ -7,7 +7,9 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace holidaycal {
@@ -27,6 +29,8 @@ class THoliDay
 public:
     // An empty English name takes the native name; the reverse never happens.
     THoliDay(std::string Native, std::string English, TDateTime aDate);
+    // The same, each name built once straight from the text it views.
+    THoliDay(std::in_place_t, std::string_view Native, std::string_view English, TDateTime aDate);
     virtual ~THoliDay() = default;
     THoliDay(const THoliDay&) = default;
     THoliDay& operator=(const THoliDay&) = default;
@@ -45,10 +49,15 @@ public:
     std::string DateAsStr() const;
 
 private:
+    friend class THolidayList;
+    // Makes a kept record new again, as the in-place constructor would, reusing its storage.
+    void Renew(std::string_view Native, std::string_view English, TDateTime aDate);
+
+    // The names first and the small fields together: one allocation size class smaller.
     std::string FNativeName;
+    std::string FEnglishName;
     TDateTime FDate;
     bool FFriendlyDate = true;
-    std::string FEnglishName;
     [[maybe_unused]] TLanguage FLanguage = TLanguage::hdNative; // kept, never read
 };
 
@@ -70,7 +79,10 @@ public:
     THolidayList& operator=(const THolidayList&) = delete;
 
     bool OwnsObjects() const { return FOwnsObjects; }
-    int Count() const { return static_cast<int>(FItems.size()); }
+    int Count() const
+    {
+        return static_cast<int>(FOwnsObjects ? FOwned.size() : FReferenced.size());
+    }
 
     // Each Add appends at the end and returns the new record's position (Count before the call).
     // An owning list takes records by unique_ptr, a referencing one by reference. The other form,
@@ -81,11 +93,16 @@ public:
     int Add(THoliDay& Value);
     // A new record made as THoliDay(Native, English, aDate); owning lists only.
     int Add(std::string Native, std::string English, TDateTime aDate);
+    // As that Add, the record built in place from the names' text, which is not kept.
+    int Emplace(std::string_view Native, std::string_view English, TDateTime aDate);
 
     // Throws EArgumentOutOfRangeException for a position outside 0..Count-1.
     THoliDay& operator[](int index);
     const THoliDay& operator[](int index) const;
 
+    // Removes every record. An owning list releases them; the plain THoliDay records among them
+    // leave the list at once but keep their storage for the records this list makes next (a
+    // calendar refilled year after year allocates nothing), and are freed with the list.
     void Clear();
 
     // A new walk over the records; Current throws EArgumentOutOfRangeException off a record.
@@ -136,14 +153,10 @@ public:
     std::default_sentinel_t end() const { return {}; }
 
 private:
-    struct TSlot
-    {
-        THoliDay* Record;
-        std::unique_ptr<THoliDay> Owned; // set in owning lists only
-    };
-
     bool FOwnsObjects;
-    std::vector<TSlot> FItems;
+    std::vector<std::unique_ptr<THoliDay>> FOwned; // an owning list's records
+    std::vector<THoliDay*> FReferenced; // a referencing list's records
+    std::vector<std::unique_ptr<THoliDay>> FSpare; // cleared plain records, for reuse
     mutable std::unique_ptr<TEnglishNameCollection> FEnglishNames;
     mutable std::unique_ptr<TNativeNameCollection> FNativeNames;
 };

@@ -53,12 +53,13 @@ class TStdDato : public THolidayList
 {
 public:
     // Empty; Denmark, the current local year (stored without generating), both switches on,
-    // native names.
+    // native names. The local year is looked up when it is first read (Year, or a 0 year
+    // argument), not here: reading the time zone costs more than filling a calendar.
     TStdDato();
 
     TCountryLocale Country() const { return FCountry; }
     void SetCountry(TCountryLocale value) { FCountry = value; }
-    std::int32_t Year() const { return FYear; }
+    std::int32_t Year() const;
     // Stores the year, then rebuilds the list with the settings of this moment (MakeHoliDays(0)).
     // A year outside 1..9999 throws EConvertError(kBadEncode) and leaves the list empty; the
     // year is stored all the same.
@@ -96,7 +97,8 @@ public:
     std::string GetHoliDayName(TDateTime aDate) const;
 
 private:
-    std::int32_t FYear;
+    mutable std::int32_t FYear = 0;
+    mutable bool FYearKnown = false; // false until the current year is looked up or written
     TCountryLocale FCountry = TCountryLocale::Denmark;
     bool FMarkSunday = true;
     bool FMarkHolidays = true;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace holidaycal {
@@ -248,6 +249,33 @@ TEST(THolidayList, AnOwningListReleasesItsRecordsAReferencingOneDoesNot)
         EXPECT_EQ(live, 1);
     }
     EXPECT_EQ(live, 0);
+}
+
+// A list refilled after Clear reuses its plain records' storage: each new record must still be
+// exactly what a new THoliDay would be, whatever the old one had been changed to.
+TEST(THolidayList, ARefilledListGivesRecordsAsNew)
+{
+    THolidayList list(true);
+    list.Add("Kristi Himmelfartsdag", "Ascension Day", 41'000);
+    list.Emplace("Juledag", "Christmas Day", 41'001);
+    list[0].SetFriendlyDate(false);
+    list[1].SetEnglishName("changed");
+    list.Clear();
+    list.Emplace("Nytårsdag", "", 41'002);
+    list.Add("2. Påskedag", "Easter Monday", 41'003);
+    list.Add("Påskedag", "", 41'004); // one more than was kept
+    ASSERT_EQ(list.Count(), 3);
+    const std::tuple<std::string, std::string, double, bool> expected[] = {
+        {"Nytårsdag", "Nytårsdag", 41'002, true},
+        {"2. Påskedag", "Easter Monday", 41'003, true},
+        {"Påskedag", "Påskedag", 41'004, true},
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(std::tuple(list[i].NativeName(), list[i].EnglishName(), list[i].Date(),
+                      list[i].FriendlyDate()),
+            expected[i]);
+    }
 }
 
 TEST(THolidayList, RefusesRecordsThatWouldHaveNoOwnerOrTwo)

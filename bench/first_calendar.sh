@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# The first filled calendar in a fresh process (create, write a year, read the list), timed from
+# main, over many processes: prints the median in microseconds.
+# usage: bench/first_calendar.sh [processes]   (default 20; builds the release configuration)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-20}
+cmake --preset release >/dev/null
+cmake --build --preset release --target first_calendar >/dev/null
+for ((i = 0; i < runs; ++i)); do
+    build/release/bench/first_calendar
+done | cut -d' ' -f1 | sort -n | awk -v n="$runs" '{v[NR] = $1}
+    END {printf "first filled calendar: %.2f us (median of %d processes; goal: at most 20)\n",
+        (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2, n}'

@@ -162,10 +162,7 @@ private:
         std::string_view Native, English;
         TDateTime Date;
     };
-    std::string_view Pooled(const std::string& name)
-    {
-        return *FNames.insert(name).first;
-    }
+    std::string_view Pooled(const std::string& name) { return *FNames.insert(name).first; }
 
     std::set<std::string, std::less<>> FNames;
     std::vector<std::vector<TName>> FCountryYears;

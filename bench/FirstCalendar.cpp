@@ -18,6 +18,7 @@ int main()
             length += h.NativeName().size() + h.EnglishName().size();
     }
     const auto end = Clock::now();
-    std::printf("%.2f %zu\n", std::chrono::duration<double, std::micro>(end - start).count(), length);
+    std::printf(
+        "%.2f %zu\n", std::chrono::duration<double, std::micro>(end - start).count(), length);
     return 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up and peak memory of the holidays program against a bare Qt window with the same
 # controls, as whole processes in Xvfb: time from launch until the window is mapped and
-# viewable, and the peak resident set (VmHWM) once it is up. Prints medians and ratios.
+# viewable, and the peak resident set (VmHWM) then and once the idle work after the first paint
+# (the program readies its first command) is done. Prints medians and ratios.
 # usage: bench/startup.sh [runs]   (default 15; builds the release configuration first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,19 +14,20 @@ if [[ -z ${DISPLAY:-} ]]; then
 fi
 xwin=build/release/tests/xwin
 
-measure() { # program -> "milliseconds kilobytes"
-    local start end pid id
+measure() { # program -> "milliseconds kilobytes-at-first-frame kilobytes-settled"
+    local start end pid id first
     start=$(date +%s%N)
     "$1" 2>/dev/null &
     pid=$!
     read -r id _ < <("$xwin" find MainForm 30000)
     end=$(date +%s%N)
-    sleep 0.3 # let the first paint finish before reading the peak
+    first=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
+    sleep 0.3 # the first paint and the idle work after it done
     local peak
     peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
     "$xwin" close "$id"
     wait "$pid" || true
-    echo "$(((end - start) / 1000000)) $peak"
+    echo "$(((end - start) / 1000000)) $first $peak"
 }
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
@@ -38,9 +40,11 @@ for ((i = 0; i < runs; ++i)); do # alternate, so drift hits both alike
 done
 for kind in holidays bare; do
     t=$(cut -d' ' -f1 /tmp/startup.$kind | median)
-    m=$(cut -d' ' -f2 /tmp/startup.$kind | median)
-    printf '%-9s start-up %6s ms   peak memory %8s kB   (median of %d)\n' "$kind" "$t" "$m" "$runs"
-    declare "t_$kind=$t" "m_$kind=$m"
+    f=$(cut -d' ' -f2 /tmp/startup.$kind | median)
+    m=$(cut -d' ' -f3 /tmp/startup.$kind | median)
+    printf '%-9s start-up %6s ms   peak memory at first frame %8s kB, settled %8s kB   (median of %d)\n' \
+        "$kind" "$t" "$f" "$m" "$runs"
+    declare "t_$kind=$t" "f_$kind=$f" "m_$kind=$m"
 done
-awk -v a="$t_holidays" -v b="$t_bare" -v c="$m_holidays" -v d="$m_bare" \
-    'BEGIN {printf "ratio     start-up %.3f          peak memory %.3f   (goals: at most 1.05 and 1.03)\n", a / b, c / d}'
+awk -v a="$t_holidays" -v b="$t_bare" -v c="$f_holidays" -v d="$f_bare" -v e="$m_holidays" -v g="$m_bare" \
+    'BEGIN {printf "ratio     start-up %.3f          peak memory at first frame %.3f, settled %.3f   (goals: 1.05 and 1.03)\n", a / b, c / d, e / g}'

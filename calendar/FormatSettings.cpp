@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -95,6 +96,23 @@ std::string DataLocaleOf(const icu::Locale& requested)
     return icu::Locale::getDefault().getBaseName();
 }
 
+// The first few distinct ids go to ICU as they are: listing ICU's data locales to resolve an id
+// costs about a megabyte, which a program formatting in its user's locale need never pay. Past
+// them every id is resolved first, so that ICU's caches stay bounded however many ids come.
+bool PassesStraight(const std::string& baseName)
+{
+    constexpr std::size_t kStraightIds = 32;
+    static std::mutex mutex;
+    static std::set<std::string, std::less<>> seen;
+    const std::lock_guard lock(mutex);
+    if (seen.contains(baseName))
+        return true;
+    if (seen.size() >= kStraightIds)
+        return false;
+    seen.insert(baseName);
+    return true;
+}
+
 // The ICU locale to format in for `localeId`, checked first: a well-formed id of sane length
 // whose keywords the formatting can honour (a numbering system ICU knows; the Gregorian
 // calendar, which every date is formatted in anyway). Empty for any other id.
@@ -128,7 +146,8 @@ std::optional<icu::Locale> UsableLocale(const std::string& localeId)
     }
     if (U_FAILURE(status))
         return std::nullopt;
-    std::string id = DataLocaleOf(requested);
+    std::string id = PassesStraight(requested.getBaseName()) ? std::string(requested.getBaseName())
+                                                             : DataLocaleOf(requested);
     if (!numbers.empty())
         id += "@numbers=" + numbers;
     return icu::Locale(id.c_str());

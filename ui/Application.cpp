@@ -48,8 +48,10 @@ TApplication::~TApplication()
 void TApplication::Initialize()
 {
     InitIconResources();
+    // The sizes a window shows in its title bar and task switcher; menus and software centres
+    // take the larger ones from the installed icon theme.
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 256})
+    for (const int size : {16, 24, 32, 48})
         icon.addFile(QStringLiteral(":/icons/holidays-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
 }

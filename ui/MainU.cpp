@@ -12,9 +12,12 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMetaObject>
 #include <QResizeEvent>
@@ -187,7 +190,12 @@ TMainForm::TMainForm(QWidget* parent)
     (void)factoryInstalled;
 
     ui->setupUi(this);
-    QFont font(QStringLiteral("Tahoma"));
+    // Tahoma when the system has it (or a substitute set for it); otherwise the application's own
+    // font at the designed size, without fontconfig's search for a stand-in.
+    const QString designed = QStringLiteral("Tahoma");
+    QFont font = QFontDatabase::hasFamily(designed) || !QFont::substitutes(designed).isEmpty()
+        ? QFont(designed)
+        : QApplication::font();
     font.setPixelSize(11);
     setFont(font);
     ui->ListBox1->setItemDelegate(new TFixedRowHeight(Scaled(kItemHeight), ui->ListBox1));
@@ -279,6 +287,17 @@ void TMainForm::resizeEvent(QResizeEvent* event)
     ui->ListBox1->setGeometry(FListLeft, 0, std::max(0, width() - FListLeft), height());
 }
 
+// Once the window has been painted for the first time, the work the first command would
+// otherwise wait for is done in the idle time that follows.
+void TMainForm::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (FWarmedUp)
+        return;
+    FWarmedUp = true;
+    QMetaObject::invokeMethod(this, Guarded([this] { WarmUp(); }), Qt::QueuedConnection);
+}
+
 void TMainForm::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
@@ -311,10 +330,26 @@ void TMainForm::FormCreate(QObject* /*Sender*/)
     }
     ui->ComboBox1->setCurrentIndex(0);
     FitToStyle(); // the country box's longest name is known now
-    // The date formatter costs a millisecond to build: ready it once the window is up, so the
-    // first "List" is as quick as any later one.
-    QMetaObject::invokeMethod(
-        this, Guarded([] { holidaycal::FormatSettings(); }), Qt::QueuedConnection);
+}
+
+void TMainForm::WarmUp()
+{
+    // A command run once off screen, into a list like the window's, drawn into an image: the
+    // calendar, the date formatter, the list's items and their drawing are all ready then.
+    const std::int32_t year = ui->SpinEdit1->Value();
+    const auto calendar = holidays::BuildCalendar(year >= 1 && year <= 9999 ? year : 2012,
+        static_cast<TCountryLocale>(ui->ComboBox1->ObjectAt(ui->ComboBox1->currentIndex())));
+    QListWidget probe;
+    probe.setFont(ui->ListBox1->font());
+    probe.setTextElideMode(ui->ListBox1->textElideMode());
+    probe.setItemDelegate(new TFixedRowHeight(Scaled(kItemHeight), &probe));
+    ListHolidays(TListCommand::List, *calendar,
+        [&](const std::string& line) { probe.addItem(QString::fromStdString(line)); });
+    // Every other letter the seven countries' names use, for the glyph cache.
+    probe.addItem(QStringLiteral("ÄÅÆÖØÜßàâäåæçéèêëîïôöøùûüÿ"));
+    probe.resize(ui->ListBox1->size());
+    QImage image(probe.size(), QImage::Format_ARGB32_Premultiplied);
+    probe.render(&image);
 }
 
 std::unique_ptr<TStdDato> TMainForm::BuildCalendar()

@@ -51,6 +51,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -66,6 +67,7 @@ private:
 
     std::unique_ptr<holidaycal::TStdDato> BuildCalendar();
     void RunCommand(TListCommand command);
+    void WarmUp();
     void ScaleLayout();
     void FitToStyle();
     int Scaled(int designed) const;
@@ -79,6 +81,7 @@ private:
     TListCommand FLastCommand = TListCommand::List;
     std::optional<TListing> FListed;
     QMenu* FListMenu = nullptr;
+    bool FWarmedUp = false;
 };
 
 extern TMainForm* MainForm;

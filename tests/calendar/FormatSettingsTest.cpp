@@ -215,6 +215,14 @@ TEST_F(DateText, KeepsTheHeapFlatOverManyDistinctLocaleIds)
     std::printf("heap in use after 3,000 ids: %zu bytes, after 30,000: %zu bytes\n", warm, after);
     // Unbounded, 27,000 more ids cost ICU about 14 MB.
     EXPECT_LT(after, warm + 256 * 1024);
+    // Ids met after so many are resolved before ICU sees them, to the same text.
+    const TDateTime date = ComposeDate(2012, 5, 17);
+    EXPECT_EQ(FormatDate(date, "EEEE", "iw_IL_Q"), "יום חמישי");
+    EXPECT_EQ(FormatDate(date, "EEEE", "zh_TW_Q"), "星期四");
+    EXPECT_EQ(FormatDate(date, "EEEE d MMMM", "en-GB-Q"), "Thursday 17 May");
+    EXPECT_EQ(FormatDate(date, "EEEE", "de_AT_ABC"), "Donnerstag");
+    EXPECT_EQ(FormatDate(date, "d", "ar_EG_Q@numbers=latn"), "17");
+    EXPECT_EQ(FormatDate(date, "d", "ar_EG_Q"), "١٧");
 }
 
 // Sets one environment variable for the length of a scope.

@@ -789,7 +789,7 @@ TEST(TApplication, GivesEveryWindowTheApplicationIcon)
 {
     Application->Initialize();
     const QIcon icon = QApplication::windowIcon();
-    for (const int size : {16, 24, 32, 48, 256}) {
+    for (const int size : {16, 24, 32, 48}) {
         SCOPED_TRACE(size);
         EXPECT_EQ(icon.pixmap(size).size(), QSize(size, size));
     }

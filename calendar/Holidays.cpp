@@ -104,7 +104,8 @@ void THolidayList::Clear()
 {
     // Records of a derived class are released now: their destructors may matter.
     for (std::unique_ptr<THoliDay>& record : FOwned) {
-        if (typeid(*record) == typeid(THoliDay))
+        const THoliDay& held = *record;
+        if (typeid(held) == typeid(THoliDay))
             FSpare.push_back(std::move(record));
     }
     FOwned.clear();

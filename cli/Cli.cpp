@@ -272,7 +272,7 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
     try {
         if (!yearsText.empty() && (on->count() > 0 || next))
             throw EBadInput("a year or range does not go with --on or --next");
-        // The arguments in the order given on the command line, the locale last.
+        // Every argument is checked before anything is written; the locale comes last.
         const std::int32_t thisYear = SplitDate(environment.Today).Year;
         const TYearRange range =
             yearsText.empty() ? TYearRange {thisYear, thisYear} : ParseYears(yearsText);

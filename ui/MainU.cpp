@@ -336,9 +336,12 @@ void TMainForm::WarmUp()
 {
     // A command run once off screen, into a list like the window's, drawn into an image: the
     // calendar, the date formatter, the list's items and their drawing are all ready then.
+    // Nothing here may fail where the user would see it: a year and country that always work.
     const std::int32_t year = ui->SpinEdit1->Value();
+    const int item = ui->ComboBox1->currentIndex();
     const auto calendar = holidays::BuildCalendar(year >= 1 && year <= 9999 ? year : 2012,
-        static_cast<TCountryLocale>(ui->ComboBox1->ObjectAt(ui->ComboBox1->currentIndex())));
+        item >= 0 ? static_cast<TCountryLocale>(ui->ComboBox1->ObjectAt(item))
+                  : TCountryLocale::Denmark);
     QListWidget probe;
     probe.setFont(ui->ListBox1->font());
     probe.setTextElideMode(ui->ListBox1->textElideMode());

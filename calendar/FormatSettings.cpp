@@ -61,11 +61,17 @@ const std::set<std::string, std::less<>>& DataLocales()
     return names;
 }
 
+// ICU hands back null rather than text for a locale it gave up on.
+std::string TextOf(const char* text)
+{
+    return text != nullptr ? std::string(text) : std::string();
+}
+
 std::string JoinSubtags(std::initializer_list<const char*> subtags)
 {
     std::string result;
     for (const char* subtag : subtags) {
-        if (*subtag == '\0')
+        if (subtag == nullptr || *subtag == '\0')
             continue;
         if (!result.empty())
             result += '_';
@@ -80,20 +86,25 @@ std::string JoinSubtags(std::initializer_list<const char*> subtags)
 // data for falls back as in ICU, through its parents to ICU's default locale.
 std::string DataLocaleOf(const icu::Locale& requested)
 {
-    const icu::Locale canonical = icu::Locale::createCanonical(requested.getBaseName());
+    // Canonicalising can fail where parsing did not ("e_SU\\nEE"): then the id as parsed.
+    icu::Locale canonical = icu::Locale::createCanonical(requested.getBaseName());
+    if (canonical.isBogus())
+        canonical = requested;
     icu::Locale likely = canonical;
     UErrorCode status = U_ZERO_ERROR;
     likely.addLikelySubtags(status);
+    if (U_FAILURE(status) || likely.isBogus())
+        likely = canonical;
     const auto& data = DataLocales();
-    for (const std::string& candidate : {std::string(canonical.getBaseName()),
+    for (const std::string& candidate : {TextOf(canonical.getBaseName()),
              JoinSubtags({canonical.getLanguage(), canonical.getScript(), canonical.getCountry()}),
              JoinSubtags({likely.getLanguage(), likely.getScript(), likely.getCountry()}),
              JoinSubtags({likely.getLanguage(), likely.getScript()}),
-             std::string(canonical.getLanguage())}) {
+             TextOf(canonical.getLanguage())}) {
         if (!candidate.empty() && data.contains(candidate))
             return candidate;
     }
-    return icu::Locale::getDefault().getBaseName();
+    return TextOf(icu::Locale::getDefault().getBaseName());
 }
 
 // The first few distinct ids go to ICU as they are: listing ICU's data locales to resolve an id

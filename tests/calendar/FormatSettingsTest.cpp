@@ -223,6 +223,9 @@ TEST_F(DateText, KeepsTheHeapFlatOverManyDistinctLocaleIds)
     EXPECT_EQ(FormatDate(date, "EEEE", "de_AT_ABC"), "Donnerstag");
     EXPECT_EQ(FormatDate(date, "d", "ar_EG_Q@numbers=latn"), "17");
     EXPECT_EQ(FormatDate(date, "d", "ar_EG_Q"), "١٧");
+    // An id ICU parses but cannot canonicalise falls back like any id without data.
+    EXPECT_EQ(FormatDate(date, "EEEE", "e_SU"), FormatDate(date, "EEEE", "zz_ZZ_Q"));
+    EXPECT_FALSE(FormatDate(date, "EEEE", "e_SU").empty());
 }
 
 // Sets one environment variable for the length of a scope.

@@ -187,13 +187,21 @@ std::string PatternOf(icu::DateFormat::EStyle style, const icu::Locale& locale)
     return result;
 }
 
+// A formatter and a calendar of its own to format through: ICU's formatting by instant clones
+// the formatter's calendar on every call.
+struct TFormatter
+{
+    std::unique_ptr<icu::SimpleDateFormat> Format;
+    std::unique_ptr<icu::Calendar> Calendar;
+};
+
 // Formats through ICU's status, which reports a pattern letter it does not know.
-std::string Format(
-    const icu::SimpleDateFormat& formatter, UDate instant, const std::string& pattern)
+std::string Format(TFormatter& formatter, UDate instant, const std::string& pattern)
 {
     icu::UnicodeString text;
     UErrorCode status = U_ZERO_ERROR;
-    formatter.format(instant, text, nullptr, status);
+    formatter.Calendar->setTime(instant, status);
+    formatter.Format->format(*formatter.Calendar, text, nullptr, status);
     if (U_FAILURE(status))
         ThrowInvalidPattern(pattern);
     std::string result;
@@ -201,13 +209,13 @@ std::string Format(
     return result;
 }
 
-std::unique_ptr<icu::SimpleDateFormat> MakeFormatter(
-    const std::string& pattern, const std::string& localeId)
+TFormatter MakeFormatter(const std::string& pattern, const std::string& localeId)
 {
     const icu::Locale locale = CheckedLocale(localeId);
     UErrorCode status = U_ZERO_ERROR;
-    auto formatter = std::make_unique<icu::SimpleDateFormat>(
-        icu::UnicodeString::fromUTF8(pattern), locale, status);
+    TFormatter formatter {std::make_unique<icu::SimpleDateFormat>(
+                              icu::UnicodeString::fromUTF8(pattern), locale, status),
+        nullptr};
     if (U_FAILURE(status))
         ThrowInvalidPattern(pattern);
     auto calendar =
@@ -216,36 +224,36 @@ std::unique_ptr<icu::SimpleDateFormat> MakeFormatter(
         calendar->setGregorianChange(U_DATE_MIN, status); // Gregorian rules for every year
     if (U_FAILURE(status))
         ThrowInvalidLocale(localeId);
-    formatter->adoptCalendar(calendar.release());
+    formatter.Calendar.reset(calendar->clone());
+    formatter.Format->adoptCalendar(calendar.release());
     // A pattern is checked once, here, rather than found out on some later date.
-    Format(*formatter, 0.0, pattern);
+    Format(formatter, 0.0, pattern);
     return formatter;
 }
 
 // Building a formatter costs far more than formatting, and the settings rarely change: keep the
 // few most recently used per thread, keyed by what they were built from.
-const icu::SimpleDateFormat& CachedFormatter(
-    const std::string& pattern, const std::string& localeId)
+TFormatter& CachedFormatter(const std::string& pattern, const std::string& localeId)
 {
     struct TEntry
     {
         std::string Pattern;
         std::string LocaleId;
-        std::unique_ptr<icu::SimpleDateFormat> Formatter;
+        TFormatter Formatter;
     };
     constexpr std::size_t kEntries = 4;
     thread_local std::list<TEntry> cache; // most recently used first
     for (auto it = cache.begin(); it != cache.end(); ++it) {
         if (it->Pattern == pattern && it->LocaleId == localeId) {
             cache.splice(cache.begin(), cache, it);
-            return *cache.front().Formatter;
+            return cache.front().Formatter;
         }
     }
-    auto formatter = MakeFormatter(pattern, localeId);
+    TFormatter formatter = MakeFormatter(pattern, localeId);
     if (cache.size() == kEntries)
         cache.pop_back();
     cache.push_front({pattern, localeId, std::move(formatter)});
-    return *cache.front().Formatter;
+    return cache.front().Formatter;
 }
 
 std::string LocaleFromEnvironment()

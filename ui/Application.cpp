@@ -3,7 +3,9 @@
 #include "Commands.h"
 
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QWidget>
 
 #include <stdexcept>
@@ -50,9 +52,13 @@ void TApplication::Initialize()
     InitIconResources();
     // The sizes a window shows in its title bar and task switcher; menus and software centres
     // take the larger ones from the installed icon theme.
+    // Read as PNG outright: guessing the format would load every image format plugin.
     QIcon icon;
-    for (const int size : {16, 24, 32, 48})
-        icon.addFile(QStringLiteral(":/icons/holidays-%1.png").arg(size), QSize(size, size));
+    for (const int size : {16, 24, 32, 48}) {
+        QImageReader reader(QStringLiteral(":/icons/holidays-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     QApplication::setWindowIcon(icon);
 }
 

@@ -43,13 +43,8 @@ void AddObservedRecord(THolidayList& list, const THolidayRule& rule, std::int32_
 {
     constexpr std::string_view kSuffix = " (observed)";
     const std::string_view english = rule.English.empty() ? rule.Native : rule.English;
-    std::string native;
-    native.reserve(rule.Native.size() + kSuffix.size());
-    native.append(rule.Native).append(kSuffix);
-    std::string englishName;
-    englishName.reserve(english.size() + kSuffix.size());
-    englishName.append(english).append(kSuffix);
-    list.Add(std::move(native), std::move(englishName), static_cast<TDateTime>(day));
+    list.Emplace(std::string(rule.Native).append(kSuffix), std::string(english).append(kSuffix),
+        static_cast<TDateTime>(day));
 }
 
 } // namespace

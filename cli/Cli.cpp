@@ -38,10 +38,10 @@ Countries: DE DK NO SE US GL FR, or their English names, in any case. Without -c
 country of the locale (LC_ALL, else LC_TIME, else LANG).
 Exit status: 0 done, 1 --on found no holiday, 2 bad input or output (one line on stderr).)";
 
-class EBadInput : public std::runtime_error
+class EBadInput : public Exception
 {
 public:
-    using std::runtime_error::runtime_error;
+    using Exception::Exception;
 };
 
 struct TYearRange
@@ -285,12 +285,11 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
             ChooseCountry(countryText, environment), law ? TRules::Law : TRules::Fixed, sundays};
 
         if (on->count() > 0) {
-            const TDateTime date = onDate;
             TStdDato calendar;
-            FillCalendar(calendar, {listing.Country, listing.Rules, false}, SplitDate(date).Year);
+            FillCalendar(calendar, {listing.Country, listing.Rules, false}, SplitDate(onDate).Year);
             bool any = false;
             for (const THoliDay& h : calendar) {
-                if (h.Date() == date) {
+                if (h.Date() == onDate) {
                     out << (english ? h.EnglishName() : h.NativeName()) << '\n';
                     any = true;
                 }
@@ -323,9 +322,7 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
         else
             WriteFileAtomically(outputPath, write);
         return kExitOk;
-    } catch (const EBadInput& e) {
-        err << "holidaycal: " << OneLine(e.what()) << '\n';
-    } catch (const Exception& e) {
+    } catch (const Exception& e) { // bad input, a year the calendar rejects, a file unwritten
         err << "holidaycal: " << OneLine(e.what()) << '\n';
     }
     return kExitBadInput;

@@ -51,11 +51,13 @@ TSplitDate CheckedDay(TDateTime date)
     return split;
 }
 
-std::string IsoDate(const TSplitDate& date)
+// "2026-12-25" with separator "-", "20261225" (iCalendar's form) with none.
+std::string DateText(const TSplitDate& date, std::string_view separator = "-")
 {
-    char text[24];
-    std::snprintf(text, sizeof text, "%04u-%02u-%02u", unsigned(date.Year), unsigned(date.Month),
-        unsigned(date.Day));
+    char text[32];
+    std::snprintf(text, sizeof text, "%04u%.*s%02u%.*s%02u", unsigned(date.Year),
+        int(separator.size()), separator.data(), unsigned(date.Month), int(separator.size()),
+        separator.data(), unsigned(date.Day));
     return text;
 }
 
@@ -108,14 +110,6 @@ icalproperty* DateProperty(
     icalproperty* property = icalproperty_new(kind);
     icalproperty_set_value(property, icalvalue_new_from_string(valueKind, text.c_str()));
     return property;
-}
-
-std::string BasicDate(const TSplitDate& date)
-{
-    char text[24];
-    std::snprintf(text, sizeof text, "%04u%02u%02u", unsigned(date.Year), unsigned(date.Month),
-        unsigned(date.Day));
-    return text;
 }
 
 // libical's text of a component, which it allocates.
@@ -173,7 +167,7 @@ public:
             break;
         }
         case TExportFormat::Csv:
-            FOut << IsoDate(date) << ',' << CountryCode(record.Country) << ',';
+            FOut << DateText(date) << ',' << CountryCode(record.Country) << ',';
             WriteCsvField(FOut, record.NativeName);
             FOut << ',';
             WriteCsvField(FOut, record.EnglishName);
@@ -181,7 +175,7 @@ public:
             break;
         case TExportFormat::Json: {
             nlohmann::ordered_json object;
-            object["date"] = IsoDate(date);
+            object["date"] = DateText(date);
             object["country"] = CountryCode(record.Country);
             object["native"] = record.NativeName;
             object["english"] = record.EnglishName;
@@ -232,7 +226,7 @@ private:
     {
         TIcalComponent event(ICAL_VEVENT_COMPONENT);
         icalcomponent* e = event.Component;
-        const std::string day = BasicDate(date);
+        const std::string day = DateText(date, "");
         icalcomponent_add_property(e, icalproperty_new_uid(Uid(record, day).c_str()));
         icalcomponent_add_property(
             e, DateProperty(ICAL_DTSTAMP_PROPERTY, ICAL_DATETIME_VALUE, day + "T000000Z"));
@@ -245,7 +239,7 @@ private:
                 e, icalproperty_new_duration(icaldurationtype_from_int(24 * 60 * 60)));
         } else {
             icalcomponent_add_property(
-                e, DateProperty(ICAL_DTEND_PROPERTY, ICAL_DATE_VALUE, BasicDate(next)));
+                e, DateProperty(ICAL_DTEND_PROPERTY, ICAL_DATE_VALUE, DateText(next, "")));
         }
         icalcomponent_add_property(e, icalproperty_new_summary(NameOf(record, FLanguage).c_str()));
         icalcomponent_add_property(e, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));

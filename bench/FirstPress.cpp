@@ -1,14 +1,18 @@
 // One command pressed for the first time in a fresh window and later again, each press after the
-// same idle time, timed from the click to the list repainted. Prints "first later" in microseconds;
-// bench/first_press.sh takes medians over many processes. usage: first_press native|english|list
+// same idle time, timed from the click to the list repainted. As a user's hand would, the pointer
+// first moves onto the button. Prints "first later" in microseconds; bench/first_press.sh takes
+// medians over many processes. usage: first_press native|english|list
 #include "Application.h"
 #include "MainU.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
+#include <QScreen>
+#include <QTest>
 
 #include <cstdio>
 #include <cstring>
@@ -20,10 +24,12 @@ int main(int argc, char* argv[])
     TApplication application(argc, argv);
     Application->Initialize();
     Application->CreateForm(MainForm);
+    // The pointer starts away from the window, as when it opens elsewhere on the desktop.
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
     MainForm->show();
-    // Each press comes after the same idle time, the first too (start-up done, as when a user first
-    // reaches for a button), so all meet the machine in the same state; what differs is only the
-    // work done for the first time.
+    // Each press comes after the same idle time, the first too (start-up done, and the pointer on
+    // the button, as when a user first reaches for it), so all meet the machine in the same state;
+    // what differs is only the work done for the first time.
     const auto idle = [] {
         QElapsedTimer timer;
         timer.start();
@@ -37,6 +43,8 @@ int main(int argc, char* argv[])
                                                            : "btnList";
     auto* button = MainForm->findChild<QPushButton*>(QString::fromLatin1(name));
     auto* list = MainForm->findChild<QListWidget*>(QStringLiteral("ListBox1"));
+    QTest::mouseMove(button);
+    idle();
     const auto press = [&] {
         QElapsedTimer timer;
         timer.start();

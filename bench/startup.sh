@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Start-up and peak memory of the holidays program against a bare Qt window with the same
 # controls, as whole processes in Xvfb: time from launch until the window is mapped and
-# viewable, and the peak resident set (VmHWM) then and once the idle work after the first paint
-# (the program readies its first command) is done. Prints medians and ratios.
+# viewable, and the peak resident set (VmHWM) then, once the idle work after the first paint is
+# done, and once the pointer has entered the window (the program then readies its date formatter,
+# which an idle window never loads). The pointer starts away from the window. Prints medians and
+# ratios.
 # usage: bench/startup.sh [runs]   (default 15; builds the release configuration first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,8 +16,9 @@ if [[ -z ${DISPLAY:-} ]]; then
 fi
 xwin=build/release/tests/xwin
 
-measure() { # program -> "milliseconds kilobytes-at-first-frame kilobytes-settled"
+measure() { # program -> "milliseconds kilobytes-at-first-frame kilobytes-settled kilobytes-reached"
     local start end pid id first
+    xdotool mousemove 1023 767
     start=$(date +%s%N)
     "$1" 2>/dev/null &
     pid=$!
@@ -23,11 +26,14 @@ measure() { # program -> "milliseconds kilobytes-at-first-frame kilobytes-settle
     end=$(date +%s%N)
     first=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
     sleep 0.3 # the first paint and the idle work after it done
-    local peak
+    local peak reached
     peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
+    xdotool mousemove --window "$id" 45 173
+    sleep 0.3
+    reached=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
     "$xwin" close "$id"
     wait "$pid" || true
-    echo "$(((end - start) / 1000000)) $first $peak"
+    echo "$(((end - start) / 1000000)) $first $peak $reached"
 }
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
@@ -42,9 +48,11 @@ for kind in holidays bare; do
     t=$(cut -d' ' -f1 /tmp/startup.$kind | median)
     f=$(cut -d' ' -f2 /tmp/startup.$kind | median)
     m=$(cut -d' ' -f3 /tmp/startup.$kind | median)
-    printf '%-9s start-up %6s ms   peak memory at first frame %8s kB, settled %8s kB   (median of %d)\n' \
-        "$kind" "$t" "$f" "$m" "$runs"
-    declare "t_$kind=$t" "f_$kind=$f" "m_$kind=$m"
+    r=$(cut -d' ' -f4 /tmp/startup.$kind | median)
+    printf '%-9s start-up %6s ms   peak memory at first frame %8s kB, settled %8s kB, pointer in %8s kB   (median of %d)\n' \
+        "$kind" "$t" "$f" "$m" "$r" "$runs"
+    declare "t_$kind=$t" "f_$kind=$f" "m_$kind=$m" "r_$kind=$r"
 done
 awk -v a="$t_holidays" -v b="$t_bare" -v c="$f_holidays" -v d="$f_bare" -v e="$m_holidays" -v g="$m_bare" \
-    'BEGIN {printf "ratio     start-up %.3f          peak memory at first frame %.3f, settled %.3f   (goals: 1.05 and 1.03)\n", a / b, c / d, e / g}'
+    -v h="$r_holidays" -v k="$r_bare" \
+    'BEGIN {printf "ratio     start-up %.3f          peak memory at first frame %.3f, settled %.3f, pointer in %.3f   (goals: 1.05 and 1.03)\n", a / b, c / d, e / g, h / k}'

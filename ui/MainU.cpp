@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <ostream>
 
 namespace holidays {
@@ -177,6 +178,52 @@ bool IsEnter(const QEvent* event)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+// The first sign that the user is about to work in `window`: the pointer enters it, or a key,
+// button or touch goes to one of its widgets.
+bool IsReachingIn(const QObject* watched, const QEvent* event, const QWidget& window)
+{
+    switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+        break;
+    default:
+        return false;
+    }
+    return watched->isWidgetType() && static_cast<const QWidget*>(watched)->window() == &window;
+}
+
+// Watches the whole application until the user first reaches into `window`, then runs `reached`
+// once, queued so that the event itself is handled first (a click still follows it), and goes.
+class TReachWatch final : public QObject
+{
+public:
+    TReachWatch(QWidget& window, std::function<void()> reached)
+        : QObject(&window)
+        , FWindow(window)
+        , FReached(std::move(reached))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (FReached && IsReachingIn(watched, event, FWindow)) {
+            qApp->removeEventFilter(this);
+            QMetaObject::invokeMethod(&FWindow, Guarded(std::move(FReached)), Qt::QueuedConnection);
+            FReached = nullptr;
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget& FWindow;
+    std::function<void()> FReached;
+};
+
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent)
@@ -288,14 +335,15 @@ void TMainForm::resizeEvent(QResizeEvent* event)
 }
 
 // Once the window has been painted for the first time, the work the first command would
-// otherwise wait for is done in the idle time that follows.
+// otherwise wait for is done as soon as the user reaches into the window: the date formatter's
+// locale data is most of the memory the window adds, so a window left idle never loads it.
 void TMainForm::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
-    if (FWarmedUp)
+    if (FWatching)
         return;
-    FWarmedUp = true;
-    QMetaObject::invokeMethod(this, Guarded([this] { WarmUp(); }), Qt::QueuedConnection);
+    FWatching = true;
+    new TReachWatch(*this, [this] { WarmUp(); });
 }
 
 void TMainForm::changeEvent(QEvent* event)
@@ -334,6 +382,7 @@ void TMainForm::FormCreate(QObject* /*Sender*/)
 
 void TMainForm::WarmUp()
 {
+    FWarmedUp = true;
     // A command run once off screen, into a list like the window's, drawn into an image: the
     // calendar, the date formatter, the list's items and their drawing are all ready then.
     // Nothing here may fail where the user would see it: a year and country that always work.

@@ -49,6 +49,11 @@ public:
     // Asks for a file and a format, then saves as above.
     void SaveAsDialog();
 
+    // Whether what the first command needs (the calendar, the date formatter, the list's drawing)
+    // has been made ready. That happens once the user first reaches into the painted window: the
+    // pointer enters it, or a key or button is pressed in it.
+    bool WarmedUp() const { return FWarmedUp; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -81,6 +86,7 @@ private:
     TListCommand FLastCommand = TListCommand::List;
     std::optional<TListing> FListed;
     QMenu* FListMenu = nullptr;
+    bool FWatching = false;
     bool FWarmedUp = false;
 };
 

@@ -10,14 +10,17 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCursor>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleFactory>
@@ -31,6 +34,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -783,6 +787,44 @@ TEST_F(MainWindow, ThousandsOfCommandsKeepMemoryFlatAndTheListRight)
                              // does
     EXPECT_LT(heapAtEnd, heapAfterWarmUp + 64 * 1024);
 #endif
+}
+
+// What the first command needs is readied once the user reaches into the painted window, not
+// while it stands idle, and not for what happens in another window.
+TEST(MainFormWarmUp, WaitsUntilTheUserReachesIntoTheWindow)
+{
+    struct Case
+    {
+        const char* Name;
+        std::function<void(TMainForm&)> Reach;
+    };
+    const auto button = [](TMainForm& form) {
+        return form.findChild<QPushButton*>(QStringLiteral("btnList"));
+    };
+    const std::vector<Case> cases {
+        {"the pointer enters", [&](TMainForm& form) { QTest::mouseMove(button(form)); }},
+        {"a key in the year box",
+            [](TMainForm& form) {
+                QTest::keyClick(form.findChild<TSpinEdit*>()->findChild<QLineEdit*>(), Qt::Key_5);
+            }},
+        {"a button pressed",
+            [&](TMainForm& form) { QTest::mousePress(button(form), Qt::LeftButton); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
+        TMainForm form;
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        QWidget other;
+        other.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+        QTest::keyClick(&other, Qt::Key_A);
+        QTest::qWait(50);
+        EXPECT_FALSE(form.WarmedUp());
+        c.Reach(form);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form.WarmedUp(); }, 1000));
+    }
 }
 
 TEST(TApplication, GivesEveryWindowTheApplicationIcon)

@@ -1,12 +1,16 @@
 #include <holidaycal/Holidays.h>
 
+#include <algorithm>
+#include <memory>
+#include <new>
 #include <stdexcept>
 #include <typeinfo>
 
 namespace holidaycal {
 namespace {
 
-constexpr std::size_t kFirstCapacity = 32;
+// A year's records in one allocation, every Sunday marked: up to 53 Sundays and the holidays.
+constexpr std::size_t kFirstCapacity = 72;
 
 bool StepWithin(std::int32_t& index, int count)
 {
@@ -46,6 +50,39 @@ THolidayList::THolidayList(bool AOwnsObjects)
 
 THolidayList::~THolidayList() = default;
 
+THolidayList::TBlock::TBlock(std::size_t capacity)
+    : Records(static_cast<THoliDay*>(::operator new(capacity * sizeof(THoliDay))))
+    , Capacity(capacity)
+{ }
+
+THolidayList::TBlock::~TBlock()
+{
+    if (Records)
+        std::destroy_n(Records.get(), Made);
+}
+
+void THolidayList::TBlock::TFree::operator()(THoliDay* records) const
+{
+    ::operator delete(records);
+}
+
+THoliDay* THolidayList::MakeInBlock(
+    std::string_view Native, std::string_view English, TDateTime aDate)
+{
+    if (FBlocks.empty() || FBlocks.back().Made == FBlocks.back().Capacity) {
+        // Each block as large as all before it: few blocks, and little storage left unused.
+        std::size_t made = 0;
+        for (const TBlock& block : FBlocks)
+            made += block.Capacity;
+        FBlocks.emplace_back(std::max(kFirstCapacity, made));
+    }
+    TBlock& block = FBlocks.back();
+    THoliDay* record = ::new (static_cast<void*>(block.Records.get() + block.Made))
+        THoliDay(std::in_place, Native, English, aDate);
+    ++block.Made;
+    return record;
+}
+
 int THolidayList::Add(std::unique_ptr<THoliDay> Value)
 {
     if (!FOwnsObjects)
@@ -53,7 +90,8 @@ int THolidayList::Add(std::unique_ptr<THoliDay> Value)
     if (!Value)
         throw std::invalid_argument("a holiday list holds no null records");
     const int position = Count();
-    FOwned.push_back(std::move(Value));
+    FOwned.emplace_back(Value.get());
+    Value.release();
     return position;
 }
 
@@ -75,10 +113,11 @@ int THolidayList::Emplace(std::string_view Native, std::string_view English, TDa
 {
     if (!FOwnsObjects)
         throw std::logic_error("a referencing holiday list cannot own a record");
-    if (FOwned.capacity() == 0)
-        FOwned.reserve(kFirstCapacity); // a year's holidays in one allocation
+    // Room first, so that a record once made has its owner.
+    if (FOwned.size() == FOwned.capacity())
+        FOwned.reserve(std::max(kFirstCapacity, 2 * FOwned.capacity()));
     if (FSpare.empty()) {
-        FOwned.push_back(std::make_unique<THoliDay>(std::in_place, Native, English, aDate));
+        FOwned.emplace_back(MakeInBlock(Native, English, aDate), TRelease {true});
     } else {
         FOwned.push_back(std::move(FSpare.back()));
         FSpare.pop_back();
@@ -103,7 +142,7 @@ const THoliDay& THolidayList::operator[](int index) const
 void THolidayList::Clear()
 {
     // Records of a derived class are released now: their destructors may matter.
-    for (std::unique_ptr<THoliDay>& record : FOwned) {
+    for (TOwnedRecord& record : FOwned) {
         const THoliDay& held = *record;
         if (typeid(held) == typeid(THoliDay))
             FSpare.push_back(std::move(record));

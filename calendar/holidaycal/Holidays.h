@@ -102,7 +102,9 @@ public:
 
     // Removes every record. An owning list releases them; the plain THoliDay records among them
     // leave the list at once but keep their storage for the records this list makes next (a
-    // calendar refilled year after year allocates nothing), and are freed with the list.
+    // calendar refilled year after year allocates nothing), and are freed with the list. The
+    // records an owning list makes itself (Emplace, Add by names) share a few blocks of storage
+    // rather than an allocation each; every record keeps its address until it is removed.
     void Clear();
 
     // A new walk over the records; Current throws EArgumentOutOfRangeException off a record.
@@ -153,10 +155,40 @@ public:
     std::default_sentinel_t end() const { return {}; }
 
 private:
+    // Frees a record given by Add; a record made in one of the list's blocks goes with its block.
+    struct TRelease
+    {
+        bool InBlock = false;
+        void operator()(THoliDay* record) const
+        {
+            if (!InBlock)
+                delete record;
+        }
+    };
+    using TOwnedRecord = std::unique_ptr<THoliDay, TRelease>;
+    // Storage for records the list makes itself, filled in order and never moved.
+    struct TBlock
+    {
+        struct TFree
+        {
+            void operator()(THoliDay* records) const;
+        };
+        std::unique_ptr<THoliDay, TFree> Records;
+        std::size_t Made = 0;
+        std::size_t Capacity = 0;
+        explicit TBlock(std::size_t capacity);
+        TBlock(TBlock&&) noexcept = default;
+        TBlock& operator=(TBlock&&) = delete; // would drop the records without destroying them
+        ~TBlock();
+    };
+
+    THoliDay* MakeInBlock(std::string_view Native, std::string_view English, TDateTime aDate);
+
     bool FOwnsObjects;
-    std::vector<std::unique_ptr<THoliDay>> FOwned; // an owning list's records
+    std::vector<TBlock> FBlocks; // declared first: the records below may live in them
+    std::vector<TOwnedRecord> FOwned; // an owning list's records
     std::vector<THoliDay*> FReferenced; // a referencing list's records
-    std::vector<std::unique_ptr<THoliDay>> FSpare; // cleared plain records, for reuse
+    std::vector<TOwnedRecord> FSpare; // cleared plain records, for reuse
     mutable std::unique_ptr<TEnglishNameCollection> FEnglishNames;
     mutable std::unique_ptr<TNativeNameCollection> FNativeNames;
 };

@@ -278,6 +278,36 @@ TEST(THolidayList, ARefilledListGivesRecordsAsNew)
     }
 }
 
+// Records the list makes share blocks of storage: growing well past a block moves none of them,
+// and records given by Add keep their own lifetime among them.
+TEST(THolidayList, RecordsKeepTheirPlaceAsTheListGrows)
+{
+    int live = 0;
+    {
+        THolidayList list(true);
+        std::vector<const THoliDay*> places;
+        for (int i = 0; i < 500; ++i) {
+            if (i % 50 == 0)
+                list.Add(std::make_unique<CountedHoliDay>(live));
+            list.Emplace("Navn " + std::to_string(i), "", i);
+            places.push_back(&list[list.Count() - 1]);
+        }
+        EXPECT_EQ(live, 10);
+        for (int i = 0; i < 500; ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_EQ(
+                places[static_cast<std::size_t>(i)]->NativeName(), "Navn " + std::to_string(i));
+            EXPECT_EQ(places[static_cast<std::size_t>(i)]->Date(), i);
+        }
+        list.Clear();
+        EXPECT_EQ(live, 0);
+        for (int i = 0; i < 600; ++i) // the 500 kept records, then new ones
+            list.Emplace("Ny", "New", i);
+        EXPECT_EQ(list[599].EnglishName(), "New");
+    }
+    EXPECT_EQ(live, 0);
+}
+
 TEST(THolidayList, RefusesRecordsThatWouldHaveNoOwnerOrTwo)
 {
     THolidayList owner(true), reference(false);

@@ -236,15 +236,16 @@ TMainForm::TMainForm(QWidget* parent)
     }();
     (void)factoryInstalled;
 
-    ui->setupUi(this);
     // Tahoma when the system has it (or a substitute set for it); otherwise the application's own
-    // font at the designed size, without fontconfig's search for a stand-in.
+    // font at the designed size, without fontconfig's search for a stand-in. Set before the
+    // controls exist, so that they are made with it rather than told of a change one by one.
     const QString designed = QStringLiteral("Tahoma");
     QFont font = QFontDatabase::hasFamily(designed) || !QFont::substitutes(designed).isEmpty()
         ? QFont(designed)
         : QApplication::font();
     font.setPixelSize(11);
     setFont(font);
+    ui->setupUi(this);
     ui->ListBox1->setItemDelegate(new TFixedRowHeight(Scaled(kItemHeight), ui->ListBox1));
     ScaleLayout();
 

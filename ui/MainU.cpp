@@ -336,15 +336,19 @@ void TMainForm::resizeEvent(QResizeEvent* event)
 }
 
 // Once the window has been painted for the first time, the work the first command would
-// otherwise wait for is done as soon as the user reaches into the window: the date formatter's
-// locale data is most of the memory the window adds, so a window left idle never loads it.
+// otherwise wait for is done as soon as the user reaches into the window (at once if the pointer
+// is in it already): the date formatter's locale data is most of the memory the window adds, so a
+// window left idle never loads it.
 void TMainForm::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
     if (FWatching)
         return;
     FWatching = true;
-    new TReachWatch(*this, [this] { WarmUp(); });
+    if (underMouse())
+        QMetaObject::invokeMethod(this, Guarded([this] { WarmUp(); }), Qt::QueuedConnection);
+    else
+        new TReachWatch(*this, [this] { WarmUp(); });
 }
 
 void TMainForm::changeEvent(QEvent* event)

@@ -825,6 +825,13 @@ TEST(MainFormWarmUp, WaitsUntilTheUserReachesIntoTheWindow)
         c.Reach(form);
         EXPECT_TRUE(QTest::qWaitFor([&] { return form.WarmedUp(); }, 1000));
     }
+    // A window that opens under the pointer (which Qt marks before the first paint) is reached
+    // into already; no event follows.
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
+    TMainForm form;
+    form.setAttribute(Qt::WA_UnderMouse);
+    form.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.WarmedUp(); }, 1000));
 }
 
 TEST(TApplication, GivesEveryWindowTheApplicationIcon)

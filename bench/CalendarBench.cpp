@@ -59,6 +59,19 @@ void BM_MakeHoliDaysWithSundays(benchmark::State& state)
 }
 BENCHMARK(BM_MakeHoliDaysWithSundays);
 
+// A new calendar for each year, as a program that makes one, reads it and drops it does: the
+// records are made afresh every time, never reused.
+void BM_FreshCalendarWithSundays(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TStdDato calendar;
+        calendar.SetCountry(TCountryLocale::Denmark);
+        calendar.SetYear(2012);
+        benchmark::DoNotOptimize(calendar.Count());
+    }
+}
+BENCHMARK(BM_FreshCalendarWithSundays);
+
 void BM_MakeHoliDaysCountry(benchmark::State& state)
 {
     const auto country = static_cast<TCountryLocale>(state.range(0));

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Start-up and peak memory of the holidays program against a bare Qt window with the same
 # controls, as whole processes in Xvfb: time from launch until the window is mapped and
-# viewable, and the peak resident set (VmHWM) then, once the idle work after the first paint is
-# done, and once the pointer has entered the window (the program then readies its date formatter,
-# which an idle window never loads). The pointer starts away from the window. Prints medians and
-# ratios.
+# viewable, and the peak resident set (VmHWM) then, once the window has stood idle for a moment,
+# and once the pointer has entered it (the program then readies its first command, the date
+# formatter included, which an idle window never loads). The pointer starts away from the window.
+# Prints medians and ratios.
 # usage: bench/startup.sh [runs]   (default 15; builds the release configuration first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,10 +25,10 @@ measure() { # program -> "milliseconds kilobytes-at-first-frame kilobytes-settle
     read -r id _ < <("$xwin" find MainForm 30000)
     end=$(date +%s%N)
     first=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
-    sleep 0.3 # the first paint and the idle work after it done
+    sleep 0.3 # painted, and idle
     local peak reached
     peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
-    xdotool mousemove --window "$id" 45 173
+    xdotool mousemove --window "$id" 45 173 # onto "List"
     sleep 0.3
     reached=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
     "$xwin" close "$id"

@@ -1,3 +1,5 @@
+#include "ExpectList.h"
+
 #include <holidaycal/StdDato.h>
 
 #include <gmock/gmock.h>
@@ -10,15 +12,10 @@ namespace holidaycal {
 namespace {
 
 using C = TCountryLocale;
+using test::Entry;
+using test::ExpectList;
 using ::testing::StrEq;
 using ::testing::ThrowsMessage;
-
-struct Entry
-{
-    const char* Native;
-    const char* English;
-    TSplitDate Date;
-};
 
 std::unique_ptr<TStdDato> LawOf(C country, std::int32_t year)
 {
@@ -33,19 +30,6 @@ std::unique_ptr<TStdDato> LawOf(C country, std::int32_t year)
 std::string Trace(C country, int year)
 {
     return std::string(CountryNames[country]) + " " + std::to_string(year);
-}
-
-void ExpectList(const THolidayList& list, const std::vector<Entry>& expected)
-{
-    ASSERT_EQ(list.Count(), static_cast<int>(expected.size()));
-    for (int i = 0; i < list.Count(); ++i) {
-        SCOPED_TRACE(i);
-        const Entry& e = expected[static_cast<std::size_t>(i)];
-        EXPECT_EQ(list[i].NativeName(), e.Native);
-        EXPECT_EQ(list[i].EnglishName(), e.English);
-        EXPECT_EQ(SplitDate(list[i].Date()), e.Date);
-        EXPECT_EQ(list[i].Date(), static_cast<double>(static_cast<long long>(list[i].Date())));
-    }
 }
 
 TEST(LawRules, GiveEveryWorkedExampleExactly)

@@ -1,3 +1,5 @@
+#include "ExpectList.h"
+
 #include <holidaycal/StdDato.h>
 
 #include <gmock/gmock.h>
@@ -12,12 +14,8 @@ namespace {
 
 using C = TCountryLocale;
 
-struct Entry
-{
-    const char* Native;
-    const char* English;
-    TSplitDate Date;
-};
+using test::Entry;
+using test::ExpectList;
 
 std::vector<Entry> Expected2012(C country);
 
@@ -41,18 +39,7 @@ TEST(RuleSets, List2012InRowOrderWithExactNames)
         {C::Germany, C::Denmark, C::Norway, C::Sweden, C::USA, C::Greenland, C::France}) {
         SCOPED_TRACE(Name(country));
         const auto calendarHeld = HolidaysOf(country, 2012);
-        const TStdDato& calendar = *calendarHeld;
-        const std::vector<Entry> expected = Expected2012(country);
-        ASSERT_EQ(calendar.Count(), static_cast<int>(expected.size()));
-        for (int i = 0; i < calendar.Count(); ++i) {
-            SCOPED_TRACE(i);
-            const auto& e = expected[static_cast<std::size_t>(i)];
-            EXPECT_EQ(calendar[i].NativeName(), e.Native);
-            EXPECT_EQ(calendar[i].EnglishName(), e.English);
-            EXPECT_EQ(SplitDate(calendar[i].Date()), e.Date);
-            EXPECT_EQ(calendar[i].Date(),
-                static_cast<double>(static_cast<long long>(calendar[i].Date())));
-        }
+        ExpectList(*calendarHeld, Expected2012(country));
     }
 }
 

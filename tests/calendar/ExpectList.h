@@ -1,0 +1,33 @@
+// The expected records of a holiday list, compared in order with their exact names and dates.
+#pragma once
+
+#include <holidaycal/Holidays.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace holidaycal::test {
+
+struct Entry
+{
+    const char* Native;
+    const char* English;
+    TSplitDate Date;
+};
+
+// Every record in order, each on a whole day.
+inline void ExpectList(const THolidayList& list, const std::vector<Entry>& expected)
+{
+    ASSERT_EQ(list.Count(), static_cast<int>(expected.size()));
+    for (int i = 0; i < list.Count(); ++i) {
+        SCOPED_TRACE(i);
+        const Entry& e = expected[static_cast<std::size_t>(i)];
+        EXPECT_EQ(list[i].NativeName(), e.Native);
+        EXPECT_EQ(list[i].EnglishName(), e.English);
+        EXPECT_EQ(SplitDate(list[i].Date()), e.Date);
+        EXPECT_EQ(list[i].Date(), static_cast<double>(static_cast<long long>(list[i].Date())));
+    }
+}
+
+} // namespace holidaycal::test

@@ -20,6 +20,7 @@
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
+#include <unicode/ures.h>
 
 namespace holidaycal {
 namespace {
@@ -256,6 +257,16 @@ TFormatter& CachedFormatter(const std::string& pattern, const std::string& local
     return cache.front().Formatter;
 }
 
+// Whether ICU has data of its own for the id, or for a parent of it ("de_XX" has "de"); ICU
+// formats an id it has none for ("xx_YY") by its root patterns, "2026 M01 1, Thu".
+bool HasLocaleData(const std::string& localeId)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    UResourceBundle* bundle = ures_open(nullptr, localeId.c_str(), &status);
+    ures_close(bundle);
+    return U_SUCCESS(status) && status != U_USING_DEFAULT_WARNING;
+}
+
 std::string LocaleFromEnvironment()
 {
     for (const char* name : {"LC_ALL", "LC_TIME", "LANG"}) {
@@ -285,8 +296,9 @@ std::string UserLocaleId()
     id = id.substr(0, id.find_first_of(".@"));
     if (id.empty() || id == "C" || id == "POSIX")
         return "en_US";
-    // Whatever the environment holds, the program must start: an unusable id counts as en_US.
-    return UsableLocale(id) ? id : "en_US";
+    // Whatever the environment holds, the program must start: an unusable id, or one ICU has no
+    // data for, counts as en_US.
+    return UsableLocale(id) && HasLocaleData(id) ? id : "en_US";
 }
 
 TFormatSettings& FormatSettings()

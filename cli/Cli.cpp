@@ -4,6 +4,7 @@
 #include <holidaycal/FormatSettings.h>
 #include <holidaycal/StdDato.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -36,7 +37,8 @@ constexpr const char* kExamples = R"(Examples:
 
 Countries: DE DK NO SE US GL FR, or their English names, in any case. Without -c the
 country of the locale (LC_ALL, else LC_TIME, else LANG).
-Exit status: 0 done, 1 --on found no holiday, 2 bad input or output (one line on stderr).)";
+Exit status: 0 done, 1 --on or --next found no holiday, 2 bad input or output (one line on
+stderr), 141 standard output was closed early (as by SIGPIPE).)";
 
 class EBadInput : public Exception
 {
@@ -59,10 +61,12 @@ std::optional<std::int64_t> ParseNumber(std::string_view text)
     return value;
 }
 
-// The calendar's own message for a year it cannot list.
-[[noreturn]] void ThrowBadYear()
+// An optional minus and digits only: a number, if perhaps too large for any type.
+bool IsWholeNumber(std::string_view text)
 {
-    throw EBadInput(kBadEncode);
+    if (text.starts_with('-'))
+        text.remove_prefix(1);
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 TYearRange ParseYears(const std::string& text)
@@ -70,10 +74,10 @@ TYearRange ParseYears(const std::string& text)
     const std::size_t dash = text.find('-', 1);
     if (dash == std::string::npos) {
         const auto year = ParseNumber(text);
-        if (!year)
+        if (!year && !IsWholeNumber(text))
             throw EBadInput("invalid year \"" + text + "\": give YEAR or FROM-TO");
-        if (*year < kFirstYear || *year > kLastYear)
-            ThrowBadYear();
+        if (!year || *year < kFirstYear || *year > kLastYear)
+            throw EBadInput("invalid year \"" + text + "\": year must be 1 to 9999");
         return {static_cast<std::int32_t>(*year), static_cast<std::int32_t>(*year)};
     }
     const auto from = ParseNumber(std::string_view(text).substr(0, dash));
@@ -187,23 +191,34 @@ std::string CalendarName(const TListing& listing, const TYearRange& years)
     return name;
 }
 
-// A message on one line whatever the arguments it quotes hold: control characters as escapes.
+// A message on one line whatever the arguments it quotes hold: control characters (C1 among
+// them) and bytes that are no well-formed UTF-8 as escapes, so a terminal shows them and obeys
+// none.
 std::string OneLine(std::string_view message)
 {
     std::string line;
-    for (const char c : message) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\n') {
-            line += "\\n";
-        } else if (c == '\t') {
-            line += "\\t";
-        } else if (byte < 0x20 || byte == 0x7f) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\x%02x", unsigned(byte));
-            line += escape;
-        } else {
-            line += c;
+    const auto escape = [&line](std::string_view bytes) {
+        for (const char c : bytes) {
+            char text[8];
+            std::snprintf(text, sizeof text, "\\x%02x", unsigned(static_cast<unsigned char>(c)));
+            line += text;
         }
+    };
+    for (std::size_t i = 0; i < message.size();) {
+        const std::string_view rest = message.substr(i);
+        const std::size_t length = Utf8SequenceLength(rest);
+        const auto byte = static_cast<unsigned char>(rest[0]);
+        if (rest[0] == '\n') {
+            line += "\\n";
+        } else if (rest[0] == '\t') {
+            line += "\\t";
+        } else if (length == 0 || byte < 0x20 || byte == 0x7f
+            || (length == 2 && byte == 0xC2 && static_cast<unsigned char>(rest[1]) < 0xA0)) {
+            escape(rest.substr(0, std::max<std::size_t>(length, 1)));
+        } else {
+            line += rest.substr(0, length);
+        }
+        i += std::max<std::size_t>(length, 1);
     }
     return line;
 }
@@ -245,7 +260,8 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
     app.add_option("--format", formatName, "text, csv, json or ics (default: text)")
         ->check(CLI::IsMember({"text", "csv", "json", "ics"}));
     std::string outputPath;
-    app.add_option("-o,--output", outputPath, "write to FILE, completely or not at all");
+    auto* output = app.add_option(
+        "-o,--output", outputPath, "write to FILE, completely or not at all; - is standard output");
     std::string onText;
     auto* on = app.add_option("--on", onText,
         "print the holiday names of DATE (YYYY-MM-DD), "
@@ -272,6 +288,8 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
     try {
         if (!yearsText.empty() && (on->count() > 0 || next))
             throw EBadInput("a year or range does not go with --on or --next");
+        if (output->count() > 0 && outputPath.empty())
+            throw EBadInput("-o needs a file name; - is standard output");
         // Every argument is checked before anything is written; the locale comes last.
         const std::int32_t thisYear = SplitDate(environment.Today).Year;
         const TYearRange range =
@@ -300,8 +318,16 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
         std::function<void(std::ostream&)> write;
         std::vector<TExportRecord> nextRecords;
         if (next) {
-            nextRecords = NextHolidays(
-                {listing.Country, listing.Rules, false}, fromDate.value_or(environment.Today));
+            const TDateTime from = fromDate.value_or(environment.Today);
+            nextRecords = NextHolidays({listing.Country, listing.Rules, false}, from);
+            if (nextRecords.empty()) {
+                const TSplitDate day = SplitDate(from);
+                char text[32];
+                std::snprintf(text, sizeof text, "%04u-%02u-%02u", unsigned(day.Year),
+                    unsigned(day.Month), unsigned(day.Day));
+                err << "holidaycal: no holiday from " << text << " to the end of 9999\n";
+                return kExitNoHoliday;
+            }
             write = [&](std::ostream& stream) {
                 Export(stream, format, language, nextRecords, "Holidays");
             };
@@ -317,7 +343,7 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
                 writer.Finish();
             };
         }
-        if (outputPath.empty())
+        if (outputPath.empty() || outputPath == "-")
             write(out);
         else
             WriteFileAtomically(outputPath, write);

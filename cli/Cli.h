@@ -12,8 +12,9 @@
 namespace holidaycal::cli {
 
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitNoHoliday = 1; // --on: the date is no holiday
+inline constexpr int kExitNoHoliday = 1; // --on: the date is no holiday; --next: none is left
 inline constexpr int kExitBadInput = 2;
+inline constexpr int kExitClosedPipe = 141; // as a shell reports a process killed by SIGPIPE
 
 struct TEnvironment
 {
@@ -26,7 +27,9 @@ TEnvironment CurrentEnvironment();
 
 // Runs `holidaycal args...` (args without the program name). Output goes to `out`, or with -o to
 // that file, which is written completely or not at all; every failure is one line on `err` and
-// exit status kExitBadInput, with nothing written to `out`.
+// exit status kExitBadInput, with nothing written to `out`. `--next` with no holiday left says so
+// on `err` and returns kExitNoHoliday. Runs may not overlap on several threads (CLI11 and the
+// process-wide date settings).
 int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
     const TEnvironment& environment);
 

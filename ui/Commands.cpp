@@ -2,6 +2,7 @@
 
 #include <holidaycal/Holidays.h>
 
+#include <algorithm>
 #include <cctype>
 #include <limits>
 
@@ -32,6 +33,20 @@ std::optional<std::int32_t> ParseInteger(std::string_view text)
         || value > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
     return static_cast<std::int32_t>(value);
+}
+
+std::int32_t ClampSpinValue(std::int64_t value, std::int32_t minValue, std::int32_t maxValue)
+{
+    value = std::clamp<std::int64_t>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+    if (minValue != maxValue)
+        value = std::clamp<std::int64_t>(value, minValue, std::max(minValue, maxValue));
+    return static_cast<std::int32_t>(value);
+}
+
+std::int32_t ReadSpinValue(std::string_view text, std::int32_t minValue, std::int32_t maxValue)
+{
+    return ClampSpinValue(ParseInteger(text).value_or(minValue), minValue, maxValue);
 }
 
 std::unique_ptr<TStdDato> BuildCalendar(

@@ -19,11 +19,14 @@ namespace holidays {
 // letters, spaces, out of range).
 std::optional<std::int32_t> ParseInteger(std::string_view text);
 
-// The year box's value with its default bounds: text that is not an integer reads as 0.
-inline std::int32_t ReadSpinValue(std::string_view text)
-{
-    return ParseInteger(text).value_or(0);
-}
+// A value held inside 32 bits and inside minValue..maxValue, unless the two are equal: then there
+// are no bounds. A maximum below the minimum counts as the minimum.
+std::int32_t ClampSpinValue(std::int64_t value, std::int32_t minValue, std::int32_t maxValue);
+
+// The year box's value as the window reads it: its text as ParseInteger reads it, text that is no
+// integer as `minValue`, clamped by ClampSpinValue. With the default bounds, no integer reads as 0.
+std::int32_t ReadSpinValue(
+    std::string_view text, std::int32_t minValue = 0, std::int32_t maxValue = 0);
 
 // A new calendar holding `country`'s holidays of `year` by the `rules` edition, without Sunday
 // entries. Throws EConvertError(kBadEncode) for a year outside 1..9999; the calendar is released

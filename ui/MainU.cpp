@@ -425,6 +425,17 @@ void TMainForm::RunCommand(TListCommand command)
     FLastCommand = command;
     const auto calendar = BuildCalendar();
     ui->ListBox1->clear(); // only now, so a failed build leaves the previous lines
+    // Screen readers hear of the new lines, also of those a failure half-way leaves.
+    struct TAnnounceRefill
+    {
+        QListWidget* List;
+        ~TAnnounceRefill()
+        {
+            QAccessibleTableModelChangeEvent event(
+                List, QAccessibleTableModelChangeEvent::ModelReset);
+            QAccessible::updateAccessibility(&event);
+        }
+    } announce {ui->ListBox1};
     ListHolidays(command, *calendar,
         [this](const std::string& line) { ui->ListBox1->addItem(QString::fromStdString(line)); });
     FListed = TListing {calendar->Year(), calendar->Country(), calendar->Rules(), command};

@@ -2,6 +2,7 @@
 
 #include "Commands.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -28,20 +29,33 @@ TSpinEdit::TSpinEdit(QWidget* parent)
     : QAbstractSpinBox(parent)
 {
     lineEdit()->setText(QStringLiteral("0"));
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        const std::int32_t value = Value();
+        QAccessibleValueChangeEvent event(this, value);
+        QAccessible::updateAccessibility(&event);
+        emit ValueChanged(value);
+    });
+}
+
+std::int32_t TSpinEdit::LowestValue() const
+{
+    return FMinValue != FMaxValue ? FMinValue : std::numeric_limits<std::int32_t>::min();
+}
+
+std::int32_t TSpinEdit::HighestValue() const
+{
+    return FMinValue != FMaxValue ? std::max(FMinValue, FMaxValue)
+                                  : std::numeric_limits<std::int32_t>::max();
 }
 
 std::int32_t TSpinEdit::Clamped(std::int64_t value) const
 {
-    value = std::clamp<std::int64_t>(
-        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
-    if (FMinValue != FMaxValue)
-        value = std::clamp<std::int64_t>(value, FMinValue, std::max(FMinValue, FMaxValue));
-    return static_cast<std::int32_t>(value);
+    return ClampSpinValue(value, FMinValue, FMaxValue);
 }
 
 std::int32_t TSpinEdit::Value() const
 {
-    return Clamped(ParseInteger(lineEdit()->text().toStdString()).value_or(FMinValue));
+    return ReadSpinValue(lineEdit()->text().toStdString(), FMinValue, FMaxValue);
 }
 
 void TSpinEdit::SetValue(std::int32_t value)

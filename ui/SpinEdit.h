@@ -13,6 +13,12 @@ namespace holidays {
 class TSpinEdit : public QAbstractSpinBox
 {
     Q_OBJECT
+    // Read by assistive technology through Qt's spin box interface, under QSpinBox's names.
+    Q_PROPERTY(int value READ Value WRITE SetValue NOTIFY ValueChanged)
+    Q_PROPERTY(int minimum READ LowestValue)
+    Q_PROPERTY(int maximum READ HighestValue)
+    Q_PROPERTY(int singleStep READ Increment)
+    Q_PROPERTY(int stepSize READ Increment)
 
 public:
     explicit TSpinEdit(QWidget* parent = nullptr);
@@ -24,6 +30,9 @@ public:
     std::int32_t MaxValue() const { return FMaxValue; }
     void SetMaxValue(std::int32_t value) { FMaxValue = value; }
     std::int32_t Increment() const { return FIncrement; }
+    // The range Value reads in: MinValue..MaxValue, or all of 32 bits without bounds.
+    std::int32_t LowestValue() const;
+    std::int32_t HighestValue() const;
     void SetIncrement(std::int32_t value) { FIncrement = value; }
 
     // The up and down buttons, arrow keys and wheel: Value + steps * Increment, from Value as
@@ -31,6 +40,8 @@ public:
     void stepBy(int steps) override;
 
 signals:
+    // The text changed, and with it Value (assistive technology is told as well).
+    void ValueChanged(std::int32_t value);
     // A typed character was dropped (and the bell rung).
     void KeyRejected();
     // Enter or Return was pressed.

@@ -31,8 +31,8 @@ struct TFormatSettings
 // else LANG; "C" and "POSIX" count as en_US). Writes show in the next DateAsStr.
 TFormatSettings& FormatSettings();
 
-// The user's locale as an ICU id: "de_DE.UTF-8@euro" gives "de_DE"; one ForLocale would reject
-// gives "en_US".
+// The user's locale as an ICU id: "de_DE.UTF-8@euro" gives "de_DE"; one ForLocale would reject,
+// or one ICU has no data for ("xx_YY", which would format by ICU's root patterns), gives "en_US".
 std::string UserLocaleId();
 
 // `value` formatted by an ICU date pattern in a locale; empty for a value before 0001-01-01 or

@@ -1,11 +1,18 @@
 #!/usr/bin/env python3
 """The holidaycal program run as a process: python3 test_cli.py PATH-TO-HOLIDAYCAL."""
 import datetime
+import glob
 import json
 import os
+import pwd
+import signal
+import socket
+import stat
 import subprocess
 import sys
 import tempfile
+import threading
+import time
 import unittest
 
 import icalendar
@@ -13,12 +20,17 @@ import icalendar
 PROGRAM = None
 
 
-def run(*args, env=None, lang="en_US.UTF-8"):
+def environment_for(env=None, lang="en_US.UTF-8"):
     environment = {k: v for k, v in os.environ.items() if k not in ("LC_ALL", "LC_TIME", "LANG")}
     if lang is not None:
         environment["LANG"] = lang
     environment.update(env or {})
-    result = subprocess.run([PROGRAM, *args], capture_output=True, env=environment, timeout=120)
+    return environment
+
+
+def run(*args, env=None, lang="en_US.UTF-8", **options):
+    result = subprocess.run([PROGRAM, *args], capture_output=True, env=environment_for(env, lang),
+                            timeout=120, **options)
     return result.returncode, result.stdout.decode("utf-8"), result.stderr.decode("utf-8")
 
 
@@ -30,6 +42,11 @@ class Listing(unittest.TestCase):
         self.assertEqual(len(lines), 13)
         self.assertEqual(lines[0], "Friday, April 6, 2012 Karfreitag")
         self.assertEqual(lines[-1], "Wednesday, December 26, 2012 Weihnachtsfeiertag")
+
+    def test_falls_back_to_us_english_dates_for_a_locale_icu_has_no_data_for(self):
+        status, out, err = run("2026", "-c", "dk", env={"LC_ALL": "xx_YY"})
+        self.assertEqual((status, err), (0, ""))
+        self.assertEqual(out.splitlines()[0], "Thursday, April 2, 2026 Skærtorsdag")
 
     def test_defaults_to_this_year_and_the_locales_country(self):
         year = datetime.date.today().year
@@ -140,8 +157,11 @@ class BadInput(unittest.TestCase):
     def test_fails_with_one_line_and_status_2(self):
         cases = [
             (("--bogus",), "The following argument was not expected: --bogus"),
-            (("0", "-c", "dk"), "Invalid argument to date encode"),
-            (("10000", "-c", "dk"), "Invalid argument to date encode"),
+            (("0", "-c", "dk"), 'invalid year "0": year must be 1 to 9999'),
+            (("10000", "-c", "dk"), 'invalid year "10000": year must be 1 to 9999'),
+            (("-1", "-c", "dk"), 'invalid year "-1": year must be 1 to 9999'),
+            (("99999999999", "-c", "dk"), 'invalid year "99999999999": year must be 1 to 9999'),
+            (("1" + "0" * 30, "-c", "dk"), "year must be 1 to 9999"),
             (("2030-2020", "-c", "dk"), 'invalid year range "2030-2020"'),
             (("1-10000", "-c", "dk"), 'invalid year range "1-10000"'),
             (("x", "-c", "dk"), 'invalid year "x"'),
@@ -153,6 +173,10 @@ class BadInput(unittest.TestCase):
             (("--from", "2026-01-01", "-c", "dk"), "--from requires --next"),
             (("2012", "--on", "2012-01-01", "-c", "dk"), "does not go with --on or --next"),
             (("2012", "-c", "d\nk"), 'unknown country "d\\nk"'),
+            # Bytes that are no UTF-8, and C1 controls, which a terminal obeys, come out escaped.
+            (("2012", "-c", b"d\xff\xc2\x9bk"), 'unknown country "d\\xff\\xc2\\x9bk"'),
+            (("2012", "-c", "dk", "-o", ""), "-o needs a file name; - is standard output"),
+            (("2012", "-c", "dk", "-o", "/tmp/"), 'Cannot write "/tmp/": Is a directory'),
         ]
         for args, message in cases:
             with self.subTest(args=args):
@@ -187,12 +211,175 @@ class BadInput(unittest.TestCase):
             with open(existing) as f:
                 self.assertEqual(f.read(), "kept")
 
-    def test_ends_quietly_at_a_closed_pipe(self):
+    def test_ends_quietly_at_a_closed_pipe_with_the_status_of_sigpipe(self):
         result = subprocess.run(["bash", "-o", "pipefail", "-c", f'"{PROGRAM}" 1-9999 -c us | head -1'],
                                 capture_output=True, env={**os.environ, "LANG": "en_US.UTF-8"}, timeout=120)
-        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.returncode, 141)
         self.assertEqual(result.stdout.decode(), "Monday, January 1, 1 New Year's Day\n")
         self.assertEqual(result.stderr, b"")
+
+    def test_says_why_standard_output_failed(self):
+        with open("/dev/full", "w") as full:
+            result = subprocess.run([PROGRAM, "2026", "-c", "dk"], stdout=full, stderr=subprocess.PIPE,
+                                    env=environment_for(), timeout=120)
+        self.assertEqual(result.returncode, 2)
+        self.assertEqual(result.stderr.decode(),
+                         "holidaycal: cannot write to standard output: No space left on device\n")
+
+    def test_says_when_no_holiday_is_left(self):
+        self.assertEqual(run("--next", "-c", "dk", "--from", "9999-12-30"),
+                         (1, "", "holidaycal: no holiday from 9999-12-30 to the end of 9999\n"))
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def write(path, data):
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+EXPORT = ("2026", "-c", "dk", "--format", "csv")
+
+
+class Files(unittest.TestCase):
+    """-o opens what the shell's > would, and replaces a file whole, safely."""
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp()
+        self.expected = subprocess.run([PROGRAM, *EXPORT], capture_output=True, check=True).stdout
+
+    def tearDown(self):
+        subprocess.run(["rm", "-rf", self.folder], check=True)
+
+    def path(self, *names):
+        return os.path.join(self.folder, *names)
+
+    def export(self, target, **options):
+        return run(*EXPORT, "-o", target, **options)
+
+    def test_follows_links_and_replaces_the_file_they_name(self):
+        os.mkdir(self.path("real"))
+        write(self.path("real", "file.csv"), b"old")
+        os.symlink("real/file.csv", self.path("link.csv"))
+        os.symlink("link.csv", self.path("chain.csv"))  # a link to a link, both relative
+        os.symlink("real/new.csv", self.path("dangling.csv"))
+        os.link(self.path("real", "file.csv"), self.path("hard.csv"))
+        cases = [
+            ("link.csv", "real/file.csv"),
+            ("chain.csv", "real/file.csv"),
+            ("dangling.csv", "real/new.csv"),  # as with >, the file the link names is made
+        ]
+        for name, written in cases:
+            with self.subTest(name=name):
+                self.assertEqual(self.export(self.path(name)), (0, "", ""))
+                self.assertTrue(os.path.islink(self.path(name)))
+                self.assertEqual(read(self.path(written)), self.expected)
+        # A hard link is replaced: its other name keeps the old bytes.
+        self.assertEqual(read(self.path("hard.csv")), b"old")
+        self.assertEqual(self.export(self.path("hard.csv")), (0, "", ""))
+        self.assertEqual(read(self.path("hard.csv")), self.expected)
+        self.assertEqual(sorted(os.listdir(self.folder)),
+                         ["chain.csv", "dangling.csv", "hard.csv", "link.csv", "real"])
+        self.assertEqual(sorted(os.listdir(self.path("real"))), ["file.csv", "new.csv"])
+
+    def test_writes_into_devices_and_pipes_and_refuses_sockets(self):
+        null = os.stat("/dev/null")
+        self.assertEqual(self.export("/dev/null"), (0, "", ""))
+        self.assertEqual((os.stat("/dev/null").st_mode, os.stat("/dev/null").st_rdev),
+                         (null.st_mode, null.st_rdev))
+        status, _, err = self.export("/dev/full")
+        self.assertEqual((status, err), (2, 'holidaycal: Cannot write "/dev/full": No space left on device\n'))
+        self.assertTrue(stat.S_ISCHR(os.stat("/dev/full").st_mode))
+
+        fifo = self.path("fifo")
+        os.mkfifo(fifo)
+        received = []
+        reader = threading.Thread(target=lambda: received.append(read(fifo)))
+        reader.start()
+        self.assertEqual(self.export(fifo), (0, "", ""))
+        reader.join(timeout=60)
+        self.assertEqual(received, [self.expected])
+        self.assertTrue(stat.S_ISFIFO(os.stat(fifo).st_mode))
+
+        with socket.socket(socket.AF_UNIX) as server:
+            server.bind(self.path("socket"))
+            status, _, err = self.export(self.path("socket"))
+            self.assertEqual(status, 2)
+            self.assertIn("not a regular file, device or pipe", err)
+            self.assertTrue(stat.S_ISSOCK(os.stat(self.path("socket")).st_mode))
+
+    def test_keeps_permissions_without_setuid_and_applies_the_umask_to_new_files(self):
+        cases = [(0o640, 0o640), (0o4755, 0o755), (0o2775, 0o775), (0o1666, 0o666)]
+        for before, after in cases:
+            with self.subTest(mode=oct(before)):
+                target = self.path("kept.csv")
+                write(target, b"old")
+                os.chmod(target, before)
+                self.assertEqual(self.export(target), (0, "", ""))
+                self.assertEqual(stat.S_IMODE(os.stat(target).st_mode), after)
+        for mask, mode in [(0o022, 0o644), (0o077, 0o600), (0o002, 0o664)]:
+            with self.subTest(umask=oct(mask)):
+                target = self.path(f"new-{mask:o}.csv")
+                self.assertEqual(self.export(target, preexec_fn=lambda m=mask: os.umask(m)), (0, "", ""))
+                self.assertEqual(stat.S_IMODE(os.stat(target).st_mode), mode)
+
+    @unittest.skipUnless(os.geteuid() == 0, "changing owners needs root")
+    def test_keeps_the_owner_where_it_may(self):
+        nobody = pwd.getpwnam("nobody")
+        os.chmod(self.folder, 0o777)  # a shared folder, without the sticky bit
+        theirs = self.path("theirs.csv")
+        write(theirs, b"old")
+        os.chown(theirs, nobody.pw_uid, nobody.pw_gid)
+        self.assertEqual(self.export(theirs), (0, "", ""))  # root may give the file back
+        self.assertEqual((os.stat(theirs).st_uid, os.stat(theirs).st_gid), (nobody.pw_uid, nobody.pw_gid))
+        # Another user cannot give a file to root: the new file is theirs, and nothing is said.
+        roots = self.path("roots.csv")
+        write(roots, b"old")
+
+        def as_nobody():
+            os.setgid(nobody.pw_gid)
+            os.setuid(nobody.pw_uid)
+
+        self.assertEqual(self.export(roots, preexec_fn=as_nobody), (0, "", ""))
+        self.assertEqual(os.stat(roots).st_uid, nobody.pw_uid)
+        self.assertEqual(read(roots), self.expected)
+
+    def test_takes_long_names_and_leaves_only_the_file(self):
+        for length in (240, 249, 255):
+            with self.subTest(length=length):
+                name = "a" * length
+                self.assertEqual(self.export(self.path(name)), (0, "", ""))
+                self.assertEqual(read(self.path(name)), self.expected)
+                os.remove(self.path(name))
+                self.assertEqual(os.listdir(self.folder), [])
+
+    def test_removes_its_temporary_file_when_interrupted(self):
+        target = self.path("us.ics")
+        pattern = self.path(".us.ics.holidaycal-*")
+        for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGKILL):
+            with self.subTest(signal=number.name):
+                process = subprocess.Popen([PROGRAM, "1-9999", "-c", "us", "--law", "--format", "ics", "-o", target],
+                                           env=environment_for(), stdout=subprocess.DEVNULL,
+                                           stderr=subprocess.PIPE)
+                deadline = time.monotonic() + 60
+                while not glob.glob(pattern) and process.poll() is None and time.monotonic() < deadline:
+                    time.sleep(0.002)
+                process.send_signal(number)
+                _, err = process.communicate(timeout=60)
+                self.assertEqual((process.returncode, err), (-number, b""))
+                self.assertFalse(os.path.exists(target))
+                left = glob.glob(pattern)
+                if number == signal.SIGKILL:
+                    # Nothing can clean up after SIGKILL; the name says whose the file is.
+                    self.assertEqual(len(left), 1)
+                    self.assertRegex(os.path.basename(left[0]), r"^\.us\.ics\.holidaycal-[A-Za-z0-9]{6}$")
+                    os.remove(left[0])
+                else:
+                    self.assertEqual(left, [])
+                self.assertEqual(os.listdir(self.folder), [])
 
 
 class Help(unittest.TestCase):
@@ -202,6 +389,7 @@ class Help(unittest.TestCase):
         for text in ("--format", "--on", "--next", "Examples:", "holidaycal --on 2026-12-25"):
             self.assertIn(text, out)
         self.assertEqual(run("--version"), (0, "holidaycal 1.0\n", ""))
+        self.assertEqual(run("2026", "-c", "dk", "-o", "-"), run("2026", "-c", "dk"))
         manual = os.path.join(os.path.dirname(PROGRAM), "holidaycal.1")
         with open(manual) as f:
             page = f.read()

@@ -1,16 +1,25 @@
 #include <holidaycal/Export.h>
 #include <holidaycal/FormatSettings.h>
 
+#include "ExportFileCalls.h"
+#include "TextCases.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <libical/ical.h>
 #include <nlohmann/json.hpp>
@@ -33,10 +42,11 @@ const std::vector<TExportRecord> kFixture = {
 // clang-format on
 
 std::string ExportText(TExportFormat format, TLanguage language = TLanguage::hdNative,
-    const std::vector<TExportRecord>& records = kFixture)
+    const std::vector<TExportRecord>& records = kFixture,
+    std::string_view calendarName = "Test, calendar")
 {
     std::ostringstream out;
-    Export(out, format, language, records, "Test, calendar");
+    Export(out, format, language, records, calendarName);
     return out.str();
 }
 
@@ -127,7 +137,7 @@ TEST(Export, WritesICalendarThatReadsBack)
     EXPECT_NE(text.find("DTSTART;VALUE=DATE:20210118\r\n"), std::string::npos);
     std::string name;
     const std::vector<TEvent> events = ParsedEvents(text, &name);
-    EXPECT_EQ(name, "Test, calendar");
+    EXPECT_NE(text.find("X-WR-CALNAME:Test\\, calendar\r\n"), std::string::npos);
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].Summary, "Birthday of Martin Luther King, Jr.");
     EXPECT_EQ(events[0].Start, "20210118");
@@ -217,6 +227,144 @@ TEST(Export, NamesFormatsAndCountries)
     EXPECT_EQ(CountryCode(static_cast<TCountryLocale>(7)), "");
 }
 
+// Every line ends in CRLF and holds no other control character but the tab, at most 75 octets,
+// each line well-formed UTF-8 on its own, so that no fold splits a character.
+void ExpectWellFormedLines(const std::string& text)
+{
+    ASSERT_TRUE(text.ends_with("\r\n"));
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\r\n", start);
+        ASSERT_NE(end, std::string::npos);
+        const std::string_view line = std::string_view(text).substr(start, end - start);
+        SCOPED_TRACE(std::string(line));
+        EXPECT_LE(line.size(), 75u);
+        for (std::size_t i = 0; i < line.size();) {
+            const std::size_t length = Utf8SequenceLength(line.substr(i));
+            ASSERT_GT(length, 0u) << "at octet " << i;
+            const auto byte = static_cast<unsigned char>(line[i]);
+            EXPECT_TRUE(byte >= 0x20 || byte == '\t') << "control " << int(byte);
+            EXPECT_NE(byte, 0x7f);
+            i += length;
+        }
+        start = end + 2;
+    }
+}
+
+TEST(Export, TreatsNamesAlikeInEveryFormat)
+{
+    const TFormatSettings saved = FormatSettings();
+    FormatSettings() = TFormatSettings::ForLocale("en_US");
+    for (const testing::TTextCase& c : testing::kTextCases) {
+        SCOPED_TRACE(::testing::PrintToString(c.Name));
+        const std::vector<TExportRecord> records {
+            {TCountryLocale::Denmark, ComposeDate(2026, 1, 1), c.Name, c.Name, TRules::Fixed}};
+        EXPECT_EQ(ExportText(TExportFormat::Text, TLanguage::hdNative, records),
+            "Thursday, January 1, 2026 " + std::string(c.Text) + "\n");
+        const bool quoted = c.Csv.find_first_of("\r\n") != std::string_view::npos;
+        const std::string field = quoted ? "\"" + std::string(c.Csv) + "\"" : std::string(c.Csv);
+        EXPECT_EQ(ExportText(TExportFormat::Csv, TLanguage::hdNative, records),
+            "date,country,native,english\r\n2026-01-01,DK," + field + "," + field + "\r\n");
+        const auto json =
+            nlohmann::json::parse(ExportText(TExportFormat::Json, TLanguage::hdNative, records));
+        EXPECT_EQ(json[0]["native"].get<std::string>(), c.Json);
+        EXPECT_EQ(json[0]["english"].get<std::string>(), c.Json);
+        const std::string ics = ExportText(TExportFormat::ICalendar, TLanguage::hdNative, records);
+        ExpectWellFormedLines(ics);
+        const std::vector<TEvent> events = ParsedEvents(ics);
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].Summary, c.ICalendar);
+    }
+    FormatSettings() = saved;
+}
+
+// libical folds where it likes, once between a line's CR and LF (a 73-octet name): every length
+// from 1 to 200 octets, with characters of 1 to 4 octets at every place a fold may fall.
+TEST(Export, FoldsICalendarLinesAt75OctetsBetweenCharacters)
+{
+    const std::string_view kPieces[] = {"a", "\xc3\xa5", "\xe2\x82\xac", "\xf0\x9f\x8e\x84"};
+    for (std::size_t shift = 0; shift < std::size(kPieces); ++shift) {
+        std::string name;
+        for (std::size_t i = 0; name.size() < 200; ++i) {
+            name += kPieces[(i + shift) % std::size(kPieces)];
+            SCOPED_TRACE(name.size());
+            const std::string ics = ExportText(TExportFormat::ICalendar, TLanguage::hdNative,
+                {{TCountryLocale::Norway, ComposeDate(2026, 5, 17), name, "x", TRules::Law}},
+                name + ", " + name);
+            ExpectWellFormedLines(ics);
+            EXPECT_EQ(ics.find("\r\r"), std::string::npos);
+            const std::vector<TEvent> events = ParsedEvents(ics);
+            ASSERT_EQ(events.size(), 1u);
+            EXPECT_EQ(events[0].Summary, name);
+        }
+    }
+}
+
+TEST(Export, EscapesTheCalendarsName)
+{
+    const std::string ics = ExportText(
+        TExportFormat::ICalendar, TLanguage::hdNative, {}, "Holidays, DE; \\ all\nof them\x01");
+    EXPECT_NE(ics.find("X-WR-CALNAME:Holidays\\, DE\\; \\\\ all\\nof them\xEF\xBF\xBD\r\n"),
+        std::string::npos)
+        << ics;
+    ExpectWellFormedLines(ics);
+}
+
+// A record just before midnight rounds to the next day, for its end as for its start.
+TEST(Export, EndsAnEventOneDayAfterItsStart)
+{
+    for (const double date : {45000.99999999999, 45000.0, 45000.5, -1.99999999999}) {
+        SCOPED_TRACE(date);
+        const TSplitDate start = SplitDate(date);
+        const TSplitDate end = SplitDate(ComposeDate(start.Year, start.Month, start.Day) + 1);
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%04u%02u%02u", unsigned(end.Year),
+            unsigned(end.Month), unsigned(end.Day));
+        const std::vector<TEvent> events = ParsedEvents(ExportText(TExportFormat::ICalendar,
+            TLanguage::hdNative, {{TCountryLocale::France, date, "a", "b", TRules::Fixed}}));
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].End, expected);
+        EXPECT_NE(events[0].Start, events[0].End);
+    }
+}
+
+TEST(Utf8SequenceLength, TakesOnlyWellFormedSequences)
+{
+    struct Case
+    {
+        std::string_view Text;
+        std::size_t Length;
+    };
+    constexpr Case kCases[] = {
+        {"", 0},
+        {"a", 1},
+        {"\x7f", 1},
+        {"\xc2\x80", 2},
+        {"\xdf\xbf", 2},
+        {"\xc1\xbf", 0},
+        {"\xe0\xa0\x80", 3},
+        {"\xe0\x9f\xbf", 0},
+        {"\xed\x9f\xbf", 3},
+        {"\xed\xa0\x80", 0},
+        {"\xef\xbf\xbd", 3},
+        {"\xf0\x90\x80\x80", 4},
+        {"\xf0\x8f\xbf\xbf", 0},
+        {"\xf4\x8f\xbf\xbf", 4},
+        {"\xf4\x90\x80\x80", 0},
+        {"\xf5\x80\x80\x80", 0},
+        {"\x80", 0},
+        {"\xe2\x82", 0},
+        {"\xe2\x82"
+         "a",
+            0},
+        {"\xff", 0},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(c.Text)));
+        EXPECT_EQ(Utf8SequenceLength(c.Text), c.Length);
+    }
+}
+
 class AtomicFile : public ::testing::Test
 {
 protected:
@@ -227,7 +375,11 @@ protected:
         std::filesystem::remove_all(FDir);
         std::filesystem::create_directories(FDir);
     }
-    void TearDown() override { std::filesystem::remove_all(FDir); }
+    void TearDown() override
+    {
+        detail::FileCalls() = FSavedCalls;
+        std::filesystem::remove_all(FDir);
+    }
     std::vector<std::string> Files() const
     {
         std::vector<std::string> names;
@@ -243,6 +395,7 @@ protected:
     }
 
     std::filesystem::path FDir;
+    detail::TFileCalls FSavedCalls = detail::FileCalls();
 };
 
 TEST_F(AtomicFile, ReplacesTheFileOnlyWhenAllIsWritten)
@@ -277,6 +430,110 @@ TEST_F(AtomicFile, ReportsWhatCannotBeWritten)
     EXPECT_THAT([&] { WriteFileAtomically(directory, [](std::ostream& out) { out << "x"; }); },
         ThrowsMessage<EExportError>(StartsWith("Cannot write \"" + directory + "\": ")));
     EXPECT_THAT(Files(), ElementsAre("dir.ics"));
+}
+
+// What the seam saw, in order: "fsync file", "rename", "fsync folder".
+std::vector<std::string> gCalls;
+
+int RecordingFsync(int fd)
+{
+    struct stat status
+    {
+    };
+    fstat(fd, &status);
+    gCalls.push_back(S_ISDIR(status.st_mode) ? "fsync folder" : "fsync file");
+    return ::fsync(fd);
+}
+
+int RecordingRename(const char* from, const char* to)
+{
+    gCalls.push_back("rename");
+    return ::rename(from, to);
+}
+
+TEST_F(AtomicFile, SyncsTheDataBeforeTheRenameAndTheFolderAfterIt)
+{
+    gCalls.clear();
+    detail::FileCalls() = {RecordingFsync, RecordingRename};
+    const std::string path = (FDir / "out.csv").string();
+    WriteFileAtomically(path, [](std::ostream& out) { out << "new"; });
+    EXPECT_THAT(gCalls, ElementsAre("fsync file", "rename", "fsync folder"));
+    EXPECT_EQ(Read(path), "new");
+}
+
+TEST_F(AtomicFile, FailsWhenTheDataCannotBeSynced)
+{
+    const std::string path = (FDir / "out.csv").string();
+    WriteFileAtomically(path, [](std::ostream& out) { out << "old"; });
+    detail::FileCalls().Fsync = [](int) {
+        errno = EIO;
+        return -1;
+    };
+    EXPECT_THAT([&] { WriteFileAtomically(path, [](std::ostream& out) { out << "new"; }); },
+        ThrowsMessage<EExportError>(StrEq("Cannot write \"" + path + "\": Input/output error")));
+    EXPECT_EQ(Read(path), "old");
+    EXPECT_THAT(Files(), ElementsAre("out.csv"));
+}
+
+// Another user of a shared folder swaps the temporary file for a link to a file of the user's:
+// the data still goes only to the file made, and the swapped name is not renamed into place.
+TEST_F(AtomicFile, WritesOnlyThroughItsOwnDescriptor)
+{
+    const std::filesystem::path victim = FDir / "victim";
+    std::ofstream(victim) << "secret";
+    const std::string path = (FDir / "out.csv").string();
+    EXPECT_THAT(
+        [&] {
+            WriteFileAtomically(path, [&](std::ostream& out) {
+                for (const auto& entry : std::filesystem::directory_iterator(FDir)) {
+                    const std::string name = entry.path().filename().string();
+                    if (name.starts_with(".out.csv.holidaycal-")) {
+                        std::filesystem::remove(entry.path());
+                        std::filesystem::create_symlink(victim, entry.path());
+                    }
+                }
+                out << std::string(200'000, 'x'); // more than a buffer holds
+            });
+        },
+        ThrowsMessage<EExportError>(StrEq(
+            "Cannot write \"" + path + "\": its temporary file was replaced by another program")));
+    EXPECT_EQ(Read(victim), "secret");
+    EXPECT_THAT(Files(), ElementsAre("victim"));
+}
+
+// The umask is never changed, not even for a moment: files other threads make meanwhile keep it.
+TEST_F(AtomicFile, LeavesTheUmaskToOtherThreads)
+{
+    const mode_t saved = umask(022);
+    std::atomic<bool> done = false;
+    std::atomic<int> worldWritable = 0;
+    std::thread maker([&] {
+        for (int i = 0; !done; ++i) {
+            const std::filesystem::path file = FDir / ("other-" + std::to_string(i % 8));
+            std::filesystem::remove(file);
+            std::ofstream(file) << "x";
+            struct stat status
+            {
+            };
+            if (stat(file.c_str(), &status) == 0 && (status.st_mode & S_IWOTH) != 0)
+                ++worldWritable;
+        }
+    });
+    // New files each time: a new file is where a mode has to come from the umask.
+    for (int i = 0; i < 2000; ++i) {
+        const std::filesystem::path file = FDir / ("out-" + std::to_string(i));
+        WriteFileAtomically(file.string(), [](std::ostream& out) { out << "x"; });
+        struct stat status
+        {
+        };
+        ASSERT_EQ(stat(file.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0644u);
+        std::filesystem::remove(file);
+    }
+    done = true;
+    maker.join();
+    umask(saved);
+    EXPECT_EQ(worldWritable, 0);
 }
 
 } // namespace

@@ -428,14 +428,16 @@ void TMainForm::RunCommand(TListCommand command)
     // Screen readers hear of the new lines, also of those a failure half-way leaves.
     struct TAnnounceRefill
     {
+        TMainForm* Form;
         QListWidget* List;
         ~TAnnounceRefill()
         {
             QAccessibleTableModelChangeEvent event(
                 List, QAccessibleTableModelChangeEvent::ModelReset);
             QAccessible::updateAccessibility(&event);
+            emit Form->ListRefilled();
         }
-    } announce {ui->ListBox1};
+    } announce {this, ui->ListBox1};
     ListHolidays(command, *calendar,
         [this](const std::string& line) { ui->ListBox1->addItem(QString::fromStdString(line)); });
     FListed = TListing {calendar->Year(), calendar->Country(), calendar->Rules(), command};

@@ -54,6 +54,11 @@ public:
     // pointer enters it, or a key or button is pressed in it.
     bool WarmedUp() const { return FWarmedUp; }
 
+signals:
+    // A command refilled the list (also when a failure stopped it half-way); assistive
+    // technology has been told.
+    void ListRefilled();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -5,6 +5,8 @@
 
 namespace holidaycal {
 
+// Threads: every function here may run on several threads at once.
+
 // Days since 1899-12-30 in the whole part, time of day in the fraction. For a negative value the
 // day is the whole part taken toward zero and the time of day is |fraction|: -1.25 is
 // 1899-12-29 06:00. The calendar deals in whole days from 0001-01-01 to 9999-12-31.

@@ -7,6 +7,8 @@
 
 namespace holidaycal {
 
+// Threads: an enumerator, and the sequence it walks, belong to one thread at a time.
+
 // A walk over a sequence: before the first element until the first MoveNext, then on an element
 // while MoveNext returns true. Current and MoveNext dispatch to the two protected hooks.
 template <typename T> class TEnumerator

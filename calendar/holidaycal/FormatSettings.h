@@ -6,6 +6,10 @@
 
 namespace holidaycal {
 
+// Threads: FormatSettings() is one writable object for the whole process: set it before other
+// threads make date text, never while they do. FormatDate, ForLocale and UserLocaleId may run on
+// several threads at once (each thread keeps formatters of its own).
+
 // Message prefixes of the two date-text failures; the message goes on with the id or pattern in
 // double quotes: Invalid locale "x@=".
 inline constexpr const char* kInvalidLocale = "Invalid locale";

@@ -14,6 +14,9 @@
 
 namespace holidaycal {
 
+// Threads: a list, its records and its name views belong to one thread at a time; even a const
+// list is not safe to share, as reading its name views makes them on first use.
+
 enum class TLanguage : std::uint8_t { hdNative, hdEnglish };
 
 // `yes` when the flag is set, else `no`.

@@ -11,6 +11,10 @@
 
 namespace holidaycal {
 
+// Threads: a calendar belongs to one thread at a time; even a const one is not safe to share, as
+// Year() and the name views fill caches on first read. Separate calendars may run on separate
+// threads.
+
 enum class TCountryLocale : std::uint8_t {
     Germany,
     Denmark,

@@ -14,6 +14,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <limits>
 #include <optional>
 #include <string>
@@ -23,6 +24,33 @@ namespace {
 
 using ::testing::StrEq;
 using ::testing::ThrowsMessage;
+
+// Sets one environment variable for the length of a scope.
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char* name, const char* value)
+        : FName(name)
+    {
+        if (const char* old = std::getenv(name))
+            FOld = old;
+        if (value != nullptr)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv()
+    {
+        if (FOld)
+            setenv(FName, FOld->c_str(), 1);
+        else
+            unsetenv(FName);
+    }
+
+private:
+    const char* FName;
+    std::optional<std::string> FOld;
+};
 
 // Restores the process-wide settings, so tests do not depend on each other or the machine.
 class DateText : public ::testing::Test
@@ -73,8 +101,11 @@ TEST_F(DateText, ReadsTheSettingsAtEveryCall)
 }
 
 // Gregorian rules before 1582 too, and no time zone: a date late in the day stays on its day.
-TEST_F(DateText, UsesTheProlepticGregorianCalendarInUtc)
+// The cases run in a child process whose time zone is UTC+14 from its start, since ICU reads the
+// zone once per process: a formatter in local time would show the next day there.
+TEST(DateTextDeathTest, UsesTheProlepticGregorianCalendarInUtc)
 {
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process, not a fork
     struct Case
     {
         TDateTime Value;
@@ -88,12 +119,28 @@ TEST_F(DateText, UsesTheProlepticGregorianCalendarInUtc)
         {-1.25, "1899-12-29 Friday"},
         {ComposeDate(2012, 6, 30) + 0.999, "2012-06-30 Saturday"},
     };
-    setenv("TZ", "Pacific/Kiritimati", 1); // UTC+14: a local-time formatter would shift the day
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.Expected);
-        EXPECT_EQ(FormatDate(c.Value, "yyyy-MM-dd EEEE", "en_US"), c.Expected);
-    }
-    unsetenv("TZ");
+    const ScopedEnv zone("TZ", "Pacific/Kiritimati");
+    EXPECT_EXIT(
+        {
+            tzset();
+            const std::time_t now = std::time(nullptr);
+            std::tm local {};
+            localtime_r(&now, &local);
+            if (local.tm_gmtoff != 14 * 3600) {
+                std::fprintf(stderr, "the zone is not UTC+14\n");
+                std::exit(1);
+            }
+            int wrong = 0;
+            for (const Case& c : kCases) {
+                const std::string text = FormatDate(c.Value, "yyyy-MM-dd EEEE", "en_US");
+                if (text != c.Expected) {
+                    std::fprintf(stderr, "%s instead of %s\n", text.c_str(), c.Expected);
+                    ++wrong;
+                }
+            }
+            std::exit(wrong == 0 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(DateText, IsEmptyForValuesWithoutADate)
@@ -228,33 +275,6 @@ TEST_F(DateText, KeepsTheHeapFlatOverManyDistinctLocaleIds)
     EXPECT_FALSE(FormatDate(date, "EEEE", "e_SU").empty());
 }
 
-// Sets one environment variable for the length of a scope.
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char* name, const char* value)
-        : FName(name)
-    {
-        if (const char* old = std::getenv(name))
-            FOld = old;
-        if (value != nullptr)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnv()
-    {
-        if (FOld)
-            setenv(FName, FOld->c_str(), 1);
-        else
-            unsetenv(FName);
-    }
-
-private:
-    const char* FName;
-    std::optional<std::string> FOld;
-};
-
 TEST(UserLocaleId, TakesLcAllThenLcTimeThenLang)
 {
     struct Case
@@ -277,6 +297,9 @@ TEST(UserLocaleId, TakesLcAllThenLcTimeThenLang)
         // Ids the date text would reject start the program in en_US all the same.
         {nullptr, nullptr, "/usr/share/locale", "en_US"},
         {nullptr, nullptr, "de DE", "en_US"},
+        // A well-formed id ICU has no data for would get ICU's root patterns: en_US instead.
+        {"xx_YY.UTF-8", nullptr, nullptr, "en_US"},
+        {nullptr, nullptr, "de_XX", "de_XX"}, // its language has data
         {longId.c_str(), nullptr, nullptr, "en_US"},
     };
     for (const Case& c : kCases) {

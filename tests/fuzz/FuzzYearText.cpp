@@ -6,6 +6,7 @@
 #include <holidaycal/FormatSettings.h>
 #include <holidaycal/StdDato.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -47,8 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::int64_t expected = 0;
     const bool integer = IsInteger(text, expected);
+    // The window's year box reads through this one function, with its bounds, if any.
     const std::int32_t year = holidays::ReadSpinValue(text);
     FUZZ_CHECK(year == (integer ? expected : 0));
+    const std::int64_t bounded = integer ? std::clamp<std::int64_t>(expected, -5, 10'000) : -5;
+    FUZZ_CHECK(holidays::ReadSpinValue(text, -5, 10'000) == bounded);
+    FUZZ_CHECK(holidays::ReadSpinValue(text, 10, 3) == 10); // a maximum below the minimum
 
     for (int c = 0; c < kCountryCount; ++c) {
         const auto country = static_cast<TCountryLocale>(c);

@@ -43,6 +43,34 @@ TEST(ParseInteger, AcceptsOnlyASignAndDecimalDigits)
     }
 }
 
+TEST(ReadSpinValue, ReadsAsTheYearBoxWithItsBounds)
+{
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    struct Case
+    {
+        const char* Text;
+        std::int32_t Min, Max, Expected;
+    };
+    constexpr Case kCases[] = {
+        {"2012", 1, 9999, 2012},
+        {"0", 1, 9999, 1},
+        {"99999", 1, 9999, 9999},
+        {"x", 1, 9999, 1}, // no integer reads as the minimum
+        {"-3", 0, 0, -3},
+        {"x", 0, 0, 0},
+        {"5", 7, 7, 5}, // equal bounds: none
+        {"5", 10, 3, 10},
+        {"2", 10, 3, 10}, // a maximum below the minimum counts as it
+        {"-2147483648", kMin, kMax, kMin},
+        {"2147483648", 0, 0, 0},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(ReadSpinValue(c.Text, c.Min, c.Max), c.Expected);
+    }
+}
+
 TEST(BuildCalendar, HoldsTheCountrysHolidaysWithoutSundays)
 {
     const auto calendar = BuildCalendar(2012, TCountryLocale::Germany);

@@ -743,6 +743,37 @@ TEST_F(MainWindow, NamesEveryControlForAssistiveTechnology)
     EXPECT_EQ(name(FForm.get()), "Holidays");
 }
 
+// Qt's offscreen platform has no accessibility bridge, so the events themselves cannot be caught
+// here: the signals they are sent with stand in for them.
+TEST_F(MainWindow, TellsAssistiveTechnologyTheYearAndEachRefill)
+{
+    QAccessibleInterface* year = QAccessible::queryAccessibleInterface(&Year());
+    ASSERT_NE(year, nullptr);
+    QAccessibleValueInterface* value = year->valueInterface();
+    ASSERT_NE(value, nullptr);
+    YearText().setText("2031");
+    EXPECT_EQ(value->currentValue().toInt(), 2031);
+    EXPECT_EQ(value->minimumValue().toInt(), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(value->maximumValue().toInt(), std::numeric_limits<std::int32_t>::max());
+    YearText().setText("x"); // read as the box reads it
+    EXPECT_EQ(value->currentValue().toInt(), 0);
+
+    QSignalSpy valueChanged(&Year(), &TSpinEdit::ValueChanged);
+    QSignalSpy refilled(FForm.get(), &TMainForm::ListRefilled);
+    YearText().setText("2012");
+    ASSERT_EQ(valueChanged.size(), 1);
+    EXPECT_EQ(valueChanged[0][0].toInt(), 2012);
+    Click("btnNative");
+    EXPECT_EQ(refilled.size(), 1);
+    YearText().setText("0");
+    Click("btnList"); // fails before the list is touched: nothing to announce
+    EXPECT_EQ(refilled.size(), 1);
+    YearText().setText("2012");
+    Click("btnEnglish");
+    EXPECT_EQ(refilled.size(), 2);
+    EXPECT_EQ(valueChanged.size(), 3);
+}
+
 std::size_t HeapInUse()
 {
     return mallinfo2().uordblks;

@@ -20,7 +20,7 @@
 namespace holidaycal::cli {
 namespace {
 
-constexpr const char* kVersion = "holidaycal 1.0";
+constexpr const char* kVersion = "holidaycal " HOLIDAYCAL_VERSION;
 constexpr std::int32_t kFirstYear = 1;
 constexpr std::int32_t kLastYear = 9999;
 

@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh app
 cmake --preset app
-cmake --build --preset app --target holidays
+cmake --build --preset app
 exec build/app/ui/holidays

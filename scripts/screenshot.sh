@@ -2,11 +2,11 @@
 # Makes docs/screenshot.png: the window listing Germany's holidays of 2012, in Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [[ -z ${DISPLAY:-} ]]; then
+if [[ -z ${HOLIDAYCAL_OWN_XVFB:-} ]]; then
     scripts/install-deps.sh test
     cmake --preset release
     cmake --build --preset release --target holidays xwin
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    HOLIDAYCAL_OWN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 xwin=build/release/tests/xwin
 LC_ALL=en_US.UTF-8 build/release/ui/holidays &

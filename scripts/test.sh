@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the release build, the AddressSanitizer + UBSan build, and the
-# libFuzzer targets (clang, with both sanitizers) for a bounded time each.
+# Builds and runs every test: the release build, the AddressSanitizer + UBSan build, the libFuzzer
+# targets (clang, with both sanitizers) for a bounded time each, and the Debian packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
+# The tests start X servers of their own; they never touch the user's display.
+unset DISPLAY WAYLAND_DISPLAY
 jobs=$(nproc)
 for preset in release asan fuzz; do
     echo "== $preset"
@@ -11,3 +13,6 @@ for preset in release asan fuzz; do
     cmake --build --preset "$preset"
     ctest --preset "$preset" -j "$jobs"
 done
+echo "== packages"
+scripts/package.sh
+tests/package/CheckPackages.sh build/packages

@@ -18,6 +18,7 @@ import unittest
 import icalendar
 
 PROGRAM = None
+VERSION = None
 
 
 def environment_for(env=None, lang="en_US.UTF-8"):
@@ -388,9 +389,9 @@ class Help(unittest.TestCase):
         self.assertEqual(status, 0)
         for text in ("--format", "--on", "--next", "Examples:", "holidaycal --on 2026-12-25"):
             self.assertIn(text, out)
-        self.assertEqual(run("--version"), (0, "holidaycal 1.0\n", ""))
+        self.assertEqual(run("--version"), (0, f"holidaycal {VERSION}\n", ""))
         self.assertEqual(run("2026", "-c", "dk", "-o", "-"), run("2026", "-c", "dk"))
-        manual = os.path.join(os.path.dirname(PROGRAM), "holidaycal.1")
+        manual = os.path.join(os.path.dirname(PROGRAM), "holidaycal.1")  # gzipped when installed
         with open(manual) as f:
             page = f.read()
         self.assertIn(".TH HOLIDAYCAL", page)
@@ -399,4 +400,5 @@ class Help(unittest.TestCase):
 
 if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv.pop(1))
+    VERSION = sys.argv.pop(1)
     unittest.main(verbosity=2)

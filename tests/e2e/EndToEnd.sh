@@ -5,8 +5,9 @@
 # usage: EndToEnd.sh <holidays> <xwin> [wrapper...]   (a wrapper such as valgrind runs the program)
 # With WINDOW_MANAGER set (openbox) the test runs under that window manager.
 set -euo pipefail
-if [[ -z ${DISPLAY:-} ]]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+# Always an X server of its own: never the user's display, whatever DISPLAY says.
+if [[ -z ${HOLIDAYCAL_OWN_XVFB:-} ]]; then
+    HOLIDAYCAL_OWN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 holidays=$1 xwin=$2
 shift 2

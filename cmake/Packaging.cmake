@@ -1,0 +1,119 @@
+# Debian packages, made by cpack (scripts/package.sh): "holidays", the window and the command line
+# with their desktop files and manual pages, for users; "libholidaycal-dev", the static libraries,
+# headers and CMake package, for developers. The libraries are static, as the programs use them,
+# so there is no runtime library package to keep in step with a soname.
+
+# The licence and the Debian changelog of each package, also installed with the programs.
+find_program(GZIP gzip REQUIRED)
+set(package_doc ${CMAKE_INSTALL_DATADIR}/doc)
+string(REPLACE "-" ";" date_parts ${HOLIDAYCAL_RELEASE_DATE})
+list(GET date_parts 0 year)
+list(GET date_parts 1 month)
+list(GET date_parts 2 day)
+# The release date as Debian's changelog writes it: "Tue, 22 Dec 2026 00:00:00 +0000". The
+# weekday by Sakamoto's method.
+set(month_offsets 0 3 2 5 0 3 5 1 4 6 2 4)
+math(EXPR month_index "${month} - 1")
+list(GET month_offsets ${month_index} offset)
+set(y ${year})
+if(month LESS 3)
+    math(EXPR y "${y} - 1")
+endif()
+math(EXPR weekday "(${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + ${offset} + ${day}) % 7")
+set(weekday_names Sun Mon Tue Wed Thu Fri Sat)
+set(month_names Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(GET weekday_names ${weekday} weekday_name)
+list(GET month_names ${month_index} month_name)
+set(HOLIDAYCAL_CHANGELOG_DATE "${weekday_name}, ${day} ${month_name} ${year} 00:00:00 +0000")
+set(HOLIDAYCAL_MAINTAINER "The holiday-calendar developers <maintainers@holidaycal.org>")
+
+foreach(package holidays libholidaycal-dev)
+    if(package STREQUAL holidays)
+        set(component holidays)
+    else()
+        set(component dev)
+    endif()
+    set(HOLIDAYCAL_PACKAGE ${package})
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/changelog.Debian.in
+        ${PROJECT_BINARY_DIR}/packaging/${package}/changelog @ONLY)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/copyright.in
+        ${PROJECT_BINARY_DIR}/packaging/${package}/copyright @ONLY)
+    set(changelog ${PROJECT_BINARY_DIR}/packaging/${package}/changelog)
+    add_custom_command(OUTPUT ${changelog}.gz
+        COMMAND ${GZIP} -9nf -k ${changelog}
+        DEPENDS ${changelog}
+        COMMENT "Compressing the ${package} changelog")
+    add_custom_target(${package}_changelog ALL DEPENDS ${changelog}.gz)
+    install(FILES ${changelog}.gz ${PROJECT_BINARY_DIR}/packaging/${package}/copyright
+        DESTINATION ${package_doc}/${package} COMPONENT ${component})
+endforeach()
+
+# What the -dev package's users link besides it: the Debian packages that own the libraries its
+# static libraries need, as dpkg knows them.
+find_package(ICU QUIET COMPONENTS uc i18n)
+set(dev_depends)
+set(linked ${ICU_UC_LIBRARY} ${ICU_I18N_LIBRARY})
+if(HOLIDAYCAL_BUILD_EXPORT)
+    find_package(LibIcal QUIET CONFIG)
+    get_target_property(ical_archive ical-static IMPORTED_LOCATION_NONE)
+    list(APPEND linked ${ical_archive})
+endif()
+find_program(DPKG_QUERY dpkg-query)
+foreach(file IN LISTS linked)
+    if(DPKG_QUERY AND file)
+        execute_process(COMMAND ${DPKG_QUERY} -S ${file}
+            OUTPUT_VARIABLE owner ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+        string(REGEX REPLACE "[:,].*" "" owner "${owner}")
+        if(owner)
+            list(APPEND dev_depends ${owner})
+        endif()
+    endif()
+endforeach()
+list(REMOVE_DUPLICATES dev_depends)
+list(JOIN dev_depends ", " dev_depends)
+
+set(CPACK_GENERATOR DEB)
+# Each package's description starts with its own summary; CPack would put one summary, the
+# project's, before both unless it is left at CPack's default.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_PROJECT_NAME} built using CMake")
+set(CPACK_PACKAGE_NAME holidays)
+set(CPACK_PACKAGE_VENDOR "The holiday-calendar developers")
+set(CPACK_PACKAGE_CONTACT ${HOLIDAYCAL_MAINTAINER})
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_HOMEPAGE_URL ${PROJECT_HOMEPAGE_URL})
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL holidays dev)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON) # the programs' dependencies, worked out from them
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+
+set(CPACK_DEBIAN_HOLIDAYS_PACKAGE_NAME holidays)
+set(CPACK_DEBIAN_HOLIDAYS_PACKAGE_SECTION utils)
+# Qt loads its platform plugins at run time, where dpkg-shlibdeps cannot see them.
+set(CPACK_DEBIAN_HOLIDAYS_PACKAGE_DEPENDS qt6-qpa-plugins)
+set(CPACK_COMPONENT_HOLIDAYS_DESCRIPTION [[public holidays of seven countries for any year
+Holidays lists the public holidays of Germany, Denmark, Norway, Sweden, the
+USA, Greenland or France for any year from 1 to 9999: by their names in the
+country's own language, by their English names, or as long dates with names,
+as the designed tables give them or as each country's law gives them that
+year.
+
+This package holds the window program, holidays, and the command-line
+program, holidaycal, which also exports text, CSV, JSON and iCalendar.]])
+
+set(CPACK_DEBIAN_DEV_PACKAGE_NAME libholidaycal-dev)
+set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "${dev_depends}")
+set(CPACK_COMPONENT_DEV_DESCRIPTION [[C++ library of public holidays of seven countries
+holidaycal is a C++20 library of date arithmetic with an Easter computus,
+holiday records and lists, a calendar object and the holiday rules of
+Germany, Denmark, Norway, Sweden, the USA, Greenland and France, from the
+year 1 to 9999, with exporters to text, CSV, JSON and iCalendar.
+
+This package holds the static libraries, their headers and the CMake
+package: find_package(holidaycal CONFIG REQUIRED COMPONENTS export).]])
+
+include(CPack)

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Checks the Debian packages as a user would meet them, without installing them into the system:
+# lintian finds no error or warning, each package holds exactly the files listed beside this
+# script, and from the unpacked tree the programs answer, the window says when it has no display,
+# and the README's library example builds against the CMake package and runs.
+# The programs, the metainfo and both packages must give one version.
+# usage: CheckPackages.sh <folder with the .deb files>
+set -euo pipefail
+packages=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
+source_dir=$(realpath "$here/../..")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+architecture=$(dpkg --print-architecture)
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null)
+holidays_deb=$(ls "$packages"/holidays_*_"$architecture".deb)
+version=$(dpkg-deb -f "$holidays_deb" Version)
+debs=("$packages/holidays_${version}_$architecture.deb"
+    "$packages/libholidaycal-dev_${version}_$architecture.deb")
+for deb in "${debs[@]}"; do
+    [[ -f $deb ]] || fail "no $deb"
+done
+lintian --fail-on error,warning "${debs[@]}" 2> >(grep -v 'root privileges' >&2) \
+    || fail "lintian reports errors or warnings"
+
+for deb in "${debs[@]}"; do
+    name=$(dpkg-deb -f "$deb" Package)
+    dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort > "$work/$name.files"
+    sed "s/@MULTIARCH@/$multiarch/" "$here/$name.files" > "$work/$name.expected"
+    diff -u "$work/$name.expected" "$work/$name.files" || fail "$name holds other files than listed"
+    dpkg-deb -x "$deb" "$work/root"
+done
+# The window's package names what it needs, found from its programs, and Qt's platform plugins.
+depends=$(dpkg-deb -f "${debs[0]}" Depends)
+for needed in libqt6widgets6 libicu72 libstdc++6 qt6-qpa-plugins; do
+    [[ $depends == *"$needed"* ]] || fail "holidays does not depend on $needed: $depends"
+done
+
+bin=$work/root/usr/bin
+[[ $("$bin/holidaycal" --version) == "holidaycal $version" ]] || fail "holidaycal --version"
+[[ $("$bin/holidays" --version) == "holidays $version" ]] || fail "holidays --version"
+"$bin/holidays" --help | grep -q -- "--version" || fail "holidays --help"
+LANG=C "$bin/holidaycal" 2026 -c dk --format csv | grep -qx $'2026-12-25,DK,Juledag,Christmas Day\r' \
+    || fail "holidaycal lists no Christmas"
+status=0
+message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/holidays" 2>&1) || status=$?
+[[ $status == 1 && $message == "holidays: no display"* && $(wc -l <<< "$message") == 1 ]] \
+    || fail "without a display: status $status, \"$message\""
+entry=$work/root/usr/share/applications/org.holidaycal.Holidays.desktop
+grep -q "^Exec=/usr/bin/holidays$" "$entry" || fail "the desktop entry does not start /usr/bin/holidays"
+desktop-file-validate "$entry" || fail "the installed desktop entry is not valid"
+grep -q "<release version=\"$version\"" "$work/root/usr/share/metainfo/org.holidaycal.Holidays.metainfo.xml" \
+    || fail "the metainfo's newest release is not $version"
+
+# The README's library example, as printed, against the CMake package of the unpacked tree.
+mkdir "$work/readme"
+awk '/^### The library/ { inside = 1 } inside && /^```cpp/ { code = 1; next }
+     code && /^```/ { exit } code { print }' "$source_dir/README.md" > "$work/readme/main.cpp"
+[[ -s $work/readme/main.cpp ]] || fail "no example in the README"
+cat > "$work/readme/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.25)
+project(ReadmeExample LANGUAGES CXX)
+find_package(holidaycal 2 CONFIG REQUIRED)
+add_executable(example main.cpp)
+target_link_libraries(example PRIVATE holidaycal::holidaycal)
+CMAKE
+cmake -S "$work/readme" -B "$work/readme/build" -G Ninja -DCMAKE_PREFIX_PATH="$work/root/usr" \
+    -DCMAKE_BUILD_TYPE=Release > "$work/configure.log" || { cat "$work/configure.log"; fail "configure"; }
+cmake --build "$work/readme/build" > "$work/build.log" || { cat "$work/build.log"; fail "the README example does not build"; }
+LANG=en_US.UTF-8 "$work/readme/build/example" > "$work/example.out" || fail "the README example fails"
+grep -q "on 17 May: Kristi Himmelfart$" "$work/example.out" || { cat "$work/example.out"; fail "unexpected example output"; }
+echo "packages of $version: lintian clean, files as listed, programs and the README example work"

@@ -35,10 +35,12 @@ THoliDay::THoliDay(
     , FDate(aDate)
 { }
 
-void THoliDay::Renew(std::string_view Native, std::string_view English, TDateTime aDate)
+void THoliDay::Renew(
+    std::string_view Native, std::string_view English, TDateTime aDate, std::string_view Region)
 {
     FNativeName.assign(Native);
     FEnglishName.assign(English.empty() ? Native : English);
+    FRegion.assign(Region);
     FDate = aDate;
     FFriendlyDate = true;
     FLanguage = TLanguage::hdNative;
@@ -67,7 +69,7 @@ void THolidayList::TBlock::TFree::operator()(THoliDay* records) const
 }
 
 THoliDay* THolidayList::MakeInBlock(
-    std::string_view Native, std::string_view English, TDateTime aDate)
+    std::string_view Native, std::string_view English, TDateTime aDate, std::string_view Region)
 {
     if (FBlocks.empty() || FBlocks.back().Made == FBlocks.back().Capacity) {
         // Each block as large as all before it: few blocks, and little storage left unused.
@@ -79,6 +81,7 @@ THoliDay* THolidayList::MakeInBlock(
     TBlock& block = FBlocks.back();
     THoliDay* record = ::new (static_cast<void*>(block.Records.get() + block.Made))
         THoliDay(std::in_place, Native, English, aDate);
+    record->FRegion.assign(Region);
     ++block.Made;
     return record;
 }
@@ -109,7 +112,8 @@ int THolidayList::Add(std::string Native, std::string English, TDateTime aDate)
     return Emplace(Native, English, aDate);
 }
 
-int THolidayList::Emplace(std::string_view Native, std::string_view English, TDateTime aDate)
+int THolidayList::Emplace(
+    std::string_view Native, std::string_view English, TDateTime aDate, std::string_view Region)
 {
     if (!FOwnsObjects)
         throw std::logic_error("a referencing holiday list cannot own a record");
@@ -117,11 +121,11 @@ int THolidayList::Emplace(std::string_view Native, std::string_view English, TDa
     if (FOwned.size() == FOwned.capacity())
         FOwned.reserve(std::max(kFirstCapacity, 2 * FOwned.capacity()));
     if (FSpare.empty()) {
-        FOwned.emplace_back(MakeInBlock(Native, English, aDate), TRelease {true});
+        FOwned.emplace_back(MakeInBlock(Native, English, aDate, Region), TRelease {true});
     } else {
         FOwned.push_back(std::move(FSpare.back()));
         FSpare.pop_back();
-        FOwned.back()->Renew(Native, English, aDate);
+        FOwned.back()->Renew(Native, English, aDate, Region);
     }
     return Count() - 1;
 }

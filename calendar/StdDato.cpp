@@ -1,7 +1,7 @@
 #include <holidaycal/StdDato.h>
 
 #include "DayNumbers.h"
-#include "RuleSets.h"
+#include "rules/RuleSets.h"
 
 #include <cmath>
 
@@ -9,18 +9,6 @@ namespace holidaycal {
 namespace {
 
 constexpr std::int32_t kIsoSunday = 7;
-
-// clang-format off
-constexpr std::string_view kSundayWords[kCountryCount] = {
-    "Sonntag",  // Germany
-    "Søndag",   // Denmark
-    "Søndag",   // Norway
-    "Söndag",   // Sweden
-    "Sunday",   // USA
-    "Sapaat",   // Greenland
-    "Dimanche", // France
-};
-// clang-format on
 
 // The full year, never its low 16 bits, so that 2012 + 65536 is no alias of 2012.
 std::uint16_t CheckedYear(std::int32_t year)
@@ -57,14 +45,35 @@ TDateTime TStdDato::GetEasterDay(std::uint16_t year) const
     return EasterSunday(CheckedYear(year != 0 ? year : Year()));
 }
 
+const TRegion* TStdDato::ResolvedRegion()
+{
+    if (FRegion.empty())
+        return nullptr;
+    if (FRules != TRules::Law)
+        throw EConvertError("Region \"" + FRegion + "\" " + std::string(kRegionNeedsLaw));
+    if (FResolved != nullptr && FResolvedCountry == FCountry && FResolvedText == FRegion)
+        return FResolved;
+    const std::string country(CountryNames[FCountry]);
+    const TRegion* region = FindRegion(FCountry, FRegion);
+    if (region == nullptr) {
+        throw EConvertError(std::string(kUnknownRegion) + " \"" + FRegion + "\" for " + country
+            + (Regions(FCountry).empty() ? ", which has no regions" : ""));
+    }
+    FResolved = region;
+    FResolvedCountry = FCountry;
+    FResolvedText = FRegion;
+    return region;
+}
+
 void TStdDato::MakeHoliDays(std::uint16_t year)
 {
     const std::int32_t wanted = year != 0 ? year : Year();
     Clear();
-    const auto country = static_cast<std::size_t>(FCountry);
-    if (country < std::size(kSundayWords))
-        FSundayStr = kSundayWords[country];
+    // A value outside the enumeration leaves the word as it was.
+    if (const std::string_view word = rules::SundayWordOf(FCountry); !word.empty())
+        FSundayStr = word;
     const std::uint16_t resolved = CheckedYear(wanted);
+    const TRegion* region = FRegion.empty() ? nullptr : ResolvedRegion();
     if (FMarkSunday) {
         const std::int32_t first = days::DayNumber(resolved, 1, 1);
         const std::int32_t last = days::DayNumber(resolved, 12, 31);
@@ -75,10 +84,16 @@ void TStdDato::MakeHoliDays(std::uint16_t year)
     if (!FMarkHolidays)
         return;
     const auto table = rules::RulesOf(FCountry, FRules);
-    if (FRules == TRules::Law)
-        rules::AppendLawHolidays(table, resolved, *this);
-    else
+    if (FRules == TRules::Fixed) {
         rules::AppendHolidays(table, resolved, *this);
+    } else if (region == nullptr) {
+        rules::AppendLawHolidays(table, resolved, *this);
+    } else {
+        const rules::TRegionTable& regions = *rules::RegionTableOf(FCountry);
+        const auto index = static_cast<std::size_t>(region - regions.Regions().data());
+        rules::AppendLawHolidays(table, resolved, *this,
+            {region->Code, regions.RowsOf(index), regions.NativeObservedSuffix(index)});
+    }
 }
 
 std::unique_ptr<THolidayList> TStdDato::GetHoliDaysInMonth(std::int32_t Month, std::int32_t Year)

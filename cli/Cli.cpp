@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 namespace holidaycal::cli {
 namespace {
@@ -25,19 +26,21 @@ constexpr std::int32_t kFirstYear = 1;
 constexpr std::int32_t kLastYear = 9999;
 
 constexpr const char* kExamples = R"(Examples:
-  holidaycal 2026 -c DK                  Denmark's holidays of 2026, one a line
-  holidaycal 2025-2027 -c us --law --format csv -o us.csv
-                                         US federal holidays by law, three years, as CSV
-  holidaycal -c Germany --law --format ics -o holidays.ics
-                                         this year's German holidays for a calendar program
+  holidaycal 2026 -c DK                  Denmark's holidays of 2026 by today's law, one a line
+  holidaycal 2026 -c de -r by            the same for Bavaria: Germany's and the state's own
+  holidaycal --regions -c us             the US states and territories and their codes
+  holidaycal 2025-2027 -c us --format csv -o us.csv
+                                         US federal holidays, three years, as CSV
+  holidaycal -c Germany -r BE --format ics -o holidays.ics
+                                         this year's Berlin holidays for a calendar program
+  holidaycal 2012 -c NO --fixed          the designed tables, the same holidays every year
   holidaycal --on 2026-12-25 -c NO && echo holiday
                                          exit status 0 on a holiday, 1 on any other day
   holidaycal --next -c SE --from 2026-12-27
                                          the next Swedish holiday on or after that day
+)";
 
-Countries: DE DK NO SE US GL FR, or their English names, in any case. Without -c the
-country of the locale (LC_ALL, else LC_TIME, else LANG).
-Exit status: 0 done, 1 --on or --next found no holiday, 2 bad input or output (one line on
+constexpr const char* kStatuses = R"(Exit status: 0 done, 1 --on or --next found no holiday, 2 bad input or output (one line on
 stderr), 141 standard output was closed early (as by SIGPIPE).)";
 
 class EBadInput : public Exception
@@ -59,6 +62,17 @@ std::optional<std::int64_t> ParseNumber(std::string_view text)
     if (error != std::errc() || end != text.data() + text.size() || text.empty())
         return std::nullopt;
     return value;
+}
+
+// RFC 4180: quoted where the field needs it.
+std::string CsvField(std::string_view field)
+{
+    if (field.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(field);
+    std::string quoted = "\"";
+    for (const char c : field)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
 }
 
 // An optional minus and digits only: a number, if perhaps too large for any type.
@@ -143,19 +157,68 @@ struct TListing
     TCountryLocale Country;
     TRules Rules;
     bool Sundays;
+    std::string Region;
 };
 
 void FillCalendar(TStdDato& calendar, const TListing& listing, std::int32_t year)
 {
     calendar.SetCountry(listing.Country);
     calendar.SetRules(listing.Rules);
+    calendar.SetRegion(listing.Region);
     calendar.SetMarkSunday(listing.Sundays);
     calendar.SetYear(year);
 }
 
 TExportRecord RecordOf(const TStdDato& calendar, const THoliDay& h)
 {
-    return {calendar.Country(), h.Date(), h.NativeName(), h.EnglishName(), calendar.Rules()};
+    return {calendar.Country(), h.Date(), h.NativeName(), h.EnglishName(), calendar.Rules(),
+        h.Region()};
+}
+
+// The region as the calendar will take it, checked before anything is written: the calendar's
+// own message for one it cannot apply.
+void CheckRegion(const TListing& listing)
+{
+    if (listing.Region.empty())
+        return;
+    TStdDato calendar;
+    calendar.SetMarkSunday(false);
+    FillCalendar(calendar, {listing.Country, listing.Rules, false, listing.Region}, 2000);
+}
+
+// The country's regions: code, native and English name, in the chosen format.
+void WriteRegions(std::ostream& out, TCountryLocale country, TExportFormat format)
+{
+    const auto regions = Regions(country);
+    switch (format) {
+    case TExportFormat::Text: {
+        std::size_t width = 0;
+        for (const TRegion& r : regions)
+            width = std::max(width, r.Code.size());
+        for (const TRegion& r : regions) {
+            out << r.Code << std::string(width + 2 - r.Code.size(), ' ') << r.NativeName;
+            if (r.EnglishName != r.NativeName)
+                out << " (" << r.EnglishName << ')';
+            out << '\n';
+        }
+        break;
+    }
+    case TExportFormat::Csv:
+        out << "code,native,english\r\n";
+        for (const TRegion& r : regions)
+            out << r.Code << ',' << CsvField(r.NativeName) << ',' << CsvField(r.EnglishName)
+                << "\r\n";
+        break;
+    case TExportFormat::Json: {
+        auto array = nlohmann::ordered_json::array();
+        for (const TRegion& r : regions)
+            array.push_back({{"code", r.Code}, {"native", r.NativeName}, {"english", r.EnglishName}});
+        out << array.dump(2) << '\n';
+        break;
+    }
+    case TExportFormat::ICalendar:
+        throw EBadInput("--regions lists codes, which have no iCalendar form: use text, csv or json");
+    }
 }
 
 // The holidays of the first day on or after `from` that has any, in list order; none when no
@@ -184,8 +247,10 @@ std::vector<TExportRecord> NextHolidays(const TListing& listing, TDateTime from)
 
 std::string CalendarName(const TListing& listing, const TYearRange& years)
 {
-    std::string name =
-        "Holidays " + std::string(CountryNames[listing.Country]) + " " + std::to_string(years.From);
+    std::string name = "Holidays " + std::string(CountryNames[listing.Country]) + " ";
+    if (const TRegion* region = FindRegion(listing.Country, listing.Region))
+        name += std::string(region->Code) + " ";
+    name += std::to_string(years.From);
     if (years.To != years.From)
         name += "-" + std::to_string(years.To);
     return name;
@@ -244,7 +309,12 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
     CLI::App app {"List the public holidays of Germany, Denmark, Norway, Sweden, the USA, "
                   "Greenland or France.",
         "holidaycal"};
-    app.footer(kExamples);
+    app.footer(std::string(kExamples) + "\nCountries: " + CountryCodes()
+        + ", or their English names, in any case. Without -c the country of the\nlocale (LC_ALL, "
+          "else LC_TIME, else LANG). Regions (-r): see --regions; Denmark, Norway,\nSweden and "
+          "Greenland have none. The law edition is the default; --fixed gives the\ndesigned "
+          "tables, the same holidays in every year, which have no regions.\n"
+        + kStatuses);
     app.set_version_flag("--version", kVersion);
     std::string yearsText;
     app.add_option("years", yearsText, "YEAR or FROM-TO, 1 to 9999 (default: this year)");
@@ -253,7 +323,17 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
     bool english = false;
     app.add_flag("--english", english, "English names instead of the country's own");
     bool law = false;
-    app.add_flag("--law", law, "the holidays each country's law makes that year, in date order");
+    auto* lawFlag = app.add_flag("--law", law,
+        "the holidays each country's law makes that year, in date order (the default)");
+    bool fixed = false;
+    app.add_flag("--fixed", fixed, "the designed tables: the same holidays every year, no regions")
+        ->excludes(lawFlag);
+    std::string regionText;
+    app.add_option("-r,--region", regionText,
+        "a region's own holidays as well: DE-BY, or BY with -c DE, in any case");
+    bool listRegions = false;
+    auto* regionsFlag =
+        app.add_flag("--regions", listRegions, "list the country's regions and their codes");
     bool sundays = false;
     app.add_flag("--sundays", sundays, "add an entry for every Sunday");
     std::string formatName = "text";
@@ -272,6 +352,7 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
     app.add_option("--from", fromText, "with --next: start at DATE instead of today")
         ->needs(nextFlag);
     on->excludes(nextFlag);
+    regionsFlag->excludes(on)->excludes(nextFlag);
 
     std::vector<const char*> argv {"holidaycal"};
     for (const std::string& arg : args)
@@ -295,16 +376,32 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
         const TYearRange range =
             yearsText.empty() ? TYearRange {thisYear, thisYear} : ParseYears(yearsText);
         const TDateTime onDate = on->count() > 0 ? ParseDate(onText) : 0.0;
-        const std::optional<TDateTime> fromDate =
-            fromText.empty() ? std::nullopt : std::optional(ParseDate(fromText));
+        const TDateTime fromDate = fromText.empty() ? environment.Today : ParseDate(fromText);
         const TExportFormat format = *ExportFormatFromName(formatName);
         const TLanguage language = english ? TLanguage::hdEnglish : TLanguage::hdNative;
-        const TListing listing {
-            ChooseCountry(countryText, environment), law ? TRules::Law : TRules::Fixed, sundays};
+        const TListing listing {ChooseCountry(countryText, environment),
+            fixed ? TRules::Fixed : TRules::Law, sundays, regionText};
+        CheckRegion(listing);
+
+        if (listRegions) {
+            if (!yearsText.empty())
+                throw EBadInput("a year or range does not go with --regions");
+            const auto write = [&](std::ostream& stream) {
+                WriteRegions(stream, listing.Country, format);
+            };
+            if (format == TExportFormat::ICalendar)
+                WriteRegions(out, listing.Country, format); // refuses before any file is made
+            if (outputPath.empty() || outputPath == "-")
+                write(out);
+            else
+                WriteFileAtomically(outputPath, write);
+            return kExitOk;
+        }
 
         if (on->count() > 0) {
             TStdDato calendar;
-            FillCalendar(calendar, {listing.Country, listing.Rules, false}, SplitDate(onDate).Year);
+            FillCalendar(calendar, {listing.Country, listing.Rules, false, listing.Region},
+                SplitDate(onDate).Year);
             bool any = false;
             for (const THoliDay& h : calendar) {
                 if (h.Date() == onDate) {
@@ -318,8 +415,9 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
         std::function<void(std::ostream&)> write;
         std::vector<TExportRecord> nextRecords;
         if (next) {
-            const TDateTime from = fromDate.value_or(environment.Today);
-            nextRecords = NextHolidays({listing.Country, listing.Rules, false}, from);
+            const TDateTime from = fromDate;
+            nextRecords =
+                NextHolidays({listing.Country, listing.Rules, false, listing.Region}, from);
             if (nextRecords.empty()) {
                 const TSplitDate day = SplitDate(from);
                 char text[32];

@@ -30,27 +30,10 @@ namespace holidaycal {
 namespace {
 
 // clang-format off
-constexpr std::string_view kCountryCodes[kCountryCount] = {
-    "DE", // Germany
-    "DK", // Denmark
-    "NO", // Norway
-    "SE", // Sweden
-    "US", // USA
-    "GL", // Greenland
-    "FR", // France
-};
 constexpr std::string_view kFormatNames[] = {"text", "csv", "json", "ics"};
 // clang-format on
 
 constexpr std::string_view kEditionNames[] = {"fixed", "law"};
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
-}
 
 TSplitDate CheckedDay(TDateTime date)
 {
@@ -159,7 +142,8 @@ void WriteCsvField(std::ostream& out, std::string_view field)
 }
 
 // The same holiday keeps its UID from export to export, so that importing again updates it:
-// "20261225-DK-law-<FNV-1a of the native name>@holidaycal".
+// "20261225-DK-law-<FNV-1a of the native name>@holidaycal", a region's own holiday with its code
+// in place of the country's: "20261225-DE-BY-law-...".
 std::string Uid(const TExportRecord& record, const std::string& basicDate)
 {
     std::uint64_t hash = 14'695'981'039'346'656'037ULL;
@@ -169,8 +153,11 @@ std::string Uid(const TExportRecord& record, const std::string& basicDate)
     }
     char hex[24];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-    const std::string_view code = CountryCode(record.Country);
-    return basicDate + "-" + std::string(code.empty() ? "XX" : code) + "-"
+    const std::string_view country = CountryCode(record.Country);
+    const std::string code = !record.Region.empty() ? record.Region
+        : country.empty()                           ? std::string("XX")
+                                                    : std::string(country);
+    return basicDate + "-" + code + "-"
         + std::string(EditionName(record.Rules)) + "-" + hex + "@holidaycal";
 }
 
@@ -263,7 +250,7 @@ public:
         case TExportFormat::Json:
             break;
         case TExportFormat::Csv:
-            FOut << "date,country,native,english\r\n";
+            FOut << "date,country,region,native,english\r\n";
             break;
         case TExportFormat::ICalendar:
             StartCalendar(calendarName);
@@ -283,6 +270,8 @@ public:
         }
         case TExportFormat::Csv:
             FOut << DateText(date) << ',' << CountryCode(record.Country) << ',';
+            WriteCsvField(FOut, CleanText(record.Region, TControls::Csv));
+            FOut << ',';
             WriteCsvField(FOut, CleanText(record.NativeName, TControls::Csv));
             FOut << ',';
             WriteCsvField(FOut, CleanText(record.EnglishName, TControls::Csv));
@@ -292,6 +281,10 @@ public:
             nlohmann::ordered_json object;
             object["date"] = DateText(date);
             object["country"] = CountryCode(record.Country);
+            if (record.Region.empty())
+                object["region"] = nullptr;
+            else
+                object["region"] = CleanText(record.Region, TControls::Json);
             object["native"] = CleanText(record.NativeName, TControls::Json);
             object["english"] = CleanText(record.EnglishName, TControls::Json);
             FOut << (FCount == 0 ? "[\n  " : ",\n  ") << object.dump();
@@ -361,7 +354,10 @@ private:
             icalproperty_new_summary(
                 CleanText(NameOf(record, FLanguage), TControls::ICalendar).c_str()));
         icalcomponent_add_property(e, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
-        icalcomponent_add_property(e, icalproperty_new_categories("Holidays"));
+        const std::string categories = record.Region.empty()
+            ? std::string("Holidays")
+            : "Holidays," + CleanText(record.Region, TControls::ICalendar);
+        icalcomponent_add_property(e, icalproperty_new_categories(categories.c_str()));
         FOut << IcalText(e);
     }
 
@@ -414,30 +410,13 @@ std::string_view ExportFormatName(TExportFormat format)
     return index < std::size(kFormatNames) ? kFormatNames[index] : std::string_view {};
 }
 
-std::string_view CountryCode(TCountryLocale country)
-{
-    const auto index = static_cast<std::size_t>(country);
-    return index < std::size(kCountryCodes) ? kCountryCodes[index] : std::string_view {};
-}
-
-std::optional<TCountryLocale> CountryFromText(std::string_view text)
-{
-    for (int i = 0; i < kCountryCount; ++i) {
-        const auto country = static_cast<TCountryLocale>(i);
-        if (EqualsIgnoringCase(text, kCountryCodes[i])
-            || EqualsIgnoringCase(text, CountryNames[country]))
-            return country;
-    }
-    return std::nullopt;
-}
-
 std::vector<TExportRecord> ExportRecordsOf(const TStdDato& calendar)
 {
     std::vector<TExportRecord> records;
     records.reserve(static_cast<std::size_t>(calendar.Count()));
     for (const THoliDay& h : calendar)
-        records.push_back(
-            {calendar.Country(), h.Date(), h.NativeName(), h.EnglishName(), calendar.Rules()});
+        records.push_back({calendar.Country(), h.Date(), h.NativeName(), h.EnglishName(),
+            calendar.Rules(), h.Region()});
     return records;
 }
 

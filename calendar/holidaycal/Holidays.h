@@ -46,6 +46,10 @@ public:
     void SetDate(TDateTime value) { FDate = value; }
     bool FriendlyDate() const { return FFriendlyDate; }
     void SetFriendlyDate(bool value) { FFriendlyDate = value; }
+    // The region code of a holiday that only a region keeps ("DE-BY"); empty for a national
+    // record, a Sunday entry and every record of the fixed tables.
+    const std::string& Region() const { return FRegion; }
+    void SetRegion(std::string value) { FRegion = std::move(value); }
 
     // Date in the process-wide long (FriendlyDate, the default) or short date pattern of
     // FormatSettings(), read at each call; empty for a value before 0001-01-01 or with no day.
@@ -54,11 +58,13 @@ public:
 private:
     friend class THolidayList;
     // Makes a kept record new again, as the in-place constructor would, reusing its storage.
-    void Renew(std::string_view Native, std::string_view English, TDateTime aDate);
+    void Renew(
+        std::string_view Native, std::string_view English, TDateTime aDate, std::string_view Region);
 
     // The names first and the small fields together: one allocation size class smaller.
     std::string FNativeName;
     std::string FEnglishName;
+    std::string FRegion;
     TDateTime FDate;
     bool FFriendlyDate = true;
     [[maybe_unused]] TLanguage FLanguage = TLanguage::hdNative; // kept, never read
@@ -96,8 +102,10 @@ public:
     int Add(THoliDay& Value);
     // A new record made as THoliDay(Native, English, aDate); owning lists only.
     int Add(std::string Native, std::string English, TDateTime aDate);
-    // As that Add, the record built in place from the names' text, which is not kept.
-    int Emplace(std::string_view Native, std::string_view English, TDateTime aDate);
+    // As that Add, the record built in place from the names' text, which is not kept, with the
+    // region of a regional record.
+    int Emplace(std::string_view Native, std::string_view English, TDateTime aDate,
+        std::string_view Region = {});
 
     // Throws EArgumentOutOfRangeException for a position outside 0..Count-1.
     THoliDay& operator[](int index);
@@ -185,7 +193,8 @@ private:
         ~TBlock();
     };
 
-    THoliDay* MakeInBlock(std::string_view Native, std::string_view English, TDateTime aDate);
+    THoliDay* MakeInBlock(std::string_view Native, std::string_view English, TDateTime aDate,
+        std::string_view Region);
 
     bool FOwnsObjects;
     std::vector<TBlock> FBlocks; // declared first: the records below may live in them

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <holidaycal/Countries.h>
 #include <holidaycal/DateOps.h>
 #include <holidaycal/Holidays.h>
 
@@ -11,45 +12,16 @@
 
 namespace holidaycal {
 
+// The failures of a region MakeHoliDays cannot apply, as EConvertError messages:
+// Unknown region "XX" for Germany                (no region of that country, nor an alias)
+// Unknown region "BY" for Denmark, which has no regions
+// Region "DE-BY" needs the law edition: the fixed tables have no regions
+inline constexpr std::string_view kUnknownRegion = "Unknown region";
+inline constexpr std::string_view kRegionNeedsLaw = "needs the law edition: the fixed tables have no regions";
+
 // Threads: a calendar belongs to one thread at a time; even a const one is not safe to share, as
 // Year() and the name views fill caches on first read. Separate calendars may run on separate
 // threads.
-
-enum class TCountryLocale : std::uint8_t {
-    Germany,
-    Denmark,
-    Norway,
-    Sweden,
-    USA,
-    Greenland,
-    France
-};
-
-inline constexpr int kCountryCount = 7;
-
-// Which rule sets a calendar applies. Fixed: the same holidays in every year, in each country's
-// own order (not date order). Law: the national public holidays that each country's law makes
-// in that year, under the names of that time, in date order, with the USA's observed days.
-enum class TRules : std::uint8_t { Fixed, Law };
-
-// Display names indexed by country, for front ends; the calendar never reads them.
-struct TCountryNames
-{
-    std::array<std::string_view, kCountryCount> Names;
-
-    // Empty for a value outside the enumeration.
-    constexpr std::string_view operator[](TCountryLocale country) const
-    {
-        const auto index = static_cast<std::size_t>(country);
-        return index < Names.size() ? Names[index] : std::string_view {};
-    }
-    constexpr auto begin() const { return Names.begin(); }
-    constexpr auto end() const { return Names.end(); }
-    constexpr std::size_t size() const { return Names.size(); }
-};
-
-inline constexpr TCountryNames CountryNames {
-    {"Germany", "Denmark", "Norway", "Sweden", "USA", "Greenland", "France"}};
 
 // A holiday list that fills itself with one country's holidays of one year. It owns its records.
 // Usual order: create, set Country and the switches, write Year (or call MakeHoliDays), read.
@@ -77,6 +49,12 @@ public:
     // Stores the edition only; the next MakeHoliDays (or Year write) applies it.
     TRules Rules() const { return FRules; }
     void SetRules(TRules value) { FRules = value; }
+    // The region whose own holidays the law edition adds, as written: empty (the default) for the
+    // whole country, else a code as FindRegion takes it ("DE-BY", "by", "FR-67"). Stores the text
+    // only; the next MakeHoliDays (or Year write) applies it, or fails with kUnknownRegion or
+    // kRegionNeedsLaw.
+    const std::string& Region() const { return FRegion; }
+    void SetRegion(std::string value) { FRegion = std::move(value); }
     // The country's word for Sunday, set by every MakeHoliDays; empty until the first.
     const std::string& SundayStr() const { return FSundayStr; }
 
@@ -88,7 +66,10 @@ public:
     // holidays of the Rules edition: under Fixed in the table's order, which is not date order;
     // under Law in date order, a US weekend holiday followed or preceded by its
     // "<name> (observed)" record (31 December 2021 holds "New Year's Day (observed)" of 2022).
-    // Outside 1..9999 it throws EConvertError(kBadEncode) after clearing the list and setting
+    // With a Region the law edition adds that region's holidays and their observed days: on one
+    // day national records first, then the region's, each of which says its region (Region()).
+    // Outside 1..9999 it throws EConvertError(kBadEncode), and for a Region it cannot apply
+    // EConvertError (kUnknownRegion, kRegionNeedsLaw), after clearing the list and setting
     // SundayStr.
     void MakeHoliDays(std::uint16_t year = 0);
 
@@ -101,6 +82,10 @@ public:
     std::string GetHoliDayName(TDateTime aDate) const;
 
 private:
+    // The Region as a region of the Country under the Rules, remembered; null for none. Throws
+    // EConvertError for one that cannot apply.
+    const TRegion* ResolvedRegion();
+
     mutable std::int32_t FYear = 0;
     mutable bool FYearKnown = false; // false until the current year is looked up or written
     TCountryLocale FCountry = TCountryLocale::Denmark;
@@ -109,6 +94,12 @@ private:
     TLanguage FLanguage = TLanguage::hdNative;
     std::string FSundayStr;
     TRules FRules = TRules::Fixed;
+    std::string FRegion;
+    // The last Region resolved, for the country it was resolved for: a calendar refilled year
+    // after year looks its region up once.
+    std::string FResolvedText;
+    TCountryLocale FResolvedCountry = TCountryLocale::Denmark;
+    const TRegion* FResolved = nullptr;
 };
 
 } // namespace holidaycal

@@ -30,6 +30,7 @@ struct TExportRecord
     std::string NativeName;
     std::string EnglishName;
     TRules Rules;
+    std::string Region = {}; // the code of a region's own holiday ("DE-BY"); empty: national
 };
 
 enum class TExportFormat : std::uint8_t { Text, Csv, Json, ICalendar };
@@ -37,11 +38,6 @@ enum class TExportFormat : std::uint8_t { Text, Csv, Json, ICalendar };
 // "text", "csv", "json", "ics" and back; empty for another name. Names are lower case.
 std::optional<TExportFormat> ExportFormatFromName(std::string_view name);
 std::string_view ExportFormatName(TExportFormat format);
-
-// The ISO 3166 code, "DE" ... "FR"; empty for a value outside the enumeration.
-std::string_view CountryCode(TCountryLocale country);
-// A code or an English country name in any case ("dk", "Denmark", "usa"); empty for others.
-std::optional<TCountryLocale> CountryFromText(std::string_view text);
 
 // The records of a calendar's list, in list order, Sunday entries included.
 std::vector<TExportRecord> ExportRecordsOf(const TStdDato& calendar);
@@ -59,12 +55,14 @@ public:
 // keeps tab, CR and LF inside quotes; JSON escapes them all; iCalendar keeps the tab, writes a
 // line break as "\n" and CR LF or a lone CR as one line break).
 // Text: one line per record, the long date of FormatSettings(), a blank and the name. CSV (RFC
-// 4180): header "date,country,native,english", ISO dates, CRLF line ends, fields quoted where
-// needed. JSON: one array of objects with the keys "date", "country", "native" and "english".
+// 4180): header "date,country,region,native,english", ISO dates, the region empty for a national
+// record, CRLF line ends, fields quoted where needed. JSON: one array of objects with the keys
+// "date", "country", "region" (null for a national record), "native" and "english".
 // iCalendar (RFC 5545): one all-day, transparent VEVENT per record in the category "Holidays",
-// whose UID is the same whenever the same holiday (date, country, edition, native name) is exported
-// again; DTSTAMP is the holiday's own date, so the same records give the same bytes; lines end in
-// CRLF and are folded at 75 octets, never inside a character. Text lines and iCalendar summaries
+// and a regional one in its region's too ("Holidays,DE-BY"); its UID is the same whenever the
+// same holiday (date, country, region, edition, native name) is exported again; DTSTAMP is the
+// holiday's own date, so the same records give the same bytes; lines end in CRLF and are folded
+// at 75 octets, never inside a character. Text lines and iCalendar summaries
 // show the name of `language`; CSV and JSON carry both names.
 class TExportWriter
 {

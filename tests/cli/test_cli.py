@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The holidaycal program run as a process: python3 test_cli.py PATH-TO-HOLIDAYCAL."""
+import csv as csvlib
 import datetime
 import glob
+import io
 import json
 import os
 import pwd
@@ -37,7 +39,7 @@ def run(*args, env=None, lang="en_US.UTF-8", **options):
 
 class Listing(unittest.TestCase):
     def test_lists_a_year_as_the_window_does(self):
-        status, out, err = run("2012", "-c", "DE")
+        status, out, err = run("2012", "-c", "DE", "--fixed")
         self.assertEqual((status, err), (0, ""))
         lines = out.splitlines()
         self.assertEqual(len(lines), 13)
@@ -47,7 +49,7 @@ class Listing(unittest.TestCase):
     def test_falls_back_to_us_english_dates_for_a_locale_icu_has_no_data_for(self):
         status, out, err = run("2026", "-c", "dk", env={"LC_ALL": "xx_YY"})
         self.assertEqual((status, err), (0, ""))
-        self.assertEqual(out.splitlines()[0], "Thursday, April 2, 2026 Skærtorsdag")
+        self.assertEqual(out.splitlines()[0], "Thursday, January 1, 2026 Nytårsdag")
 
     def test_defaults_to_this_year_and_the_locales_country(self):
         year = datetime.date.today().year
@@ -58,7 +60,7 @@ class Listing(unittest.TestCase):
         ]
         for env, name in cases:
             with self.subTest(env=env):
-                status, out, err = run("--format", "csv", env=env, lang=None)
+                status, out, err = run("--format", "csv", "--fixed", env=env, lang=None)
                 self.assertEqual((status, err), (0, ""))
                 rows = out.splitlines()[1:]
                 self.assertTrue(all(r.startswith(f"{year:04}-") for r in rows), rows)
@@ -67,50 +69,51 @@ class Listing(unittest.TestCase):
     def test_takes_codes_and_names_in_any_case(self):
         for country in ("us", "US", "usa", "USA"):
             with self.subTest(country=country):
-                status, out, _ = run("2012", "-c", country, "--format", "csv")
+                status, out, _ = run("2012", "-c", country, "--format", "csv", "--fixed")
                 self.assertEqual(status, 0)
-                self.assertIn("2012-07-04,US,United States of America's Independence Day", out)
+                self.assertIn("2012-07-04,US,,United States of America's Independence Day", out)
 
     def test_switches_names_edition_and_sundays(self):
-        _, native, _ = run("2024", "-c", "dk")
-        _, english, _ = run("2024", "-c", "dk", "--english")
-        _, law, _ = run("2024", "-c", "dk", "--law")
+        _, native, _ = run("2024", "-c", "dk", "--fixed")
+        _, english, _ = run("2024", "-c", "dk", "--fixed", "--english")
+        _, law, _ = run("2024", "-c", "dk")
         _, sundays, _ = run("2024", "-c", "dk", "--law", "--sundays")
         self.assertIn("Store bededag", native)
         self.assertIn("Prayer day (Local danish holiday)", english)
-        self.assertNotIn("Store bededag", law)
+        self.assertNotIn("Store bededag", law)  # today's law is the default
+        self.assertEqual(run("2024", "-c", "dk", "--law")[1], law)
         self.assertEqual(law.splitlines()[0], "Monday, January 1, 2024 Nytårsdag")
         self.assertEqual(len(sundays.splitlines()), len(law.splitlines()) + 52)
         self.assertEqual(sundays.splitlines()[0], "Sunday, January 7, 2024 Søndag")
 
     def test_lists_a_range_year_after_year(self):
-        status, out, _ = run("1999-2001", "-c", "fr", "--format", "json")
+        status, out, _ = run("1999-2001", "-c", "fr", "--format", "json", "--fixed")
         self.assertEqual(status, 0)
         records = json.loads(out)
         self.assertEqual(len(records), 39)
         self.assertEqual([r["date"][:4] for r in records], ["1999"] * 13 + ["2000"] * 13 + ["2001"] * 13)
-        self.assertEqual(records[0], {"date": "1999-01-01", "country": "FR", "native": "Nouvel an",
-                                      "english": "New Year's Day"})
+        self.assertEqual(records[0], {"date": "1999-01-01", "country": "FR", "region": None,
+                                      "native": "Nouvel an", "english": "New Year's Day"})
 
     def test_writes_icalendar_that_calendar_programs_read(self):
-        status, out, _ = run("2011-2013", "-c", "no", "--format", "ics")
+        status, out, _ = run("2011-2013", "-c", "no", "--format", "ics", "--fixed")
         self.assertEqual(status, 0)
         calendar = icalendar.Calendar.from_ical(out.encode("utf-8"))
         events = list(calendar.walk("VEVENT"))
-        _, csv, _ = run("2011-2013", "-c", "no", "--format", "csv")
+        _, csv, _ = run("2011-2013", "-c", "no", "--format", "csv", "--fixed")
         rows = [line.split(",") for line in csv.splitlines()[1:]]
         self.assertEqual(len(events), len(rows))
         for event, row in zip(events, rows):
             day = datetime.date.fromisoformat(row[0])
             self.assertEqual(event["DTSTART"].dt, day)
             self.assertEqual(event["DTEND"].dt, day + datetime.timedelta(days=1))
-            self.assertEqual(str(event["SUMMARY"]), row[2])  # "1. Påskedag " keeps its space
+            self.assertEqual(str(event["SUMMARY"]), row[3])  # "1. Påskedag " keeps its space
         self.assertEqual(len({str(e["UID"]) for e in events}), len(events))
         # Exported again, alone, a holiday keeps its UID, so a re-import updates it.
-        _, again, _ = run("2012", "-c", "no", "--format", "ics")
+        _, again, _ = run("2012", "-c", "no", "--format", "ics", "--fixed")
         uids = {str(e["UID"]) for e in icalendar.Calendar.from_ical(again.encode()).walk("VEVENT")}
         self.assertTrue(uids <= {str(e["UID"]) for e in events})
-        self.assertEqual(run("2012", "-c", "no", "--format", "ics")[1], again)
+        self.assertEqual(run("2012", "-c", "no", "--format", "ics", "--fixed")[1], again)
 
     def test_writes_the_file_whole(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -125,14 +128,95 @@ class Listing(unittest.TestCase):
                           b"SUMMARY:New Year's Day (observed)", data)
 
 
+class Regions(unittest.TestCase):
+    def test_adds_a_regions_own_days_in_every_code_form(self):
+        _, whole, _ = run("2026", "-c", "de", "--format", "csv")
+        for code in ("by", "BY", "de-by", "DE-BY"):
+            with self.subTest(code=code):
+                status, out, err = run("2026", "-c", "de", "-r", code, "--format", "csv")
+                self.assertEqual((status, err), (0, ""))
+                rows = list(csvlib.reader(io.StringIO(out, newline="")))
+                self.assertEqual(rows[0], ["date", "country", "region", "native", "english"])
+                regional = [r for r in rows[1:] if r[2]]
+                self.assertEqual([(r[0], r[2], r[3]) for r in regional],
+                                 [("2026-01-06", "DE-BY", "Heilige Drei Könige"),
+                                  ("2026-06-04", "DE-BY", "Fronleichnam"),
+                                  ("2026-11-01", "DE-BY", "Allerheiligen")])
+                self.assertEqual(len(rows) - 1, len(whole.splitlines()) - 1 + 3)
+        self.assertEqual(run("2026", "-c", "fr", "-r", "67")[1], run("2026", "-c", "fr", "-r", "FR-6AE")[1])
+
+    def test_writes_the_region_in_json_and_icalendar(self):
+        status, out, _ = run("2026", "-c", "us", "-r", "tx", "--format", "json")
+        self.assertEqual(status, 0)
+        records = json.loads(out)
+        self.assertEqual({r["region"] for r in records}, {None, "US-TX"})
+        self.assertIn({"date": "2026-03-02", "country": "US", "region": "US-TX",
+                       "native": "Texas Independence Day", "english": "Texas Independence Day"}, records)
+        _, texas, _ = run("2026", "-c", "us", "-r", "tx", "--format", "ics")
+        _, national, _ = run("2026", "-c", "us", "--format", "ics")
+        texas_events = list(icalendar.Calendar.from_ical(texas.encode()).walk("VEVENT"))
+        national_events = list(icalendar.Calendar.from_ical(national.encode()).walk("VEVENT"))
+        regional = [e for e in texas_events if "US-TX" in str(e["UID"])]
+        self.assertEqual(len(regional), 8)
+        for event in regional:
+            self.assertIn("US-TX", [str(c) for c in event["CATEGORIES"].cats])
+        # The national events are the same in both, UIDs included; the regional ones are new.
+        self.assertEqual({str(e["UID"]) for e in national_events},
+                         {str(e["UID"]) for e in texas_events} - {str(e["UID"]) for e in regional})
+        calendar = icalendar.Calendar.from_ical(texas.encode())
+        self.assertEqual(str(calendar["X-WR-CALNAME"]), "Holidays USA US-TX 2026")
+
+    def test_lists_the_regions_in_each_format(self):
+        status, out, err = run("--regions", "-c", "de")
+        self.assertEqual((status, err), (0, ""))
+        lines = out.splitlines()
+        self.assertEqual(len(lines), 16)
+        self.assertEqual(lines[1], "DE-BY  Bayern (Bavaria)")
+        _, csv, _ = run("--regions", "-c", "us", "--format", "csv")
+        rows = list(csvlib.reader(io.StringIO(csv, newline="")))
+        self.assertEqual(rows[0], ["code", "native", "english"])
+        self.assertEqual(len(rows), 57)
+        self.assertIn(["US-PR", "Puerto Rico", "Puerto Rico"], rows)
+        _, out, _ = run("--regions", "-c", "fr", "--format", "json")
+        regions = json.loads(out)
+        self.assertEqual(regions[1], {"code": "FR-6AE", "native": "Collectivité européenne d'Alsace",
+                                      "english": "European Collectivity of Alsace"})
+        self.assertEqual(run("--regions", "-c", "dk"), (0, "", ""))
+        self.assertEqual(run("--regions", "-c", "se", "--format", "json"), (0, "[]\n", ""))
+
+    def test_refuses_bad_regions_and_writes_nothing(self):
+        with tempfile.TemporaryDirectory() as folder:
+            target = os.path.join(folder, "out.csv")
+            cases = [
+                (("2026", "-c", "de", "-r", "xx"), 'Unknown region "xx" for Germany'),
+                (("2026", "-c", "de", "-r", "FR-57"), 'Unknown region "FR-57" for Germany'),
+                (("2026", "-c", "dk", "-r", "84"), 'Unknown region "84" for Denmark, which has no regions'),
+                (("2026", "-c", "de", "-r", "by", "--fixed"),
+                 'Region "by" needs the law edition: the fixed tables have no regions'),
+                (("--on", "2026-01-06", "-c", "de", "-r", "zz"), 'Unknown region "zz" for Germany'),
+                (("--regions", "-c", "de", "--format", "ics"), "--regions lists codes"),
+                (("2026", "-c", "de", "--law", "--fixed"), "--law excludes --fixed"),
+            ]
+            for args, message in cases:
+                with self.subTest(args=args):
+                    status, out, err = run(*args, "-o", target)
+                    self.assertEqual((status, out), (2, ""))
+                    self.assertEqual(len(err.splitlines()), 1, err)
+                    self.assertIn(message, err)
+                    self.assertEqual(os.listdir(folder), [])
+
+
 class Queries(unittest.TestCase):
     def test_on_tells_by_exit_status(self):
         cases = [
-            (("--on", "2026-12-25", "-c", "NO"), 0, "1. Juledag \n"),
+            (("--on", "2026-12-25", "-c", "NO", "--fixed"), 0, "1. Juledag \n"),
+            (("--on", "2026-12-25", "-c", "NO"), 0, "Første juledag\n"),
             (("--on", "2026-12-25", "-c", "NO", "--english"), 0, "Christmas Day\n"),
             (("--on", "2026-12-24", "-c", "NO"), 1, ""),
             (("--on", "2021-12-31", "-c", "US", "--law"), 0, "New Year's Day (observed)\n"),
-            (("--on", "2021-12-31", "-c", "US"), 1, ""),
+            (("--on", "2021-12-31", "-c", "US", "--fixed"), 1, ""),
+            (("--on", "2026-01-06", "-c", "DE"), 1, ""),
+            (("--on", "2026-01-06", "-c", "DE", "-r", "by"), 0, "Heilige Drei Könige\n"),
         ]
         for args, status, out in cases:
             with self.subTest(args=args):
@@ -144,7 +228,9 @@ class Queries(unittest.TestCase):
             (("--next", "-c", "SE", "--from", "2026-12-26", "--law"),
              "Saturday, December 26, 2026 Annandag jul\n"),
             (("--next", "-c", "US", "--law", "--from", "1869-03-01", "--format", "csv"),
-             "date,country,native,english\r\n1870-07-04,US,Independence Day,Independence Day\r\n"),
+             "date,country,region,native,english\r\n1870-07-04,US,,Independence Day,Independence Day\r\n"),
+            (("--next", "-c", "DE", "-r", "BY", "--from", "2026-01-02"),
+             "Tuesday, January 6, 2026 Heilige Drei Könige\n"),
         ]
         for args, out in cases:
             with self.subTest(args=args):
@@ -213,7 +299,7 @@ class BadInput(unittest.TestCase):
                 self.assertEqual(f.read(), "kept")
 
     def test_ends_quietly_at_a_closed_pipe_with_the_status_of_sigpipe(self):
-        result = subprocess.run(["bash", "-o", "pipefail", "-c", f'"{PROGRAM}" 1-9999 -c us | head -1'],
+        result = subprocess.run(["bash", "-o", "pipefail", "-c", f'"{PROGRAM}" 1-9999 -c us --fixed | head -1'],
                                 capture_output=True, env={**os.environ, "LANG": "en_US.UTF-8"}, timeout=120)
         self.assertEqual(result.returncode, 141)
         self.assertEqual(result.stdout.decode(), "Monday, January 1, 1 New Year's Day\n")

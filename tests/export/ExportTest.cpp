@@ -53,16 +53,17 @@ std::string ExportText(TExportFormat format, TLanguage language = TLanguage::hdN
 TEST(Export, WritesCsvAfterRfc4180)
 {
     EXPECT_EQ(ExportText(TExportFormat::Csv),
-        "date,country,native,english\r\n"
-        "2021-01-18,US,\"Birthday of Martin Luther King, Jr.\",\"Say \"\"hi\"\"\"\r\n"
-        "2012-04-08,NO,1. Påskedag , Easter Sunday\r\n"
-        "9999-12-31,DK,\"Nytårsaften\nog mere\",New Year's Eve;x\r\n");
+        "date,country,region,native,english\r\n"
+        "2021-01-18,US,,\"Birthday of Martin Luther King, Jr.\",\"Say \"\"hi\"\"\"\r\n"
+        "2012-04-08,NO,,1. Påskedag , Easter Sunday\r\n"
+        "9999-12-31,DK,,\"Nytårsaften\nog mere\",New Year's Eve;x\r\n");
 }
 
 TEST(Export, WritesJsonThatReadsBackExactly)
 {
     const std::string text = ExportText(TExportFormat::Json);
-    EXPECT_THAT(text, StartsWith("[\n  {\"date\":\"2021-01-18\",\"country\":\"US\",\"native\""));
+    EXPECT_THAT(text,
+        StartsWith("[\n  {\"date\":\"2021-01-18\",\"country\":\"US\",\"region\":null,\"native\""));
     const auto array = nlohmann::json::parse(text);
     ASSERT_TRUE(array.is_array());
     ASSERT_EQ(array.size(), kFixture.size());
@@ -70,7 +71,8 @@ TEST(Export, WritesJsonThatReadsBackExactly)
     const char* kCountries[] = {"US", "NO", "DK"};
     for (std::size_t i = 0; i < kFixture.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(array[i].size(), 4u);
+        EXPECT_EQ(array[i].size(), 5u);
+        EXPECT_TRUE(array[i]["region"].is_null());
         EXPECT_EQ(array[i]["date"], kDates[i]);
         EXPECT_EQ(array[i]["country"], kCountries[i]);
         EXPECT_EQ(array[i]["native"], kFixture[i].NativeName);
@@ -187,6 +189,47 @@ TEST(Export, KeepsUidsStableAndDistinct)
     EXPECT_EQ(alone[0].Uid, events[100].Uid);
 }
 
+// A region's own holiday says its region in every format but text, and never shares a UID with
+// the national holiday of its day and name.
+TEST(Export, CarriesTheRegion)
+{
+    const std::vector<TExportRecord> records = {
+        {TCountryLocale::Germany, ComposeDate(2026, 1, 6), "Heilige Drei Könige", "Epiphany",
+            TRules::Law, "DE-BY"},
+        {TCountryLocale::Germany, ComposeDate(2026, 1, 6), "Heilige Drei Könige", "Epiphany",
+            TRules::Law},
+    };
+    EXPECT_EQ(ExportText(TExportFormat::Csv, TLanguage::hdNative, records),
+        "date,country,region,native,english\r\n"
+        "2026-01-06,DE,DE-BY,Heilige Drei Könige,Epiphany\r\n"
+        "2026-01-06,DE,,Heilige Drei Könige,Epiphany\r\n");
+    const auto json =
+        nlohmann::json::parse(ExportText(TExportFormat::Json, TLanguage::hdNative, records));
+    EXPECT_EQ(json[0]["region"], "DE-BY");
+    EXPECT_TRUE(json[1]["region"].is_null());
+    const std::string ics = ExportText(TExportFormat::ICalendar, TLanguage::hdNative, records);
+    icalcomponent* calendar = icalparser_parse_string(ics.c_str());
+    ASSERT_NE(calendar, nullptr);
+    std::vector<std::string> uids, categories;
+    for (icalcomponent* e = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
+         e != nullptr; e = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+        uids.push_back(icalcomponent_get_uid(e));
+        std::string all;
+        for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_CATEGORIES_PROPERTY);
+             p != nullptr; p = icalcomponent_get_next_property(e, ICAL_CATEGORIES_PROPERTY))
+            all += std::string(all.empty() ? "" : "|") + icalproperty_get_categories(p);
+        categories.push_back(all);
+    }
+    icalcomponent_free(calendar);
+    ASSERT_EQ(uids.size(), 2u);
+    EXPECT_NE(uids[0], uids[1]);
+    EXPECT_THAT(uids[0], StartsWith("20260106-DE-BY-law-"));
+    EXPECT_THAT(uids[1], StartsWith("20260106-DE-law-"));
+    EXPECT_EQ(categories[1], "Holidays");
+    EXPECT_NE(categories[0].find("DE-BY"), std::string::npos) << categories[0];
+    EXPECT_NE(ics.find("CATEGORIES:Holidays,DE-BY\r\n"), std::string::npos);
+}
+
 TEST(Export, RejectsRecordsWithoutADay)
 {
     for (const double date : {-700'000.0, 3'000'000.0, std::numeric_limits<double>::quiet_NaN()}) {
@@ -264,7 +307,7 @@ TEST(Export, TreatsNamesAlikeInEveryFormat)
         const bool quoted = c.Csv.find_first_of("\r\n") != std::string_view::npos;
         const std::string field = quoted ? "\"" + std::string(c.Csv) + "\"" : std::string(c.Csv);
         EXPECT_EQ(ExportText(TExportFormat::Csv, TLanguage::hdNative, records),
-            "date,country,native,english\r\n2026-01-01,DK," + field + "," + field + "\r\n");
+            "date,country,region,native,english\r\n2026-01-01,DK,," + field + "," + field + "\r\n");
         const auto json =
             nlohmann::json::parse(ExportText(TExportFormat::Json, TLanguage::hdNative, records));
         EXPECT_EQ(json[0]["native"].get<std::string>(), c.Json);

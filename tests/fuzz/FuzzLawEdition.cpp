@@ -1,7 +1,8 @@
-// Any country value, any year and any order of switch and edition changes on one calendar,
-// checked after each fill: the year's records only, Sunday entries then holidays, law lists in
-// date order with each observed record on the weekday next to its weekend holiday, and a failed
-// fill leaving the list empty.
+// Any country value, any year, any region text and any order of switch and edition changes on one
+// calendar, checked after each fill: the year's records only, Sunday entries then holidays, law
+// lists in date order with each national observed record on the weekday next to its weekend
+// holiday, region records only of the region asked for, and a failed fill leaving the list empty
+// with the year's or the region's message.
 #include "FuzzCheck.h"
 
 #include <holidaycal/StdDato.h>
@@ -33,9 +34,16 @@ void CheckList(const TStdDato& calendar, std::int32_t year)
             FUZZ_CHECK(WeekdayIso(h.Date()) == 7);
             continue;
         }
-        if (calendar.Rules() != TRules::Law)
+        if (calendar.Rules() != TRules::Law) {
+            FUZZ_CHECK(h.Region().empty());
             continue;
+        }
         FUZZ_CHECK(i == holidaysFrom || calendar[i - 1].Date() <= h.Date());
+        if (!h.Region().empty()) {
+            const TRegion* region = FindRegion(calendar.Country(), calendar.Region());
+            FUZZ_CHECK(region != nullptr && h.Region() == region->Code);
+            continue;
+        }
         const std::string& name = h.NativeName();
         if (name.size() > kObserved.size() && name.ends_with(kObserved)) {
             FUZZ_CHECK(calendar.Country() == TCountryLocale::USA);
@@ -63,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider input(data, size);
     TStdDato calendar;
     while (input.remaining_bytes() > 0) {
-        switch (input.ConsumeIntegralInRange(0, 6)) {
+        switch (input.ConsumeIntegralInRange(0, 7)) {
         case 0:
             calendar.SetCountry(static_cast<TCountryLocale>(input.ConsumeIntegral<std::uint8_t>()));
             break;
@@ -79,6 +87,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 4:
             calendar.SetLanguage(input.ConsumeBool() ? TLanguage::hdEnglish : TLanguage::hdNative);
             break;
+        case 5: {
+            // Any text, or one of the real codes of some country in some form.
+            if (input.ConsumeBool()) {
+                calendar.SetRegion(input.ConsumeRandomLengthString(12));
+                break;
+            }
+            const auto country = static_cast<TCountryLocale>(input.ConsumeIntegralInRange(0, 6));
+            const auto regions = Regions(country);
+            if (regions.empty()) {
+                calendar.SetRegion("");
+                break;
+            }
+            const std::string_view code =
+                regions[input.ConsumeIntegralInRange<std::size_t>(0, regions.size() - 1)].Code;
+            calendar.SetRegion(std::string(input.ConsumeBool() ? code : code.substr(3)));
+            break;
+        }
         default: {
             const bool viaYear = input.ConsumeBool();
             const std::int32_t year = input.ConsumeBool() ? input.ConsumeIntegralInRange(1, 9999)
@@ -93,9 +118,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 else
                     calendar.MakeHoliDays(resolved);
             } catch (const EConvertError& e) {
-                FUZZ_CHECK(std::strcmp(e.what(), kBadEncode) == 0);
                 FUZZ_CHECK(calendar.Count() == 0);
-                FUZZ_CHECK(listed < 1 || listed > 9999);
+                if (std::strcmp(e.what(), kBadEncode) == 0) {
+                    FUZZ_CHECK(listed < 1 || listed > 9999);
+                    break;
+                }
+                // The region's failure: it cannot apply, and the year was good.
+                const std::string_view message = e.what();
+                FUZZ_CHECK(listed >= 1 && listed <= 9999 && !calendar.Region().empty());
+                FUZZ_CHECK(calendar.Rules() != TRules::Law
+                    || FindRegion(calendar.Country(), calendar.Region()) == nullptr);
+                FUZZ_CHECK(message.starts_with(kUnknownRegion) || message.ends_with(kRegionNeedsLaw));
                 break;
             }
             FUZZ_CHECK(listed >= 1 && listed <= 9999);

@@ -10,7 +10,7 @@ namespace {
 // Sunday to the Monday after from Comptroller General decision B-112525 (1953; the first Sunday
 // holiday after it fell in 1954); Saturday to the Friday before from P.L. 86-362 (1959,
 // effective for 1960), later 5 U.S.C. 6103(b).
-constexpr TObserved kObserved = {1954, 1960};
+constexpr TObserved kObserved = kSatFriSunMon;
 
 // Sources: CRS report R41990; PH python-holidays.
 // clang-format off

@@ -1,0 +1,76 @@
+#pragma once
+
+// The seven countries and their regions, as front ends name them: codes, names, and the regions
+// whose own holidays the law edition adds to a country's.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace holidaycal {
+
+// Threads: everything here is constant data and may be read on several threads at once.
+
+enum class TCountryLocale : std::uint8_t {
+    Germany,
+    Denmark,
+    Norway,
+    Sweden,
+    USA,
+    Greenland,
+    France
+};
+
+inline constexpr int kCountryCount = 7;
+
+// Which rule sets a calendar applies. Fixed: the same holidays in every year, in each country's
+// own order (not date order). Law: the national public holidays that each country's law makes
+// in that year, under the names of that time, in date order, with the USA's observed days; with
+// a region, that region's own holidays as well.
+enum class TRules : std::uint8_t { Fixed, Law };
+
+// Display names indexed by country, for front ends; the calendar never reads them.
+struct TCountryNames
+{
+    std::array<std::string_view, kCountryCount> Names;
+
+    // Empty for a value outside the enumeration.
+    constexpr std::string_view operator[](TCountryLocale country) const
+    {
+        const auto index = static_cast<std::size_t>(country);
+        return index < Names.size() ? Names[index] : std::string_view {};
+    }
+    constexpr auto begin() const { return Names.begin(); }
+    constexpr auto end() const { return Names.end(); }
+    constexpr std::size_t size() const { return Names.size(); }
+};
+
+// "Germany", "Denmark", "Norway", "Sweden", "USA", "Greenland", "France".
+extern const TCountryNames CountryNames;
+
+// The ISO 3166 code, "DE" ... "FR"; empty for a value outside the enumeration.
+std::string_view CountryCode(TCountryLocale country);
+// A code or an English country name in any case ("dk", "Denmark", "usa"); empty for others.
+std::optional<TCountryLocale> CountryFromText(std::string_view text);
+
+// A subdivision of a country whose law adds holidays of its own: its ISO 3166-2 code ("DE-BY"),
+// its name in the country's language ("Bayern") and in English ("Bavaria").
+struct TRegion
+{
+    std::string_view Code, NativeName, EnglishName;
+};
+
+// The country's regions in table order: Germany's 16 states, 13 French codes, the 50 US states,
+// the District of Columbia and five territories. Empty for Denmark, Norway, Sweden and Greenland,
+// where no public holiday holds in only part of the country.
+std::span<const TRegion> Regions(TCountryLocale country);
+
+// The region `text` names for `country`: "DE-BY", or "BY" with the country understood, in any
+// case, or an alias ("FR-67" is FR-6AE, "GP" is FR-971). Empty for text that names none of the
+// country's regions, a region of another country among them.
+const TRegion* FindRegion(TCountryLocale country, std::string_view text);
+
+} // namespace holidaycal

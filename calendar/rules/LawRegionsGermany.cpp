@@ -1,0 +1,78 @@
+// The law edition of the German states: the days each state's holiday act (and, for the five
+// eastern states in 1990-1994, the GDR's regulation of 16 May 1990) adds to the national list for
+// the whole state. From 1949, the year of the Federal Republic; Baden-Württemberg from 1952 and
+// the Saarland from 1957, when they came to be; the eastern states from 1990. Days that hold in
+// only part of a state (Mariä Himmelfahrt in Bavaria, Fronleichnam in Saxony and Thuringia) are
+// not listed. The rows leave out the years in which a day was national (Reformationstag 2017,
+// Buß- und Bettag 1981-1994), so a state's day never repeats a national record.
+#include "RuleSets.h"
+
+namespace holidaycal::rules {
+namespace {
+
+// clang-format off
+constexpr TRegion kStates[] = {
+    // code     native                    english
+    {"DE-BW",   "Baden-Württemberg",      "Baden-Württemberg"},
+    {"DE-BY",   "Bayern",                 "Bavaria"},
+    {"DE-BE",   "Berlin",                 "Berlin"},
+    {"DE-BB",   "Brandenburg",            "Brandenburg"},
+    {"DE-HB",   "Bremen",                 "Bremen"},
+    {"DE-HH",   "Hamburg",                "Hamburg"},
+    {"DE-HE",   "Hessen",                 "Hesse"},
+    {"DE-MV",   "Mecklenburg-Vorpommern", "Mecklenburg-Western Pomerania"},
+    {"DE-NI",   "Niedersachsen",          "Lower Saxony"},
+    {"DE-NW",   "Nordrhein-Westfalen",    "North Rhine-Westphalia"},
+    {"DE-RP",   "Rheinland-Pfalz",        "Rhineland-Palatinate"},
+    {"DE-SL",   "Saarland",               "Saarland"},
+    {"DE-SN",   "Sachsen",                "Saxony"},
+    {"DE-ST",   "Sachsen-Anhalt",         "Saxony-Anhalt"},
+    {"DE-SH",   "Schleswig-Holstein",     "Schleswig-Holstein"},
+    {"DE-TH",   "Thüringen",              "Thuringia"},
+};
+
+// Sources: the states' Feiertagsgesetze; PH python-holidays, ND Nager.Date, DH date-holidays,
+// JD jollyday, KH KDE KHolidays.
+constexpr TRegionalRule kRows[] = {
+    // regions                     native                                           english                                  date                                   years
+    {"BY",                         {"Heilige Drei Könige",                           "Epiphany",                              Fixed(1, 6),                            From(1949)}},           // BayFTG Art. 1
+    {"BW",                         {"Heilige Drei Könige",                           "Epiphany",                              Fixed(1, 6),                            From(1952)}},           // FTG BW § 1
+    {"ST",                         {"Heilige Drei Könige",                           "Epiphany",                              Fixed(1, 6),                            From(1993)}},           // FeiertG LSA § 2; first kept 1993
+    {"BE",                         {"Frauentag",                                     "International Women's Day",             Fixed(3, 8),                            From(2019)}},           // FTG Berlin § 1, act of 30 Jan 2019
+    {"MV",                         {"Frauentag",                                     "International Women's Day",             Fixed(3, 8),                            From(2023)}},           // FTG M-V § 2, act of 7 Jul 2022
+    {"BB",                         {"Ostersonntag",                                  "Easter Sunday",                         EasterPlus(0),                          From(1991)}},           // FTG BB § 2: a named Sunday
+    {"BE",                         {"75. Jahrestag der Befreiung vom Nationalsozialismus und der Beendigung des Zweiten Weltkriegs in Europa",
+                                    "75th anniversary of the liberation from Nazism and the end of the Second World War in Europe",
+                                                                                                                              Fixed(5, 8),                            Only(2020)}},           // act of 30 Jan 2019
+    {"BE",                         {"80. Jahrestag der Befreiung vom Nationalsozialismus und der Beendigung des Zweiten Weltkriegs in Europa",
+                                    "80th anniversary of the liberation from Nazism and the end of the Second World War in Europe",
+                                                                                                                              Fixed(5, 8),                            Only(2025)}},           // act of 10 Jul 2024
+    {"BB",                         {"Pfingstsonntag",                                "Whit Sunday",                           EasterPlus(49),                         From(1991)}},           // FTG BB § 2: a named Sunday
+    {"BY HE NW RP",                {"Fronleichnam",                                  "Corpus Christi",                        EasterPlus(60),                         From(1949)}},           // BayFTG; HFeiertagsG; FTG NW; LFtG RP
+    {"BW",                         {"Fronleichnam",                                  "Corpus Christi",                        EasterPlus(60),                         From(1952)}},           // FTG BW § 1
+    {"SL",                         {"Fronleichnam",                                  "Corpus Christi",                        EasterPlus(60),                         From(1957)}},           // SFG
+    {"BE",                         {"75. Jahrestag des Aufstandes vom 17. Juni 1953", "75th anniversary of the East German uprising of 1953",
+                                                                                                                              Fixed(6, 17),                           Only(2028)}},           // act of 10 Jul 2024
+    {"SL",                         {"Mariä Himmelfahrt",                             "Assumption Day",                        Fixed(8, 15),                           From(1957)}},           // SFG
+    {"TH",                         {"Weltkindertag",                                 "World Children's Day",                  Fixed(9, 20),                           From(2019)}},           // ThürFGtG § 2, 2019
+    {"BB MV SN ST TH",             {"Reformationstag",                               "Reformation Day",                       Fixed(10, 31),                          Between(1990, 2016)}},  // GDR FeiertEV of 1990, then the state acts
+    {"BB HB HH MV NI SH SN ST TH", {"Reformationstag",                               "Reformation Day",                       Fixed(10, 31),                          From(2018)}},           // the northern states' acts of 2018
+    {"BY NW RP",                   {"Allerheiligen",                                 "All Saints' Day",                       Fixed(11, 1),                           From(1949)}},           // BayFTG; FTG NW; LFtG RP
+    {"BW",                         {"Allerheiligen",                                 "All Saints' Day",                       Fixed(11, 1),                           From(1952)}},           // FTG BW § 1
+    {"SL",                         {"Allerheiligen",                                 "All Saints' Day",                       Fixed(11, 1),                           From(1957)}},           // SFG
+    {"BE HB HE HH NI NW RP SH",    {"Buß- und Bettag",                               "Repentance and Prayer Day",             LastWeekdayBefore(11, 23, kWednesday),  Between(1949, 1980)}},  // ND; JD; HFeiertagsG 1971
+    {"BW",                         {"Buß- und Bettag",                               "Repentance and Prayer Day",             LastWeekdayBefore(11, 23, kWednesday),  Between(1952, 1980)}},  // ND; JD
+    {"SL",                         {"Buß- und Bettag",                               "Repentance and Prayer Day",             LastWeekdayBefore(11, 23, kWednesday),  Between(1957, 1980)}},  // ND; JD
+    {"SN",                         {"Buß- und Bettag",                               "Repentance and Prayer Day",             LastWeekdayBefore(11, 23, kWednesday),  From(1995)}},           // SächsSFG: the one state that kept it
+};
+// clang-format on
+
+} // namespace
+
+const TRegionTable& GermanyRegions()
+{
+    static const TRegionTable table(kStates, {}, kRows);
+    return table;
+}
+
+} // namespace holidaycal::rules

@@ -1,0 +1,231 @@
+// The law edition of the US states, the District of Columbia and the inhabited territories: the
+// days that a region's law makes holidays for its own government (its counterpart of 5 U.S.C.
+// 6103: the paid-holiday list where a state has one, else its legal holidays), as far as the
+// sources show its offices close or its staff have the day off. Optional days, half days, local
+// days and days that only bear a federal holiday's other name are not listed; the federal days
+// stay national in every region, with their national observed days. A region's fixed-date rows
+// carry its own weekend rule. Names serve in both languages, but Puerto Rico's, whose native
+// names are Spanish.
+#include "RuleSets.h"
+
+namespace holidaycal::rules {
+namespace {
+
+// clang-format off
+constexpr TRegion kRegions[] = {
+    {"US-AL", "Alabama", "Alabama"},
+    {"US-AK", "Alaska", "Alaska"},
+    {"US-AZ", "Arizona", "Arizona"},
+    {"US-AR", "Arkansas", "Arkansas"},
+    {"US-CA", "California", "California"},
+    {"US-CO", "Colorado", "Colorado"},
+    {"US-CT", "Connecticut", "Connecticut"},
+    {"US-DE", "Delaware", "Delaware"},
+    {"US-FL", "Florida", "Florida"},
+    {"US-GA", "Georgia", "Georgia"},
+    {"US-HI", "Hawaii", "Hawaii"},
+    {"US-ID", "Idaho", "Idaho"},
+    {"US-IL", "Illinois", "Illinois"},
+    {"US-IN", "Indiana", "Indiana"},
+    {"US-IA", "Iowa", "Iowa"},
+    {"US-KS", "Kansas", "Kansas"},
+    {"US-KY", "Kentucky", "Kentucky"},
+    {"US-LA", "Louisiana", "Louisiana"},
+    {"US-ME", "Maine", "Maine"},
+    {"US-MD", "Maryland", "Maryland"},
+    {"US-MA", "Massachusetts", "Massachusetts"},
+    {"US-MI", "Michigan", "Michigan"},
+    {"US-MN", "Minnesota", "Minnesota"},
+    {"US-MS", "Mississippi", "Mississippi"},
+    {"US-MO", "Missouri", "Missouri"},
+    {"US-MT", "Montana", "Montana"},
+    {"US-NE", "Nebraska", "Nebraska"},
+    {"US-NV", "Nevada", "Nevada"},
+    {"US-NH", "New Hampshire", "New Hampshire"},
+    {"US-NJ", "New Jersey", "New Jersey"},
+    {"US-NM", "New Mexico", "New Mexico"},
+    {"US-NY", "New York", "New York"},
+    {"US-NC", "North Carolina", "North Carolina"},
+    {"US-ND", "North Dakota", "North Dakota"},
+    {"US-OH", "Ohio", "Ohio"},
+    {"US-OK", "Oklahoma", "Oklahoma"},
+    {"US-OR", "Oregon", "Oregon"},
+    {"US-PA", "Pennsylvania", "Pennsylvania"},
+    {"US-RI", "Rhode Island", "Rhode Island"},
+    {"US-SC", "South Carolina", "South Carolina"},
+    {"US-SD", "South Dakota", "South Dakota"},
+    {"US-TN", "Tennessee", "Tennessee"},
+    {"US-TX", "Texas", "Texas"},
+    {"US-UT", "Utah", "Utah"},
+    {"US-VT", "Vermont", "Vermont"},
+    {"US-VA", "Virginia", "Virginia"},
+    {"US-WA", "Washington", "Washington"},
+    {"US-WV", "West Virginia", "West Virginia"},
+    {"US-WI", "Wisconsin", "Wisconsin"},
+    {"US-WY", "Wyoming", "Wyoming"},
+    {"US-DC", "District of Columbia", "District of Columbia"},
+    {"US-AS", "American Samoa", "American Samoa"},
+    {"US-GU", "Guam", "Guam"},
+    {"US-MP", "Northern Mariana Islands", "Northern Mariana Islands"},
+    {"US-PR", "Puerto Rico", "Puerto Rico"},
+    {"US-VI", "Virgin Islands, U.S.", "Virgin Islands, U.S."},
+};
+
+// Hawaii moves Kamehameha Day off a weekend from 2011 only.
+constexpr TObserved kFrom2011 = {2011, 2011};
+// Georgia's and Indiana's Washington's Birthday, by Christmas Day's weekday, Monday first:
+// 26, 24, 24, 26, 24, 23, 23 December.
+constexpr std::array<std::int8_t, 7> kNextToChristmas = {1, -1, -1, 1, -1, -2, -2};
+// Utah's Juneteenth: 19 June on a Monday, else the Monday before (Tuesday to Friday) or after.
+constexpr std::array<std::int8_t, 7> kUtahMonday = {0, -1, -2, -3, -4, 2, 1};
+
+// Sources: state codes as cited; PH python-holidays, DH date-holidays, ND Nager.Date, JD
+// jollyday, KH KDE KHolidays, WK workalendar. First years without a source of their own are the
+// first year the peers list, else 1971; a territory's undated rows start with its first dated one.
+constexpr TRegionalRule kRows[] = {
+    // regions                            native                                                                  english                                                  date                                      years, observed
+    {"VI",                               {"Three Kings Day",                                                     "",                                                      Fixed(1, 6),                              From(1918)}},                         // 1: PH _populate_subdiv_vi_public_holidays
+    {"PR",                               {"Día de Reyes",                                                        "Epiphany",                                              Fixed(1, 6),                              From(1932), kSunMon}},                // 2: PH _populate_subdiv_pr_public_holidays (Law No. 3 of 27 M...
+    {"PR",                               {"Natalicio de Eugenio María de Hostos",                                "Birthday of Eugenio María de Hostos",                   Fixed(1, 11),                             Between(1940, 1970), kSunMon}},       // 3: PH (Law No. 3 of 15 Mar 1939)
+    {"PR",                               {"Natalicio de Eugenio María de Hostos",                                "Birthday of Eugenio María de Hostos",                   NthWeekday(2, kMonday, 1),                Between(1971, 2014)}},                // 4: PH (Law No. 88 of 27 Jun 1969
+    {"DC",                               {"Inauguration Day",                                                    "",                                                      Fixed(1, 20),                             Only(1953), kSunMon}},                // 5: Public Law 83-1 (16 Jan 1953)
+    {"DC",                               {"Inauguration Day",                                                    "",                                                      Fixed(1, 20),                             From(1957).EveryFourth(1), kSunMon}}, // 6: Public Law 85-1 (11 Jan 1957)
+    {"VA",                               {"Lee–Jackson Day",                                                     "",                                                      Fixed(1, 19),                             Between(1889, 1982), kSatFriSunMon}}, // 7: PH _populate_subdiv_va_public_holidays
+    {"TX",                               {"Robert E. Lee's Birthday",                                            "",                                                      Fixed(1, 19),                             Between(1931, 1972)}},                // 8: PH _populate_subdiv_tx_public_holidays (from 1931, named...
+    {"TX",                               {"Confederate Heroes Day",                                              "",                                                      Fixed(1, 19),                             From(1973)}},                         // 9: Tex. Gov't Code 662.003(b)(1)
+    {"VA",                               {"Lee–Jackson Day",                                                     "",                                                      NthWeekday(3, kMonday, 1),                Only(1983)}},                         // 10: PH (3rd Monday of January 1983-1999)
+    {"VA",                               {"Lee–Jackson–King Day",                                                "",                                                      NthWeekday(3, kMonday, 1),                Between(1984, 1985)}},                // 11: VA combined day 1984-2000 (Wikipedia text in a stored copy)
+    {"VA",                               {"Lee–Jackson Day",                                                     "",                                                      NthWeekday(3, kMonday, 1).Plus(-3),       Between(2000, 2020)}},                // 12: PH (3 days before the 3rd Monday of January, 2000-2020)
+    {"AK",                               {"Lincoln's Birthday",                                                  "",                                                      Fixed(2, 12),                             Between(1959, 1989), kSatFriSunMon}}, // 13: PH _populate_subdiv_ak_public_holidays (Chapter 109 SLA 1...
+    {"CT IL MO",                         {"Lincoln's Birthday",                                                  "",                                                      Fixed(2, 12),                             From(1971), kSatFriSunMon}},          // 14: PH _populate_subdiv_ct/_il (from 1971)
+    {"NY",                               {"Lincoln's Birthday",                                                  "",                                                      Fixed(2, 12),                             From(1971), kSunMon}},                // 15: N.Y. Gen. Constr. Law 24
+    {"NJ",                               {"Lincoln's Birthday",                                                  "",                                                      Fixed(2, 12),                             Between(1971, 2011), kSatFriSunMon}}, // 16: PH _populate_subdiv_nj (from 1971, no end)
+    {"CA",                               {"Lincoln's Birthday",                                                  "",                                                      Fixed(2, 12),                             Between(1971, 2009), kSunMon}},       // 17: PH _populate_subdiv_ca_public_holidays (1971-2009)
+    {"TX",                               {"Texas Independence Day",                                              "",                                                      Fixed(3, 2),                              From(1874)}},                         // 18: Tex. Gov't Code 662.003(b)(2)
+    {"GU",                               {"Guam Discovery Day",                                                  "",                                                      NthWeekday(1, kMonday, 3),                From(1970)}},                         // 19: PH _populate_subdiv_gu_public_holidays
+    {"IL",                               {"Casimir Pulaski Day",                                                 "",                                                      NthWeekday(1, kMonday, 3),                From(1978)}},                         // 20: 5 ILCS 490/15
+    {"VT",                               {"Town Meeting Day",                                                    "",                                                      NthWeekday(1, kTuesday, 3),               From(1800)}},                         // 21: 1 V.S.A. 371
+    {"PR",                               {"Día de la Abolición de la Esclavitud",                                "Emancipation Day",                                      Fixed(3, 22),                             From(1903), kSunMon}},                // 22: PH _populate_subdiv_pr_public_holidays
+    {"MP",                               {"Commonwealth Covenant Day",                                           "",                                                      Fixed(3, 24),                             From(2006), kSatFriSunMon}},          // 23: PH _populate_subdiv_mp_public_holidays
+    {"HI",                               {"Prince Jonah Kuhio Kalanianaole Day",                                 "",                                                      Fixed(3, 26),                             From(1949), kSatFriSunMon}},          // 24: HRS 8-1 (added 1949: UH law library)
+    {"AK",                               {"Seward's Day",                                                        "",                                                      LastWeekday(kMonday, 3),                  From(1959)}},                         // 25: AS 44.12.010(a)(4)
+    {"CA",                               {"Cesar Chavez Day",                                                    "",                                                      Fixed(3, 31),                             Between(2001, 2003), kSunMon}},       // 26: SB 984 (2000) made it a paid state holiday (LA Times 1 Fe...
+    {"CA",                               {"Cesar Chavez Day",                                                    "",                                                      Fixed(3, 31),                             From(2006), kSunMon}},                // 27: as above
+    {"VI",                               {"Transfer Day",                                                        "",                                                      Fixed(3, 31),                             From(1918)}},                         // 28: PH
+    {"LA",                               {"Mardi Gras",                                                          "",                                                      EasterPlus(-47),                          From(1857)}},                         // 29: La. R.S. 1:55
+    {"VI",                               {"Holy Thursday",                                                       "",                                                      EasterPlus(-3),                           From(1918)}},                         // 30: PH
+    {"HI",                               {"Good Friday",                                                         "",                                                      EasterPlus(-2),                           From(1941)}},                         // 31: HRS 8-1 (added 1941: UH law library, Cammack v. Waihee)
+    {"CT DE IN LA NC ND NJ TN",          {"Good Friday",                                                         "",                                                      EasterPlus(-2),                           From(1971)}},                         // 32: PH (CT DE IN LA NC NJ TN, no year bound)
+    {"PR",                               {"Viernes Santo",                                                       "Good Friday",                                           EasterPlus(-2),                           From(1903)}},                         // 33: PH
+    {"GU",                               {"Good Friday",                                                         "",                                                      EasterPlus(-2),                           From(1945)}},                         // 34: PH
+    {"VI",                               {"Good Friday",                                                         "",                                                      EasterPlus(-2),                           From(1918)}},                         // 35: PH
+    {"MP",                               {"Good Friday",                                                         "",                                                      EasterPlus(-2),                           From(2006)}},                         // 36: PH
+    {"GA",                               {"State Holiday",                                                       "",                                                      EasterPlus(-2),                           From(2020)}},                         // 37: PH _populate_subdiv_ga_public_holidays (moved to Good Fri...
+    {"UT",                               {"Easter Sunday",                                                       "",                                                      EasterPlus(0),                            From(2026)}},                         // 38: Utah Code 63G-1-301(1)(b)(i) as effective 7 May 2025 (not...
+    {"VI",                               {"Easter Monday",                                                       "",                                                      EasterPlus(1),                            From(1918)}},                         // 39: PH
+    {"PR",                               {"Natalicio de José de Diego",                                          "José de Diego Day",                                     Fixed(4, 16),                             Between(1925, 1970), kSunMon}},       // 40: PH (Law No. 3 of 9 Apr 1925)
+    {"PR",                               {"Natalicio de José de Diego",                                          "José de Diego Day",                                     NthWeekday(3, kMonday, 4),                Between(1971, 2014)}},                // 41: PH (Law No. 88 of 1969
+    {"DC",                               {"Emancipation Day",                                                    "",                                                      Fixed(4, 16),                             From(2007), kSatFriSunMon}},          // 42: D.C. Code 1-612.02(a)(11) ("Beginning in the year 2007"),...
+    {"AS",                               {"American Samoa Flag Day",                                             "",                                                      Fixed(4, 17),                             From(1901), kSatFriSunMon}},          // 43: A.S.C.A. 1.0501 (cited by PH, JD)
+    {"MA ME",                            {"Patriots' Day",                                                       "",                                                      Fixed(4, 19),                             Between(1894, 1968), kSunMon}},       // 44: PH _populate_subdiv_ma/_me_public_holidays (no observed day)
+    {"MA ME",                            {"Patriots' Day",                                                       "",                                                      NthWeekday(3, kMonday, 4),                From(1969)}},                         // 45: M.G.L. c. 4, 7 cl. 18
+    {"TX",                               {"San Jacinto Day",                                                     "",                                                      Fixed(4, 21),                             From(1875)}},                         // 46: Tex. Gov't Code 662.003(b)(3)
+    {"NE",                               {"Arbor Day",                                                           "",                                                      Fixed(4, 22),                             Between(1875, 1988), kSatFriSunMon}}, // 47: PH _populate_subdiv_ne_public_holidays
+    {"NE",                               {"Arbor Day",                                                           "",                                                      LastWeekday(kFriday, 4),                  From(1989)}},                         // 48: Neb. Rev. Stat. 25-2221
+    {"AL",                               {"Confederate Memorial Day",                                            "",                                                      NthWeekday(4, kMonday, 4),                From(1866)}},                         // 49: Ala. Code 1-3-8 (archives.alabama.gov list)
+    {"GA",                               {"Confederate Memorial Day",                                            "",                                                      NthWeekday(4, kMonday, 4),                Between(1866, 2015)}},                // 50: PH _populate_subdiv_ga_public_holidays
+    {"GA",                               {"State Holiday",                                                       "",                                                      NthWeekday(4, kMonday, 4),                Between(2016, 2019)}},                // 51: PH
+    {"MS",                               {"Confederate Memorial Day",                                            "",                                                      LastWeekday(kMonday, 4),                  From(1866)}},                         // 52: Miss. Code 3-3-7
+    {"IN",                               {"Primary Election Day",                                                "",                                                      NthWeekday(1, kMonday, 5).Plus(1),        Between(2006, 2014).EvenYears()}},    // 53: PH _populate_subdiv_in_public_holidays
+    {"IN",                               {"Primary Election Day",                                                "",                                                      NthWeekday(1, kMonday, 5).Plus(1),        From(2015)}},                         // 54: PH
+    {"MO",                               {"Truman Day",                                                          "",                                                      Fixed(5, 8),                              From(1949), kSatFriSunMon}},          // 55: RSMo 9.010, 9.035
+    {"SC",                               {"Confederate Memorial Day",                                            "",                                                      Fixed(5, 10),                             From(2001), kSatFriSunMon}},          // 56: S.C. Code 53-5-10 (2000 Act No. 246: mandatory from 2001
+    {"AL",                               {"Jefferson Davis' Birthday",                                           "",                                                      NthWeekday(1, kMonday, 6),                From(1890)}},                         // 57: Ala. Code 1-3-8
+    {"HI",                               {"Kamehameha Day",                                                      "",                                                      Fixed(6, 11),                             From(1872), kFrom2011}},              // 58: HRS 8-1 ("King Kamehameha I Day")
+    {"UT",                               {"Juneteenth National Freedom Day",                                     "",                                                      FixedByWeekday(6, 19, kUtahMonday),       From(2025)}},                         // 59: Utah Code 63G-1-301(1)(b), (2)(c)-(d) as effective 7 May...
+    {"NJ",                               {"Juneteenth Day",                                                      "",                                                      NthWeekday(3, kFriday, 6),                From(2021)}},                         // 60: N.J.S.A. 11A:6-24.1(a)(6) (P.L. 2020, c. 93)
+    {"TX",                               {"Emancipation Day in Texas",                                           "",                                                      Fixed(6, 19),                             From(1980)}},                         // 61: Tex. Gov't Code 662.003(b)(4)
+    {"WV",                               {"West Virginia Day",                                                   "",                                                      Fixed(6, 20),                             From(1927), kSatFriSunMon}},          // 62: W. Va. Code 2-2-1(a)(5), (b)
+    {"VI",                               {"Emancipation Day",                                                    "",                                                      Fixed(7, 3),                              From(1918)}},                         // 63: PH
+    {"AS",                               {"Manu'a Islands Cession Day",                                          "",                                                      Fixed(7, 16),                             From(1983), kSatFriSunMon}},          // 64: PH (from 1983)
+    {"PR",                               {"Natalicio de Luis Muñoz Rivera",                                      "Luis Muñoz Rivera Day",                                 Fixed(7, 17),                             Between(1918, 1970), kSunMon}},       // 65: PH (Law No. 47 of 1 Dec 1917)
+    {"PR",                               {"Natalicio de Luis Muñoz Rivera",                                      "Luis Muñoz Rivera Day",                                 NthWeekday(3, kMonday, 7),                Between(1971, 2014)}},                // 66: PH (Law No. 88 of 1969
+    {"GU",                               {"Liberation Day (Guam)",                                               "",                                                      Fixed(7, 21),                             From(1945), kSatFriSunMon}},          // 67: PH
+    {"UT",                               {"Pioneer Day",                                                         "",                                                      Fixed(7, 24),                             From(1849), kSatFriSunMon}},          // 68: Utah Code 63G-1-301(1)(a)(iii), (2)(a)-(b)
+    {"PR",                               {"Día de la Ocupación",                                                 "Occupation Day",                                        Fixed(7, 25),                             Between(1903, 1952), kSunMon}},       // 69: PH
+    {"PR",                               {"Día de la Constitución del Estado Libre Asociado de Puerto Rico",     "Puerto Rico Constitution Day",                          Fixed(7, 25),                             Between(1953, 2016), kSunMon}},       // 70: PH (renamed by Law No. 1 of 1 Aug 1952)
+    {"PR",                               {"Natalicio de José Celso Barbosa",                                     "José Celso Barbosa Day",                                Fixed(7, 27),                             Between(1938, 1970), kSunMon}},       // 71: PH (Law No. 97 of 6 May 1938)
+    {"PR",                               {"Natalicio de José Celso Barbosa",                                     "José Celso Barbosa Day",                                NthWeekday(4, kMonday, 7),                Between(1971, 1993)}},                // 72: PH (Law No. 88 of 1969)
+    {"PR",                               {"Natalicio de José Celso Barbosa",                                     "José Celso Barbosa Day",                                Fixed(7, 27),                             Between(1994, 2014), kSunMon}},       // 73: PH (Law No. 39 of 1994, Law No. 76 of 1995
+    {"RI",                               {"Victory Day",                                                         "",                                                      NthWeekday(2, kMonday, 8),                From(1948)}},                         // 74: R.I. Gen. Laws 25-1-1
+    {"VT",                               {"Bennington Battle Day",                                               "",                                                      Fixed(8, 16),                             From(1778), kSatFriSunMon}},          // 75: 1 V.S.A. 371(a), (b)
+    {"HI",                               {"Admission Day",                                                       "",                                                      NthWeekday(3, kFriday, 8),                Between(1959, 2000)}},                // 76: PH ("Statehood Day" from 1959)
+    {"HI",                               {"Statehood Day",                                                       "",                                                      NthWeekday(3, kFriday, 8),                From(2001)}},                         // 77: HRS 8-1
+    {"TX",                               {"Lyndon Baines Johnson Day",                                           "",                                                      Fixed(8, 27),                             From(1973)}},                         // 78: Tex. Gov't Code 662.003(b)(5)
+    {"CO",                               {"Frances Xavier Cabrini Day",                                          "",                                                      NthWeekday(1, kMonday, 10),               From(2020)}},                         // 79: C.R.S. 24-11-101(1) (HB 20-1031)
+    {"AS",                               {"White Sunday",                                                        "",                                                      NthWeekday(2, kSunday, 10),               From(1901)}},                         // 80: PH _populate_subdiv_as_public_holidays
+    {"MP",                               {"Commonwealth Cultural Day",                                           "",                                                      NthWeekday(2, kMonday, 10),               From(2006)}},                         // 81: PH
+    {"PR",                               {"Día de la Raza",                                                      "Columbus Day",                                          Fixed(10, 12),                            Between(1913, 1970), kSunMon}},       // 82: PH (Joint Resolution No. 31 of 18 Aug 1913)
+    {"PR",                               {"Día de la Raza",                                                      "Columbus Day",                                          Fixed(10, 12),                            Between(1974, 2013), kSunMon}},       // 83: PH (Law No. 260 of 30 Jul 1974
+    {"AK",                               {"Alaska Day",                                                          "",                                                      Fixed(10, 18),                            From(1959), kSatFriSunMon}},          // 84: AS 44.12.010(a)(8)
+    {"NV",                               {"Nevada Day",                                                          "",                                                      Fixed(10, 31),                            Between(1933, 1999), kSatFriSunMon}}, // 85: PH _populate_subdiv_nv_public_holidays
+    {"NV",                               {"Nevada Day",                                                          "",                                                      LastWeekday(kFriday, 10),                 From(2000)}},                         // 86: NRS 236.015 (SB 31 of 1999)
+    {"VI",                               {"Liberty Day",                                                         "",                                                      Fixed(11, 1),                             From(1918)}},                         // 87: PH
+    {"GU",                               {"All Souls' Day",                                                      "",                                                      Fixed(11, 2),                             From(1945), kSatFriSunMon}},          // 88: PH
+    {"DE HI IL LA MD MI MT NH RI WV MP", {"Election Day",                                                        "",                                                      NthWeekday(1, kMonday, 11).Plus(1),       From(2008).EvenYears()}},             // 89: PH (DE HI IL LA MI MT NH WV MP, even years from 2008)
+    {"IN NY",                            {"Election Day",                                                        "",                                                      NthWeekday(1, kMonday, 11).Plus(1),       Between(2008, 2014).EvenYears()}},    // 90: PH (even years 2008-2014)
+    {"IN NY",                            {"Election Day",                                                        "",                                                      NthWeekday(1, kMonday, 11).Plus(1),       From(2015)}},                         // 91: PH (every year from 2015)
+    {"NJ",                               {"Election Day",                                                        "",                                                      NthWeekday(1, kMonday, 11).Plus(1),       From(2008)}},                         // 92: N.J.S.A. 11A:6-24.1 (any general election day)
+    {"VA",                               {"Election Day",                                                        "",                                                      NthWeekday(1, kMonday, 11).Plus(1),       From(2020)}},                         // 93: Va. Code 2.2-3300 as amended 2020 (Lee-Jackson Day replaced)
+    {"KY",                               {"Presidential Election Day",                                           "",                                                      NthWeekday(1, kMonday, 11).Plus(1),       From(2008).EveryFourth(0)}},          // 94: KRS 18A.190(1)(h) (Presidential election day as required...
+    {"MP",                               {"Citizenship Day",                                                     "",                                                      Fixed(11, 4),                             From(2006), kSatFriSunMon}},          // 95: PH
+    {"PR",                               {"Día del Armisticio",                                                  "Armistice Day",                                         Fixed(11, 11),                            Between(1971, 1977), kSunMon}},       // 96: PH (Puerto Rico kept 11 Nov
+    {"PR",                               {"Día del Descubrimiento de Puerto Rico",                               "Discovery of Puerto Rico Day",                          Fixed(11, 19),                            Between(1938, 2013), kSunMon}},       // 97: PH (Law No. 91 of 6 May 1938)
+    {"PR",                               {"Día de la Cultura Puertorriqueña y el Descubrimiento de Puerto Rico", "Puerto Rican Culture and Discovery of Puerto Rico Day", Fixed(11, 19),                            Between(2014, 2022), kSunMon}},       // 98: PH (Law No. 111 of 2014)
+    {"PR",                               {"Día de la Puertorriqueñidad",                                         "Puerto Rican Identity Day",                             Fixed(11, 19),                            From(2023), kSunMon}},                // 99: PH (Law No. 117 of 23 Dec 2022)
+    {"CA DE KY NC NE NH OK PA SC VA",    {"Day After Thanksgiving",                                              "",                                                      NthWeekday(4, kThursday, 11).Plus(1),     From(1975)}},                         // 100: PH (CA DE NC NH OK from 1975
+    {"WA",                               {"Day After Thanksgiving",                                              "",                                                      NthWeekday(4, kThursday, 11).Plus(1),     Between(1975, 2013)}},                // 101: RCW 1.16.050 as amended 2003 ("the day immediately follow...
+    {"WA",                               {"Native American Heritage Day",                                        "",                                                      NthWeekday(4, kThursday, 11).Plus(1),     From(2014)}},                         // 102: RCW 1.16.050(1)(j) (SSB 6078, 2014)
+    {"FL IA TX",                         {"Friday After Thanksgiving",                                           "",                                                      NthWeekday(4, kThursday, 11).Plus(1),     From(1975)}},                         // 103: PH (FL TX from 1975)
+    {"NV",                               {"Family Day",                                                          "",                                                      NthWeekday(4, kThursday, 11).Plus(1),     From(1975)}},                         // 104: NRS 236.015
+    {"NM",                               {"Presidents' Day",                                                     "",                                                      NthWeekday(4, kThursday, 11).Plus(1),     From(1975)}},                         // 105: PH (no bound)
+    {"WV",                               {"Lincoln's Day",                                                       "",                                                      NthWeekday(4, kThursday, 11).Plus(1),     From(1975)}},                         // 106: W. Va. Code 2-2-1(a)(11)
+    {"IN",                               {"Lincoln's Birthday",                                                  "",                                                      NthWeekday(4, kThursday, 11).Plus(1),     From(2010)}},                         // 107: PH _populate_subdiv_in_public_holidays
+    {"MD",                               {"American Indian Heritage Day",                                        "",                                                      NthWeekday(4, kThursday, 11).Plus(1),     From(2008)}},                         // 108: Md. GP 1-111(a)(15)
+    {"GA",                               {"Robert E. Lee's Birthday",                                            "",                                                      NthWeekday(4, kThursday, 11).Plus(1),     Between(1986, 2015)}},                // 109: PH
+    {"GA",                               {"State Holiday",                                                       "",                                                      NthWeekday(4, kThursday, 11).Plus(1),     From(2016)}},                         // 110: PH
+    {"MI",                               {"Day After Thanksgiving",                                              "",                                                      NthWeekday(4, kThursday, 11).Plus(1),     From(2017)}},                         // 111: PH _populate_subdiv_mi_public_holidays
+    {"MP",                               {"Constitution Day",                                                    "",                                                      Fixed(12, 8),                             From(2006), kSatFriSunMon}},          // 112: PH
+    {"GU",                               {"Lady of Camarin Day",                                                 "",                                                      Fixed(12, 8),                             From(1945), kSatFriSunMon}},          // 113: PH
+    {"AR KY",                            {"Christmas Eve",                                                       "",                                                      Fixed(12, 24),                            From(1981), kEveRule}},               // 114: Ark. Code 1-5-101(a)(9), (b)
+    {"KS MI NC",                         {"Christmas Eve",                                                       "",                                                      Fixed(12, 24),                            From(2013), kEveRule}},               // 115: PH _add_christmas_eve_holiday (KS MI NC from 2013)
+    {"SC",                               {"Christmas Eve",                                                       "",                                                      Fixed(12, 24),                            From(2009), kEveRule}},               // 116: S.C. Code 53-5-10 (2009 Act No. 33, eff. 2 Jun 2009)
+    {"TX",                               {"Christmas Eve",                                                       "",                                                      Fixed(12, 24),                            From(1981)}},                         // 117: Tex. Gov't Code 662.003(b)(7), 662.005 (no day off for a...
+    {"WI",                               {"Christmas Eve",                                                       "",                                                      Fixed(12, 24),                            From(2012)}},                         // 118: Wis. Stat. 230.35(4)(a) (Sunday move for 1 Jan, 4 Jul, 25...
+    {"NC",                               {"Day After Christmas",                                                 "",                                                      Fixed(12, 26),                            From(2013), kDayAfterChristmasRule}}, // 119: PH
+    {"SC",                               {"Day After Christmas",                                                 "",                                                      Fixed(12, 26),                            From(1981), kDayAfterChristmasRule}}, // 120: S.C. Code 53-5-10
+    {"TX",                               {"Day After Christmas",                                                 "",                                                      Fixed(12, 26),                            From(1981)}},                         // 121: Tex. Gov't Code 662.003(b)(8)
+    {"VI",                               {"Christmas Second Day",                                                "",                                                      Fixed(12, 26),                            From(1918)}},                         // 122: PH
+    {"KY MI",                            {"New Year's Eve",                                                      "",                                                      Fixed(12, 31),                            From(2013), kEveRule}},               // 123: PH (KY MI from 2013)
+    {"WI",                               {"New Year's Eve",                                                      "",                                                      Fixed(12, 31),                            From(2012)}},                         // 124: Wis. Stat. 230.35(4)(a)
+    {"GA IN",                            {"Washington's Birthday",                                               "",                                                      FixedByWeekday(12, 25, kNextToChristmas), From(1971)}},                         // 125: PH GA_IN_WASHINGTON_BIRTHDAY (from 1971)
+    {"PR",                               {"Día de la Constitución del Estado Libre Asociado de Puerto Rico",     "Puerto Rico Constitution Day",                          Fixed(7, 25),                             From(2026), kSunMon}},                // 126: OATRH list of 2026 government holidays (aldia.microjuris....
+    {"PR",                               {"Natalicio de José Celso Barbosa",                                     "José Celso Barbosa Day",                                Fixed(7, 27),                             From(2026), kSunMon}},                // 127: OATRH list of 2026 government holidays (aldia.microjuris....
+    {"PR",                               {"Día de la Ciudadanía Americana",                                      "American Citizenship Day",                              Fixed(3, 2),                              From(2018), kSunMon}},                // 128: Ley 26-2017 art. 2.05 item 5 (noticel.com, 17 Jul 2018)
+    {"HI",                               {"Election Day",                                                        "",                                                      NthWeekday(1, kMonday, 11).Plus(1),       Between(1959, 2007).EvenYears()}},    // 129: HRS 8-1 ("All election days, except primary and special e...
+};
+// clang-format on
+
+constexpr TNativeObserved kNativeObserved[] = {
+    {"US-PR", " (observado)"}, // Puerto Rico's Spanish names
+};
+
+} // namespace
+
+const TRegionTable& UsaRegions()
+{
+    static const TRegionTable table(kRegions, {}, kRows, kNativeObserved);
+    return table;
+}
+
+} // namespace holidaycal::rules

@@ -245,4 +245,70 @@ void BM_SweepAgainstFloor(benchmark::State& state)
 }
 BENCHMARK(BM_SweepAgainstFloor)->Iterations(31)->Unit(benchmark::kMillisecond);
 
+// The regional sweep against the national law sweep, in one run, per country-year: every region
+// code of Germany, France and the USA for every year (a calendar per code, Year written each
+// time, no Sunday entries), and the national law sweep of the same countries, once with one
+// calendar per region code (the same country-years without the region: what a region costs) and
+// once with one per country. Alternated, so that drift hits all alike; reports each per
+// country-year and the ratios.
+void BM_RegionalSweepAgainstNational(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    const TCountryLocale kCountries[] = {
+        TCountryLocale::Germany, TCountryLocale::France, TCountryLocale::USA};
+    std::vector<std::unique_ptr<TStdDato>> regional, sameYears, national;
+    const auto make = [](TCountryLocale country, std::string_view region) {
+        auto calendar = std::make_unique<TStdDato>();
+        calendar->SetCountry(country);
+        calendar->SetRules(TRules::Law);
+        calendar->SetMarkSunday(false);
+        calendar->SetRegion(std::string(region));
+        return calendar;
+    };
+    for (const TCountryLocale country : kCountries) {
+        national.push_back(make(country, ""));
+        for (const TRegion& region : Regions(country)) {
+            regional.push_back(make(country, region.Code));
+            sameYears.push_back(make(country, ""));
+        }
+    }
+    const auto sweep = [](std::vector<std::unique_ptr<TStdDato>>& calendars) {
+        std::int64_t records = 0;
+        for (auto& calendar : calendars) {
+            for (int year = kFirstYear; year <= kLastYear; ++year) {
+                calendar->SetYear(year);
+                records += calendar->Count();
+            }
+        }
+        return records;
+    };
+    std::vector<double> regionalNs, sameYearsNs, nationalNs;
+    const auto perCountryYear = [](Clock::duration elapsed, std::size_t calendars) {
+        return std::chrono::duration<double, std::nano>(elapsed).count()
+            / static_cast<double>(calendars * kYears);
+    };
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(sweep(regional));
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(sweep(sameYears));
+        const auto t2 = Clock::now();
+        benchmark::DoNotOptimize(sweep(national));
+        const auto t3 = Clock::now();
+        regionalNs.push_back(perCountryYear(t1 - t0, regional.size()));
+        sameYearsNs.push_back(perCountryYear(t2 - t1, sameYears.size()));
+        nationalNs.push_back(perCountryYear(t3 - t2, national.size()));
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["regional_ns"] = median(regionalNs);
+    state.counters["national_same_years_ns"] = median(sameYearsNs);
+    state.counters["national_per_country_ns"] = median(nationalNs);
+    state.counters["regional/same_years"] = median(regionalNs) / median(sameYearsNs);
+    state.counters["regional/per_country"] = median(regionalNs) / median(nationalNs);
+}
+BENCHMARK(BM_RegionalSweepAgainstNational)->Iterations(7)->Unit(benchmark::kMillisecond);
+
 } // namespace

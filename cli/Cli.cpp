@@ -40,7 +40,8 @@ constexpr const char* kExamples = R"(Examples:
                                          the next Swedish holiday on or after that day
 )";
 
-constexpr const char* kStatuses = R"(Exit status: 0 done, 1 --on or --next found no holiday, 2 bad input or output (one line on
+constexpr const char* kStatuses =
+    R"(Exit status: 0 done, 1 --on or --next found no holiday, 2 bad input or output (one line on
 stderr), 141 standard output was closed early (as by SIGPIPE).)";
 
 class EBadInput : public Exception
@@ -212,12 +213,14 @@ void WriteRegions(std::ostream& out, TCountryLocale country, TExportFormat forma
     case TExportFormat::Json: {
         auto array = nlohmann::ordered_json::array();
         for (const TRegion& r : regions)
-            array.push_back({{"code", r.Code}, {"native", r.NativeName}, {"english", r.EnglishName}});
+            array.push_back(
+                {{"code", r.Code}, {"native", r.NativeName}, {"english", r.EnglishName}});
         out << array.dump(2) << '\n';
         break;
     }
     case TExportFormat::ICalendar:
-        throw EBadInput("--regions lists codes, which have no iCalendar form: use text, csv or json");
+        throw EBadInput(
+            "--regions lists codes, which have no iCalendar form: use text, csv or json");
     }
 }
 

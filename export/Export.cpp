@@ -157,8 +157,8 @@ std::string Uid(const TExportRecord& record, const std::string& basicDate)
     const std::string code = !record.Region.empty() ? record.Region
         : country.empty()                           ? std::string("XX")
                                                     : std::string(country);
-    return basicDate + "-" + code + "-"
-        + std::string(EditionName(record.Rules)) + "-" + hex + "@holidaycal";
+    return basicDate + "-" + code + "-" + std::string(EditionName(record.Rules)) + "-" + hex
+        + "@holidaycal";
 }
 
 // A date property from its text: libical's own time values stop at the year 3000.

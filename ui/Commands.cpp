@@ -50,12 +50,13 @@ std::int32_t ReadSpinValue(std::string_view text, std::int32_t minValue, std::in
 }
 
 std::unique_ptr<TStdDato> BuildCalendar(
-    std::int32_t year, TCountryLocale country, holidaycal::TRules rules)
+    std::int32_t year, TCountryLocale country, holidaycal::TRules rules, std::string_view region)
 {
     auto calendar = std::make_unique<TStdDato>();
     calendar->SetYear(year); // fails here for a year that cannot be encoded
     calendar->SetCountry(country);
     calendar->SetRules(rules);
+    calendar->SetRegion(std::string(region));
     calendar->SetMarkSunday(false);
     calendar->MakeHoliDays(0);
     return calendar;

@@ -28,11 +28,13 @@ std::int32_t ClampSpinValue(std::int64_t value, std::int32_t minValue, std::int3
 std::int32_t ReadSpinValue(
     std::string_view text, std::int32_t minValue = 0, std::int32_t maxValue = 0);
 
-// A new calendar holding `country`'s holidays of `year` by the `rules` edition, without Sunday
-// entries. Throws EConvertError(kBadEncode) for a year outside 1..9999; the calendar is released
-// then.
+// A new calendar holding `country`'s holidays of `year` by the `rules` edition, with the
+// `region`'s own (a code; empty for the whole country), without Sunday entries. Throws
+// EConvertError for a year outside 1..9999 (kBadEncode) or a region the calendar cannot apply;
+// the calendar is released then.
 std::unique_ptr<holidaycal::TStdDato> BuildCalendar(std::int32_t year,
-    holidaycal::TCountryLocale country, holidaycal::TRules rules = holidaycal::TRules::Fixed);
+    holidaycal::TCountryLocale country, holidaycal::TRules rules = holidaycal::TRules::Fixed,
+    std::string_view region = {});
 
 enum class TListCommand { Native, English, List };
 

@@ -6,6 +6,7 @@
 #include <holidaycal/DateOps.h>
 #include <holidaycal/FormatSettings.h>
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -95,7 +96,8 @@ QAccessibleInterface* WindowAccessible(const QString& className, QObject* object
 
 // Whether a control of `size` shows its content whole under its running style, and if not, the
 // size the style asks for it.
-std::optional<QSize> GrowthFor(const QWidget& widget, QSize size)
+// `measuredItems`: how many of a combo box's first items its text must fit; all when negative.
+std::optional<QSize> GrowthFor(const QWidget& widget, QSize size, int measuredItems = -1)
 {
     const QStyle& style = *widget.style();
     const QFontMetrics metrics(widget.font());
@@ -124,7 +126,9 @@ std::optional<QSize> GrowthFor(const QWidget& widget, QSize size)
         field =
             style.subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
         int widest = 0;
-        for (int i = 0; i < combo->count(); ++i)
+        const int measured =
+            measuredItems < 0 ? combo->count() : std::min(measuredItems, combo->count());
+        for (int i = 0; i < measured; ++i)
             widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)));
         content = {widest + 2, metrics.height()}; // the label is drawn 1 pixel in on each side
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
@@ -256,6 +260,8 @@ TMainForm::TMainForm(QWidget* parent)
     ui->ComboBox1->setAccessibleName(ui->Label2->text());
     ui->ListBox1->setAccessibleName(QStringLiteral("Holidays"));
     ui->chkLaw->setAccessibleName(ui->chkLaw->text());
+    ui->lblRegion->setBuddy(ui->cmbRegion);
+    ui->cmbRegion->setAccessibleName(ui->lblRegion->text());
     setAccessibleName(QStringLiteral("Holidays"));
 
     connect(ui->btnNative, &QPushButton::clicked, this,
@@ -268,6 +274,8 @@ TMainForm::TMainForm(QWidget* parent)
         ui->SpinEdit1, &TSpinEdit::Entered, this, Guarded([this] { RunCommand(FLastCommand); }));
     for (QPushButton* button : {ui->btnNative, ui->btnEnglish, ui->btnList})
         button->installEventFilter(this);
+    connect(ui->chkLaw, &QCheckBox::toggled, this, [this] { EnableRegions(); });
+    connect(ui->ComboBox1, &QComboBox::currentIndexChanged, this, [this] { FillRegions(); });
     ui->ListBox1->installEventFilter(this);
     ui->ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->ListBox1, &QWidget::customContextMenuRequested, this,
@@ -315,7 +323,9 @@ void TMainForm::FitToStyle()
         QSize size = designed.size();
         if (auto* label = qobject_cast<QLabel*>(widget)) // sized to its caption
             size.setWidth(std::max(size.width(), label->sizeHint().width()));
-        else if (const auto grown = GrowthFor(*widget, size))
+        // The region box is sized to "(whole country)" and elides longer names, which its list
+        // shows whole: a long territory name must not push the holiday list aside.
+        else if (const auto grown = GrowthFor(*widget, size, widget == ui->cmbRegion ? 1 : -1))
             size = *grown;
         widget->setGeometry(QRect(designed.topLeft(), size));
         down += size.height() - designed.height();
@@ -382,7 +392,49 @@ void TMainForm::FormCreate(QObject* /*Sender*/)
             QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), c);
     }
     ui->ComboBox1->setCurrentIndex(0);
+    FillRegions();
     FitToStyle(); // the country box's longest name is known now
+}
+
+void TMainForm::FillRegions()
+{
+    const int item = ui->ComboBox1->currentIndex();
+    const auto regions = item >= 0
+        ? holidaycal::Regions(static_cast<TCountryLocale>(ui->ComboBox1->ObjectAt(item)))
+        : std::span<const holidaycal::TRegion> {};
+    ui->cmbRegion->clear();
+    ui->cmbRegion->AddObject(QStringLiteral("(whole country)"), 0);
+    int widest = 0;
+    for (std::size_t i = 0; i < regions.size(); ++i) {
+        const QString name = QString::fromUtf8(
+            regions[i].NativeName.data(), static_cast<qsizetype>(regions[i].NativeName.size()));
+        ui->cmbRegion->AddObject(name, static_cast<int>(i) + 1);
+        widest = std::max(widest, ui->cmbRegion->fontMetrics().horizontalAdvance(name));
+    }
+    ui->cmbRegion->setCurrentIndex(ui->cmbRegion->findData(0));
+    // Its list is as wide as the longest name, however narrow the box.
+    ui->cmbRegion->view()->setMinimumWidth(widest + Scaled(24));
+    EnableRegions();
+}
+
+void TMainForm::EnableRegions()
+{
+    ui->cmbRegion->setEnabled(ui->chkLaw->isChecked() && ui->cmbRegion->count() > 1);
+    ui->lblRegion->setEnabled(ui->cmbRegion->isEnabled());
+}
+
+std::string TMainForm::ChosenRegion() const
+{
+    const int item = ui->cmbRegion->currentIndex();
+    const int country = ui->ComboBox1->currentIndex();
+    if (!ui->cmbRegion->isEnabled() || item < 0 || country < 0)
+        return {};
+    const int value = ui->cmbRegion->ObjectAt(item);
+    const auto regions =
+        holidaycal::Regions(static_cast<TCountryLocale>(ui->ComboBox1->ObjectAt(country)));
+    return value > 0 && static_cast<std::size_t>(value) <= regions.size()
+        ? std::string(regions[static_cast<std::size_t>(value) - 1].Code)
+        : std::string();
 }
 
 void TMainForm::WarmUp()
@@ -416,7 +468,7 @@ std::unique_ptr<TStdDato> TMainForm::BuildCalendar()
         static_cast<TCountryLocale>(ui->ComboBox1->ObjectAt(ui->ComboBox1->currentIndex()));
     const auto rules =
         ui->chkLaw->isChecked() ? holidaycal::TRules::Law : holidaycal::TRules::Fixed;
-    return holidays::BuildCalendar(year, country, rules);
+    return holidays::BuildCalendar(year, country, rules, ChosenRegion());
 }
 
 void TMainForm::RunCommand(TListCommand command)
@@ -440,7 +492,8 @@ void TMainForm::RunCommand(TListCommand command)
     } announce {this, ui->ListBox1};
     ListHolidays(command, *calendar,
         [this](const std::string& line) { ui->ListBox1->addItem(QString::fromStdString(line)); });
-    FListed = TListing {calendar->Year(), calendar->Country(), calendar->Rules(), command};
+    FListed = TListing {
+        calendar->Year(), calendar->Country(), calendar->Rules(), command, calendar->Region()};
 }
 
 void TMainForm::btnNativeClick(QObject* /*Sender*/)
@@ -479,14 +532,15 @@ bool TMainForm::SaveAs(const QString& path, TExportFormat format)
         return false;
     bool saved = false;
     Guarded([&] {
-        const auto calendar =
-            holidays::BuildCalendar(FListed->Year, FListed->Country, FListed->Rules);
+        const auto calendar = holidays::BuildCalendar(
+            FListed->Year, FListed->Country, FListed->Rules, FListed->Region);
         const auto records = holidaycal::ExportRecordsOf(*calendar);
         const auto language = FListed->Command == TListCommand::English
             ? holidaycal::TLanguage::hdEnglish
             : holidaycal::TLanguage::hdNative;
         const std::string name = "Holidays "
             + std::string(holidaycal::CountryNames[FListed->Country]) + " "
+            + (FListed->Region.empty() ? "" : FListed->Region + " ")
             + std::to_string(FListed->Year);
         holidaycal::WriteFileAtomically(QFile::encodeName(path).toStdString(),
             [&](std::ostream& out) { holidaycal::Export(out, format, language, records, name); });

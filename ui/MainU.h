@@ -73,9 +73,15 @@ private:
         holidaycal::TCountryLocale Country;
         holidaycal::TRules Rules;
         TListCommand Command;
+        std::string Region;
     };
 
     std::unique_ptr<holidaycal::TStdDato> BuildCalendar();
+    // The chosen country's regions, "(whole country)" first, and whether the box may be used.
+    void FillRegions();
+    void EnableRegions();
+    // The region code the region box picks: empty for the whole country, or while it is off.
+    std::string ChosenRegion() const;
     void RunCommand(TListCommand command);
     void WarmUp();
     void ScaleLayout();

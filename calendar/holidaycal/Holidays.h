@@ -58,8 +58,8 @@ public:
 private:
     friend class THolidayList;
     // Makes a kept record new again, as the in-place constructor would, reusing its storage.
-    void Renew(
-        std::string_view Native, std::string_view English, TDateTime aDate, std::string_view Region);
+    void Renew(std::string_view Native, std::string_view English, TDateTime aDate,
+        std::string_view Region);
 
     // The names first and the small fields together: one allocation size class smaller.
     std::string FNativeName;

@@ -17,7 +17,8 @@ namespace holidaycal {
 // Unknown region "BY" for Denmark, which has no regions
 // Region "DE-BY" needs the law edition: the fixed tables have no regions
 inline constexpr std::string_view kUnknownRegion = "Unknown region";
-inline constexpr std::string_view kRegionNeedsLaw = "needs the law edition: the fixed tables have no regions";
+inline constexpr std::string_view kRegionNeedsLaw =
+    "needs the law edition: the fixed tables have no regions";
 
 // Threads: a calendar belongs to one thread at a time; even a const one is not safe to share, as
 // Year() and the name views fill caches on first read. Separate calendars may run on separate

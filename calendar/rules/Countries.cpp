@@ -58,8 +58,9 @@ char Upper(char c)
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Upper(x) == Upper(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+        return Upper(x) == Upper(y);
+    });
 }
 
 } // namespace
@@ -102,7 +103,8 @@ std::string_view CountryCode(TCountryLocale country)
 std::optional<TCountryLocale> CountryFromText(std::string_view text)
 {
     for (const rules::TCountry& row : rules::kCountries) {
-        if (rules::EqualsIgnoringCase(text, row.Code) || rules::EqualsIgnoringCase(text, row.EnglishName))
+        if (rules::EqualsIgnoringCase(text, row.Code)
+            || rules::EqualsIgnoringCase(text, row.EnglishName))
             return row.Country;
     }
     return std::nullopt;

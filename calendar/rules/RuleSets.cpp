@@ -66,8 +66,11 @@ void AddRecord(
 void AddObservedRecord(THolidayList& list, const THolidayRule& rule, std::int32_t day,
     std::string_view region, std::string_view nativeSuffix)
 {
-    list.Emplace(std::string(rule.Native).append(nativeSuffix),
-        std::string(EnglishOf(rule)).append(kObservedSuffix), static_cast<TDateTime>(day), region);
+    // The names are put together in buffers kept per thread, not in new strings each time.
+    thread_local std::string native, english;
+    native.assign(rule.Native).append(nativeSuffix);
+    english.assign(EnglishOf(rule)).append(kObservedSuffix);
+    list.Emplace(native, english, static_cast<TDateTime>(day), region);
 }
 
 } // namespace
@@ -177,11 +180,10 @@ void AppendLawHolidays(std::span<const THolidayRule> rules, std::uint16_t year, 
     // name, or for an observed region record the holiday itself (Puerto Rico's Columbus Day
     // observed on the federal Columbus Day).
     const auto held = [&](std::int32_t day, const THolidayRule& rule, bool observed) {
-        const std::string_view english = EnglishOf(rule);
         for (std::size_t i = 0; i < count; ++i) {
-            if (!pending[i].Regional && pending[i].Day == day
-                && EnglishOf(*pending[i].Rule) == english
-                && (observed || !pending[i].Observed))
+            const TPending& p = pending[i];
+            if (p.Day == day && !p.Regional && (observed || !p.Observed)
+                && EnglishOf(*p.Rule) == EnglishOf(rule))
                 return true;
         }
         return false;
@@ -210,9 +212,8 @@ void AppendLawHolidays(std::span<const THolidayRule> rules, std::uint16_t year, 
     }
 }
 
-TRegionTable::TRegionTable(std::span<const TRegion> regions,
-    std::span<const TRegionAlias> aliases, std::span<const TRegionalRule> rows,
-    std::span<const TNativeObserved> nativeObserved)
+TRegionTable::TRegionTable(std::span<const TRegion> regions, std::span<const TRegionAlias> aliases,
+    std::span<const TRegionalRule> rows, std::span<const TNativeObserved> nativeObserved)
     : FRegions(regions)
     , FAliases(aliases)
     , FRowsOf(regions.size())

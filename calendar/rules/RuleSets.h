@@ -117,7 +117,7 @@ struct TYears
     constexpr TYears EvenYears() const { return {First, Last, 2, 0}; }
     constexpr bool Contains(std::uint16_t year) const
     {
-        return year >= First && year <= Last && year % Period == Remainder;
+        return year >= First && year <= Last && (Period == 1 || year % Period == Remainder);
     }
 };
 

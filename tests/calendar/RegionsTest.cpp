@@ -21,8 +21,8 @@ std::string IsoDate(TDateTime date)
 {
     const TSplitDate d = SplitDate(date);
     char text[32];
-    std::snprintf(text, sizeof text, "%04u-%02u-%02u", unsigned(d.Year), unsigned(d.Month),
-        unsigned(d.Day));
+    std::snprintf(
+        text, sizeof text, "%04u-%02u-%02u", unsigned(d.Year), unsigned(d.Month), unsigned(d.Day));
     return text;
 }
 
@@ -269,7 +269,8 @@ TEST(Regions, MoveTheirWeekendDaysByTheRegionsRule)
     EXPECT_EQ(RecordsOn({"US-PR", "1975-10-13", ""}), std::vector<std::string> {"Columbus Day@"});
     // National first on a shared day.
     EXPECT_THAT(RecordsOn({"US-TX", "2026-06-19", ""}),
-        ::testing::ElementsAre("Juneteenth National Independence Day@", "Emancipation Day in Texas@US-TX"));
+        ::testing::ElementsAre(
+            "Juneteenth National Independence Day@", "Emancipation Day in Texas@US-TX"));
 }
 
 TEST(Regions, TakeEveryFormOfTheirCodes)
@@ -349,14 +350,15 @@ TEST(Regions, FailLikeABadYear)
         calendar.SetRules(c.Rules);
         calendar.SetRegion(c.Region); // only stored
         ASSERT_GT(calendar.Count(), 0);
-        EXPECT_THAT([&] { calendar.MakeHoliDays(); },
-            ThrowsMessage<EConvertError>(StrEq(c.Message)));
+        EXPECT_THAT(
+            [&] { calendar.MakeHoliDays(); }, ThrowsMessage<EConvertError>(StrEq(c.Message)));
         EXPECT_EQ(calendar.Count(), 0);
-        EXPECT_EQ(calendar.SundayStr(), std::string(calendar.Country() == TCountryLocale::Germany ? "Sonntag"
-                                                        : calendar.Country() == TCountryLocale::USA
-                                                        ? "Sunday"
-                                                        : "Søndag"));
-        EXPECT_THAT([&] { calendar.SetYear(2026); }, ThrowsMessage<EConvertError>(StrEq(c.Message)));
+        EXPECT_EQ(calendar.SundayStr(),
+            std::string(calendar.Country() == TCountryLocale::Germany ? "Sonntag"
+                    : calendar.Country() == TCountryLocale::USA       ? "Sunday"
+                                                                      : "Søndag"));
+        EXPECT_THAT(
+            [&] { calendar.SetYear(2026); }, ThrowsMessage<EConvertError>(StrEq(c.Message)));
     }
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a real X server: it starts, shows "MainForm" at its designed size, survives
 # a press on "List", reports a year it cannot encode in a message box, both after a click and
-# after Enter in the year box, and ends with status 0 when its window is closed.
+# after Enter in the year box, lists Bavaria's holidays by law, and ends with status 0 when its
+# window is closed.
 # usage: EndToEnd.sh <holidays> <xwin> [wrapper...]   (a wrapper such as valgrind runs the program)
 # With WINDOW_MANAGER set (openbox) the test runs under that window manager.
 set -euo pipefail
@@ -45,6 +46,33 @@ echo "error report after Enter $box"
 "$xwin" close "$box"
 sleep 1
 kill -0 "$pid" || { echo "the program died after Enter"; exit 1; }
+
+# A regional list: 2026, "By law", Germany, Bavaria, "Native"; its lines copied out of the list.
+xdotool mousemove --window "$id" 30 35 click 1 key ctrl+a type 2026
+xdotool mousemove --window "$id" 30 208 click 1 # "By law"
+sleep 1
+xdotool mousemove --window "$id" 60 82 click 1 # the country box's list
+sleep 1
+xdotool type --delay 100 Germany
+xdotool key Return
+sleep 1
+xdotool mousemove --window "$id" 60 248 click 1 # the region box's list
+sleep 1
+xdotool type --delay 100 Bayern
+xdotool key Return
+sleep 1
+xdotool mousemove --window "$id" 45 111 click 1 # "Native"
+lines=
+for _ in $(seq 60); do
+    sleep 1
+    xdotool mousemove --window "$id" 250 40 click 1 key ctrl+a ctrl+c
+    lines=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+    [[ $lines == *"Heilige Drei Könige"* ]] && break
+done
+echo "regional list: $(wc -l <<< "$lines") lines"
+[[ $lines == *"Heilige Drei Könige"* && $lines == *"Fronleichnam"* && $lines == *Neujahr* ]] \
+    || { echo "no Bavarian list: $lines"; exit 1; }
+kill -0 "$pid" || { echo "the program died after the regional list"; exit 1; }
 
 "$xwin" close "$id"
 status=0

@@ -132,6 +132,8 @@ void ExpectDesignedLayout(TMainForm& form)
         {"btnEnglish", 7, 130, 75, 25, "English"},
         {"btnList", 8, 161, 75, 25, "List"},
         {"chkLaw", 8, 200, 100, 17, "By law"},
+        {"lblRegion", 8, 222, 37, 13, "Region"},
+        {"cmbRegion", 8, 238, 105, 21, nullptr},
     };
     const double scale = QFontMetrics(form.font()).height() / 13.0;
     EXPECT_DOUBLE_EQ(form.Scale(), scale);
@@ -523,10 +525,15 @@ TEST(MainFormStyle, GrowsWhatTheStyleCannotFitAndMovesTheRestAlong)
     EXPECT_EQ(geometry("ComboBox1"), QRect(8, 72 + down, 105, 21));
     EXPECT_EQ(geometry("btnList"), QRect(8, 161 + down, 75, 25));
     EXPECT_EQ(geometry("chkLaw"), QRect(8, 200 + down, 100, 17));
+    EXPECT_EQ(geometry("lblRegion").top(), 222 + down);
+    EXPECT_EQ(geometry("cmbRegion").topLeft(), QPoint(8, 238 + down));
     const QRect list = geometry("ListBox1");
-    EXPECT_EQ(list.left(), 136 + std::max(0, year.geometry().right() + 1 - 113));
     const char* kColumn[] = {"Label1", "SpinEdit1", "Label2", "ComboBox1", "btnNative",
-        "btnEnglish", "btnList", "chkLaw"};
+        "btnEnglish", "btnList", "chkLaw", "lblRegion", "cmbRegion"};
+    int overhang = 0;
+    for (const char* name : kColumn)
+        overhang = std::max(overhang, geometry(name).right() + 1 - 113);
+    EXPECT_EQ(list.left(), 136 + overhang);
     for (const char* a : kColumn) {
         SCOPED_TRACE(a);
         EXPECT_FALSE(geometry(a).intersects(list));
@@ -680,6 +687,23 @@ TEST_F(SaveAs, WritesWhatWasListedInEachFormat)
     EXPECT_TRUE(gReports.empty());
 }
 
+TEST_F(SaveAs, WritesTheRegionListed)
+{
+    YearText().setText("2026");
+    Choose("Germany");
+    Find<QCheckBox>("chkLaw").setChecked(true);
+    auto& region = Find<TComboBox>("cmbRegion");
+    region.setCurrentIndex(region.findText(QStringLiteral("Bayern")));
+    Click("btnNative");
+    const auto path = FDir / "by.csv";
+    ASSERT_TRUE(
+        FForm->SaveAs(QString::fromStdString(path.string()), holidaycal::TExportFormat::Csv));
+    const std::string csv = Read(path);
+    EXPECT_NE(csv.find("2026-01-06,DE,DE-BY,Heilige Drei Könige,Epiphany\r\n"), std::string::npos)
+        << csv;
+    EXPECT_NE(csv.find("2026-01-01,DE,,Neujahr,New Year's Day\r\n"), std::string::npos);
+}
+
 TEST_F(SaveAs, AFailedSaveIsReportedAndLeavesNoFile)
 {
     YearText().setText("2012");
@@ -691,6 +715,61 @@ TEST_F(SaveAs, AFailedSaveIsReportedAndLeavesNoFile)
     EXPECT_EQ(gReports[0].Text.toStdString(),
         "Cannot write \"" + path.string() + "\": No such file or directory.");
     EXPECT_TRUE(std::filesystem::is_empty(FDir));
+}
+
+// The region box: its country's regions by native name after "(whole country)", usable only by
+// law and where there are regions, applied at the next command.
+TEST_F(MainWindow, OffersTheCountrysRegionsByLaw)
+{
+    auto& region = Find<TComboBox>("cmbRegion");
+    auto& law = Find<QCheckBox>("chkLaw");
+    const auto items = [&] {
+        std::vector<std::string> texts;
+        for (int i = 0; i < region.count(); ++i)
+            texts.push_back(region.itemText(i).toStdString());
+        return texts;
+    };
+    EXPECT_EQ(items(), std::vector<std::string> {"(whole country)"}); // Denmark
+    EXPECT_FALSE(region.isEnabled());
+    law.setChecked(true);
+    EXPECT_FALSE(region.isEnabled()); // Denmark has none
+    Choose("Germany");
+    EXPECT_TRUE(region.isEnabled());
+    ASSERT_EQ(region.count(), 17);
+    EXPECT_EQ(region.currentText(), "(whole country)");
+    EXPECT_EQ(items()[1], "Baden-Württemberg");
+    EXPECT_THAT(items(), ::testing::Contains("Bayern"));
+    law.setChecked(false);
+    EXPECT_FALSE(region.isEnabled());
+    law.setChecked(true);
+
+    YearText().setText("2026");
+    region.setCurrentIndex(region.findText(QStringLiteral("Bayern")));
+    const std::vector<std::string> before = Lines();
+    EXPECT_EQ(Lines(), before); // nothing changes until a command runs
+    Click("btnNative");
+    EXPECT_THAT(Lines(),
+        ElementsAre("Neujahr", "Heilige Drei Könige", "Karfreitag", "Ostermontag", "Tag der Arbeit",
+            "Christi Himmelfahrt", "Pfingstmontag", "Fronleichnam", "Tag der Deutschen Einheit",
+            "Allerheiligen", "Erster Weihnachtstag", "Zweiter Weihnachtstag"));
+    law.setChecked(false); // the fixed tables, which have no regions
+    Click("btnNative");
+    EXPECT_THAT(Lines(), ::testing::Not(::testing::Contains("Heilige Drei Könige")));
+    EXPECT_TRUE(gReports.empty());
+
+    Choose("France"); // refilled, back to the whole country
+    EXPECT_EQ(region.count(), 14);
+    EXPECT_EQ(region.currentText(), "(whole country)");
+    Choose("USA");
+    EXPECT_EQ(region.count(), 57);
+
+    // Named for assistive technology, labelled, and reached by Tab after "By law".
+    EXPECT_EQ(Find<QLabel>("lblRegion").buddy(), &region);
+    EXPECT_EQ(region.accessibleName(), "Region");
+    QWidget* next = law.nextInFocusChain();
+    while (next != &law && !(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    EXPECT_EQ(next->objectName().toStdString(), "cmbRegion");
 }
 
 TEST_F(MainWindow, ByLawSwitchesTheEditionForTheNextCommand)

@@ -3,6 +3,7 @@
 #include <holidaycal/Export.h>
 #include <holidaycal/FormatSettings.h>
 #include <holidaycal/StdDato.h>
+#include <holidaycal/WorkCalendar.h>
 
 #include <algorithm>
 #include <charconv>
@@ -38,6 +39,11 @@ constexpr const char* kExamples = R"(Examples:
                                          exit status 0 on a holiday, 1 on any other day
   holidaycal --next -c SE --from 2026-12-27
                                          the next Swedish holiday on or after that day
+  holidaycal --workdays 2026-01-01 2026-12-31 -c de -r by
+                                         Bavaria's working days of 2026 (Monday to Friday)
+  holidaycal --add-workdays 2026-05-13 10 -c us -r tx --weekend fri,sat
+                                         the date 10 working days on, with a Friday-Saturday weekend
+  holidaycal --long-weekends 2026 -c de  Germany's long weekends and bridge days of 2026
 )";
 
 constexpr const char* kStatuses =
@@ -248,6 +254,169 @@ std::vector<TExportRecord> NextHolidays(const TListing& listing, TDateTime from)
     return {};
 }
 
+std::string IsoDate(TDateTime date)
+{
+    const TSplitDate day = SplitDate(date);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04u-%02u-%02u", unsigned(day.Year), unsigned(day.Month),
+        unsigned(day.Day));
+    return text;
+}
+
+int ParseYear(const std::string& text)
+{
+    const TYearRange range = ParseYears(text);
+    if (range.From != range.To)
+        throw EBadInput("invalid year \"" + text + "\": give one year");
+    return range.From;
+}
+
+std::int64_t ParseCount(const std::string& text)
+{
+    const auto n = ParseNumber(text.starts_with('+') ? text.substr(1) : text);
+    if (!n)
+        throw EBadInput("invalid number of working days \"" + text + "\": give a whole number");
+    return *n;
+}
+
+// "sat,sun", "fri,sat", "sun", "none"; in any case.
+TWeekend ParseWeekend(const std::string& text)
+{
+    if (text.empty())
+        return {};
+    constexpr std::string_view kDays[] = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
+    std::string lower;
+    for (const char c : text)
+        lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (lower == "none")
+        return TWeekend::None();
+    TWeekend weekend = TWeekend::None();
+    std::string_view rest = lower;
+    while (true) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view name = rest.substr(0, comma);
+        const auto* day = std::find(std::begin(kDays), std::end(kDays), name);
+        if (day == std::end(kDays))
+            throw EBadInput("invalid weekend \"" + text
+                + "\": give days as mon,tue,wed,thu,fri,sat,sun separated by commas, or none");
+        weekend = weekend.With(static_cast<int>(day - std::begin(kDays)) + 1);
+        if (comma == std::string_view::npos)
+            break;
+        rest = rest.substr(comma + 1);
+    }
+    return weekend;
+}
+
+// The four working-day queries; the exit status.
+int RunWorkingDays(std::ostream& out, TWorkCalendar& calendar, TExportFormat format,
+    TLanguage language, const std::vector<std::string>& range, const std::vector<std::string>& add,
+    std::optional<TDateTime> day, std::optional<int> longWeekendsYear)
+{
+    if (format == TExportFormat::ICalendar)
+        throw EBadInput("working days have no iCalendar form: use text, csv or json");
+    if (!range.empty()) {
+        const TDateTime from = ParseDate(range[0]);
+        const TDateTime to = ParseDate(range[1]);
+        const std::int64_t count = calendar.CountWorkingDays(from, to);
+        if (format == TExportFormat::Json) {
+            // The holidays that take a working day in the range: on days the weekend leaves.
+            auto holidays = nlohmann::ordered_json::array();
+            TStdDato list;
+            list.SetCountry(calendar.Country());
+            list.SetRules(calendar.Rules());
+            list.SetRegion(calendar.Region());
+            list.SetMarkSunday(false);
+            const TDateTime lo = std::min(from, to);
+            const TDateTime hi = std::max(from, to);
+            for (int year = SplitDate(lo).Year; year <= SplitDate(hi).Year; ++year) {
+                list.SetYear(year);
+                for (const THoliDay& h : list) {
+                    if (h.Date() >= lo && h.Date() <= hi
+                        && !calendar.Weekend().Contains(WeekdayIso(h.Date())))
+                        holidays.push_back({{"date", IsoDate(h.Date())},
+                            {"region",
+                                h.Region().empty() ? nlohmann::ordered_json(nullptr)
+                                                   : nlohmann::ordered_json(h.Region())},
+                            {"name",
+                                language == TLanguage::hdEnglish ? h.EnglishName()
+                                                                 : h.NativeName()}});
+                }
+            }
+            out << nlohmann::ordered_json {{"from", IsoDate(from)}, {"to", IsoDate(to)},
+                {"working_days", count}, {"holidays", holidays}}
+                       .dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
+                << '\n';
+        } else if (format == TExportFormat::Csv) {
+            out << "from,to,working_days\r\n"
+                << IsoDate(from) << ',' << IsoDate(to) << ',' << count << "\r\n";
+        } else {
+            out << count << '\n';
+        }
+        return kExitOk;
+    }
+    if (!add.empty()) {
+        const TDateTime from = ParseDate(add[0]);
+        const std::int64_t n = ParseCount(add[1]);
+        TDateTime result = 0;
+        try {
+            result = calendar.AddWorkingDays(from, n);
+        } catch (const EConvertError&) {
+            throw EBadInput("no date " + add[1] + " working days from " + IsoDate(from)
+                + " lies between 0001-01-01 and 9999-12-31");
+        }
+        if (format == TExportFormat::Json)
+            out << nlohmann::ordered_json {{"from", IsoDate(from)}, {"working_days", n},
+                {"date", IsoDate(result)}}
+                       .dump(2)
+                << '\n';
+        else if (format == TExportFormat::Csv)
+            out << "from,working_days,date\r\n"
+                << IsoDate(from) << ',' << n << ',' << IsoDate(result) << "\r\n";
+        else
+            out << IsoDate(result) << '\n';
+        return kExitOk;
+    }
+    if (day) {
+        if (calendar.IsWorkingDay(*day))
+            return kExitOk;
+        const std::vector<std::string> names = calendar.HolidayNames(*day, language);
+        for (const std::string& name : names)
+            out << name << '\n';
+        if (names.empty())
+            out << "weekend\n";
+        return kExitNoHoliday;
+    }
+    const TLongWeekends weekends = calendar.LongWeekends(*longWeekendsYear);
+    if (format == TExportFormat::Json) {
+        auto runs = nlohmann::ordered_json::array();
+        for (const TDayOffRun& r : weekends.Runs)
+            runs.push_back(
+                {{"first", IsoDate(r.First)}, {"last", IsoDate(r.Last)}, {"days", r.Length}});
+        auto bridges = nlohmann::ordered_json::array();
+        for (const TBridgeDay& b : weekends.Bridges)
+            bridges.push_back({{"date", IsoDate(b.Day)}, {"days", b.Length}});
+        out << nlohmann::ordered_json {{"year", *longWeekendsYear}, {"runs", runs},
+            {"bridges", bridges}}
+                   .dump(2)
+            << '\n';
+    } else if (format == TExportFormat::Csv) {
+        out << "kind,first,last,days\r\n";
+        for (const TDayOffRun& r : weekends.Runs)
+            out << "run," << IsoDate(r.First) << ',' << IsoDate(r.Last) << ',' << r.Length
+                << "\r\n";
+        for (const TBridgeDay& b : weekends.Bridges)
+            out << "bridge," << IsoDate(b.Day) << ',' << IsoDate(b.Day) << ',' << b.Length
+                << "\r\n";
+    } else {
+        for (const TDayOffRun& r : weekends.Runs)
+            out << IsoDate(r.First) << " to " << IsoDate(r.Last) << ": " << r.Length
+                << " days off\n";
+        for (const TBridgeDay& b : weekends.Bridges)
+            out << "bridge day " << IsoDate(b.Day) << ": " << b.Length << " days off with it\n";
+    }
+    return kExitOk;
+}
+
 std::string CalendarName(const TListing& listing, const TYearRange& years)
 {
     std::string name = "Holidays " + std::string(CountryNames[listing.Country]) + " ";
@@ -354,7 +523,35 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
     std::string fromText;
     app.add_option("--from", fromText, "with --next: start at DATE instead of today")
         ->needs(nextFlag);
+    std::vector<std::string> workdaysArgs;
+    auto* workdays = app.add_option("--workdays", workdaysArgs,
+                            "the number of working days from FROM to TO, both included")
+                         ->expected(2)
+                         ->type_name("FROM TO");
+    std::vector<std::string> addArgs;
+    auto* addWorkdays =
+        app.add_option("--add-workdays", addArgs, "the date N working days after (or before) DATE")
+            ->expected(2)
+            ->type_name("DATE N");
+    std::string workdayText;
+    auto* workday = app.add_option("--workday", workdayText,
+        "exit 0 if DATE is a working day, 1 if not, printing what makes it a day off");
+    std::string longWeekendsText;
+    auto* longWeekends = app.add_option("--long-weekends", longWeekendsText,
+                                "the runs of three or more days off and the bridge days of YEAR")
+                             ->expected(0, 1)
+                             ->type_name("[YEAR]");
+    std::string weekendText;
+    app.add_option("--weekend", weekendText,
+        "the days of the weekend for working days, as mon,tue,...,sun or none (default: sat,sun)");
     on->excludes(nextFlag);
+    for (CLI::Option* work : {workdays, addWorkdays, workday, longWeekends}) {
+        work->excludes(on)->excludes(nextFlag)->excludes(regionsFlag);
+        for (CLI::Option* other : {workdays, addWorkdays, workday, longWeekends}) {
+            if (other != work)
+                work->excludes(other);
+        }
+    }
     regionsFlag->excludes(on)->excludes(nextFlag);
 
     std::vector<const char*> argv {"holidaycal"};
@@ -385,6 +582,37 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
         const TListing listing {ChooseCountry(countryText, environment),
             fixed ? TRules::Fixed : TRules::Law, sundays, regionText};
         CheckRegion(listing);
+
+        const bool working = workdays->count() > 0 || addWorkdays->count() > 0
+            || workday->count() > 0 || longWeekends->count() > 0;
+        if (!weekendText.empty() && !working)
+            throw EBadInput(
+                "--weekend goes with --workdays, --add-workdays, --workday or --long-weekends");
+        if (working) {
+            if (!yearsText.empty())
+                throw EBadInput("a year or range does not go with the working-day options");
+            TWorkCalendar calendar(
+                listing.Country, listing.Region, listing.Rules, ParseWeekend(weekendText));
+            const auto write = [&](std::ostream& stream) {
+                return RunWorkingDays(stream, calendar, format, language, workdaysArgs, addArgs,
+                    workday->count() > 0 ? std::optional(ParseDate(workdayText)) : std::nullopt,
+                    longWeekends->count() > 0 ? std::optional(
+                        longWeekendsText.empty() ? thisYear : ParseYear(longWeekendsText))
+                                              : std::nullopt);
+            };
+            // Every argument is read before anything is written.
+            for (const std::string& date : workdaysArgs)
+                (void)ParseDate(date);
+            if (!addArgs.empty()) {
+                (void)ParseDate(addArgs[0]);
+                (void)ParseCount(addArgs[1]);
+            }
+            if (outputPath.empty() || outputPath == "-")
+                return write(out);
+            int status = kExitOk;
+            WriteFileAtomically(outputPath, [&](std::ostream& stream) { status = write(stream); });
+            return status;
+        }
 
         if (listRegions) {
             if (!yearsText.empty())

@@ -7,3 +7,4 @@
 #include <holidaycal/FormatSettings.h>
 #include <holidaycal/Holidays.h>
 #include <holidaycal/StdDato.h>
+#include <holidaycal/WorkCalendar.h>

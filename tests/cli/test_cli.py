@@ -206,6 +206,78 @@ class Regions(unittest.TestCase):
                     self.assertEqual(os.listdir(folder), [])
 
 
+class WorkingDays(unittest.TestCase):
+    def test_counts_adds_and_tells_working_days(self):
+        cases = [
+            (("--workdays", "2026-01-01", "2026-12-31", "-c", "de", "-r", "by"), 0, "252\n"),
+            (("--workdays", "2026-12-31", "2026-01-01", "-c", "de", "-r", "by"), 0, "-252\n"),
+            (("--workdays", "2026-01-01", "2026-12-31", "-c", "us", "-r", "tx", "--weekend", "fri,sat"), 0, "249\n"),
+            (("--workdays", "2026-01-01", "2026-12-31", "-c", "se", "--weekend", "none"), 0, "352\n"),
+            (("--add-workdays", "2026-05-13", "1", "-c", "de", "-r", "by"), 0, "2026-05-15\n"),
+            (("--add-workdays", "2026-05-15", "-1", "-c", "de", "-r", "by"), 0, "2026-05-13\n"),
+            (("--add-workdays", "2026-05-16", "0", "-c", "de"), 0, "2026-05-18\n"),
+            (("--workday", "2026-05-13", "-c", "de"), 0, ""),
+            (("--workday", "2026-05-14", "-c", "de"), 1, "Christi Himmelfahrt\n"),
+            (("--workday", "2026-05-14", "-c", "de", "--english"), 1, "Ascension Day\n"),
+            (("--workday", "2026-05-16", "-c", "de"), 1, "weekend\n"),
+            (("--workday", "2026-07-03", "-c", "us"), 1, "Independence Day (observed)\n"),
+            (("--workday", "2026-05-16", "-c", "de", "--weekend", "sun"), 0, ""),
+        ]
+        for args, status, out in cases:
+            with self.subTest(args=args):
+                self.assertEqual(run(*args), (status, out, ""))
+
+    def test_lists_long_weekends_and_bridge_days(self):
+        status, out, err = run("--long-weekends", "2026", "-c", "de", "-r", "by")
+        self.assertEqual((status, err), (0, ""))
+        self.assertIn("2026-04-03 to 2026-04-06: 4 days off\n", out)
+        self.assertIn("bridge day 2026-05-15: 4 days off with it\n", out)
+        _, csv, _ = run("--long-weekends", "2026", "-c", "de", "-r", "by", "--format", "csv")
+        rows = list(csvlib.reader(io.StringIO(csv, newline="")))
+        self.assertEqual(rows[0], ["kind", "first", "last", "days"])
+        self.assertIn(["bridge", "2026-06-05", "2026-06-05", "4"], rows)
+        _, text, _ = run("--long-weekends", "2026", "-c", "de", "-r", "by", "--format", "json")
+        data = json.loads(text)
+        self.assertEqual(data["runs"][0], {"first": "2026-04-03", "last": "2026-04-06", "days": 4})
+        self.assertEqual([b["date"] for b in data["bridges"]],
+                         ["2026-01-02", "2026-01-05", "2026-05-15", "2026-06-05"])
+        # This year by default.
+        year = datetime.date.today().year
+        status, out, _ = run("--long-weekends", "-c", "de", "--format", "json")
+        self.assertEqual((status, json.loads(out)["year"]), (0, year))
+
+    def test_names_the_holidays_that_take_working_days(self):
+        status, out, _ = run("--workdays", "2026-01-01", "2026-01-10", "-c", "de", "-r", "by", "--format", "json")
+        self.assertEqual(status, 0)
+        self.assertEqual(json.loads(out), {
+            "from": "2026-01-01", "to": "2026-01-10", "working_days": 5,
+            "holidays": [{"date": "2026-01-01", "region": None, "name": "Neujahr"},
+                         {"date": "2026-01-06", "region": "DE-BY", "name": "Heilige Drei Könige"}]})
+
+    def test_refuses_bad_input(self):
+        cases = [
+            (("--workdays", "2026-01-01", "-c", "de"), "--workdays"),
+            (("--workdays", "2026-02-30", "2026-03-01", "-c", "de"), 'invalid date "2026-02-30"'),
+            (("--add-workdays", "2026-01-01", "x", "-c", "de"), 'invalid number of working days "x"'),
+            (("--add-workdays", "9999-12-31", "1", "-c", "dk"), "lies between 0001-01-01 and 9999-12-31"),
+            (("--add-workdays", "0001-01-02", "-5", "-c", "dk"), "lies between 0001-01-01 and 9999-12-31"),
+            (("--workday", "2026-01-01", "-c", "de", "--weekend", "sat,sunday"), 'invalid weekend "sat,sunday"'),
+            (("--workday", "2026-01-01", "-c", "de", "--weekend", "mon,tue,wed,thu,fri,sat,sun"),
+             "A weekend of all seven days leaves no working day"),
+            (("--long-weekends", "10000", "-c", "de"), "year must be 1 to 9999"),
+            (("--workday", "2026-01-01", "-c", "de", "-r", "xx"), 'Unknown region "xx" for Germany'),
+            (("--workdays", "2026-01-01", "2026-01-02", "-c", "de", "--format", "ics"), "no iCalendar form"),
+            (("2026", "-c", "de", "--weekend", "fri,sat"), "--weekend goes with"),
+            (("--workday", "2026-01-01", "--on", "2026-01-01", "-c", "de"), "excludes"),
+        ]
+        for args, message in cases:
+            with self.subTest(args=args):
+                status, out, err = run(*args)
+                self.assertEqual((status, out), (2, ""))
+                self.assertEqual(len(err.splitlines()), 1, err)
+                self.assertIn(message, err)
+
+
 class Queries(unittest.TestCase):
     def test_on_tells_by_exit_status(self):
         cases = [

@@ -54,21 +54,25 @@ desktop-file-validate "$entry" || fail "the installed desktop entry is not valid
 grep -q "<release version=\"$version\"" "$work/root/usr/share/metainfo/org.holidaycal.Holidays.metainfo.xml" \
     || fail "the metainfo's newest release is not $version"
 
-# The README's library example, as printed, against the CMake package of the unpacked tree.
-mkdir "$work/readme"
-awk '/^### The library/ { inside = 1 } inside && /^```cpp/ { code = 1; next }
-     code && /^```/ { exit } code { print }' "$source_dir/README.md" > "$work/readme/main.cpp"
-[[ -s $work/readme/main.cpp ]] || fail "no example in the README"
-cat > "$work/readme/CMakeLists.txt" <<'CMAKE'
+# The README's library examples, as printed, against the CMake package of the unpacked tree.
+build_example() { # <heading> <folder> <line the output must hold>
+    mkdir "$work/$2"
+    awk -v heading="$1" '$0 == heading { inside = 1 } inside && /^```cpp/ { code = 1; next }
+         code && /^```/ { exit } code { print }' "$source_dir/README.md" > "$work/$2/main.cpp"
+    [[ -s $work/$2/main.cpp ]] || fail "no example under $1 in the README"
+    cat > "$work/$2/CMakeLists.txt" <<'CMAKE'
 cmake_minimum_required(VERSION 3.25)
 project(ReadmeExample LANGUAGES CXX)
 find_package(holidaycal 2 CONFIG REQUIRED)
 add_executable(example main.cpp)
 target_link_libraries(example PRIVATE holidaycal::holidaycal)
 CMAKE
-cmake -S "$work/readme" -B "$work/readme/build" -G Ninja -DCMAKE_PREFIX_PATH="$work/root/usr" \
-    -DCMAKE_BUILD_TYPE=Release > "$work/configure.log" || { cat "$work/configure.log"; fail "configure"; }
-cmake --build "$work/readme/build" > "$work/build.log" || { cat "$work/build.log"; fail "the README example does not build"; }
-LANG=en_US.UTF-8 "$work/readme/build/example" > "$work/example.out" || fail "the README example fails"
-grep -q "on 17 May: Kristi Himmelfart$" "$work/example.out" || { cat "$work/example.out"; fail "unexpected example output"; }
+    cmake -S "$work/$2" -B "$work/$2/build" -G Ninja -DCMAKE_PREFIX_PATH="$work/root/usr" \
+        -DCMAKE_BUILD_TYPE=Release > "$work/$2.log" || { cat "$work/$2.log"; fail "configure $2"; }
+    cmake --build "$work/$2/build" > "$work/$2.log" || { cat "$work/$2.log"; fail "the README example under $1 does not build"; }
+    LANG=en_US.UTF-8 "$work/$2/build/example" > "$work/$2.out" || fail "the README example under $1 fails"
+    grep -qx "$3" "$work/$2.out" || { cat "$work/$2.out"; fail "unexpected output of the example under $1"; }
+}
+build_example "### The library" library "5 in May, on 17 May: Kristi Himmelfart"
+build_example "### Working days" workdays "252"
 echo "packages of $version: lintian clean, files as listed, programs and the README example work"

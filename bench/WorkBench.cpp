@@ -1,0 +1,117 @@
+// Working days: counting every working day of 0001-01-01..9999-12-31 on a new object against
+// building those 9999 years' lists once, the same count again on the same object, and Germany's
+// business days of 1901-2199 against QuantLib's businessDaysBetween (Debian libquantlib0-dev),
+// all in one run; and the memory a year's summary keeps.
+#include <holidaycal/holidaycal.h>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include <malloc.h>
+
+#if HOLIDAYCAL_HAVE_QUANTLIB
+#include <ql/time/calendars/germany.hpp>
+#endif
+
+namespace {
+
+using namespace holidaycal;
+using Clock = std::chrono::steady_clock;
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double Since(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void BM_CountAllYearsAgainstTheLists(benchmark::State& state)
+{
+    const TDateTime first = ComposeDate(1, 1, 1);
+    const TDateTime last = ComposeDate(9999, 12, 31);
+    std::vector<double> listsMs, newMs, againMs;
+    for (auto _ : state) {
+        // The lists alone: one calendar, every year filled once.
+        auto t = Clock::now();
+        TStdDato calendar;
+        calendar.SetCountry(TCountryLocale::Germany);
+        calendar.SetRules(TRules::Law);
+        calendar.SetRegion("DE-BY");
+        calendar.SetMarkSunday(false);
+        std::int64_t records = 0;
+        for (int year = 1; year <= 9999; ++year) {
+            calendar.SetYear(year);
+            records += calendar.Count();
+        }
+        benchmark::DoNotOptimize(records);
+        listsMs.push_back(Since(t));
+        t = Clock::now();
+        TWorkCalendar work(TCountryLocale::Germany, "DE-BY");
+        benchmark::DoNotOptimize(work.CountWorkingDays(first, last));
+        newMs.push_back(Since(t));
+        t = Clock::now();
+        benchmark::DoNotOptimize(work.CountWorkingDays(first, last));
+        againMs.push_back(Since(t));
+    }
+    state.counters["lists_ms"] = Median(listsMs);
+    state.counters["new_object_ms"] = Median(newMs);
+    state.counters["again_ms"] = Median(againMs);
+    state.counters["new/lists"] = Median(newMs) / Median(listsMs);
+    state.counters["again/new"] = Median(againMs) / Median(newMs);
+}
+BENCHMARK(BM_CountAllYearsAgainstTheLists)->Iterations(9)->Unit(benchmark::kMillisecond);
+
+#if HOLIDAYCAL_HAVE_QUANTLIB
+// QuantLib's whole range, 1901-2199, for its German settlement calendar; ours for Germany by
+// law on a new object each time. Both count the same span (QuantLib's excludes the last day).
+void BM_GermanyAgainstQuantLib(benchmark::State& state)
+{
+    const QuantLib::Calendar germany = QuantLib::Germany(QuantLib::Germany::Settlement);
+    const QuantLib::Date from(1, QuantLib::January, 1901);
+    const QuantLib::Date to(31, QuantLib::December, 2199);
+    std::vector<double> quantLibMs, oursMs;
+    for (auto _ : state) {
+        auto t = Clock::now();
+        benchmark::DoNotOptimize(germany.businessDaysBetween(from, to, true, true));
+        quantLibMs.push_back(Since(t));
+        t = Clock::now();
+        TWorkCalendar work(TCountryLocale::Germany);
+        benchmark::DoNotOptimize(
+            work.CountWorkingDays(ComposeDate(1901, 1, 1), ComposeDate(2199, 12, 31)));
+        oursMs.push_back(Since(t));
+    }
+    state.counters["quantlib_ms"] = Median(quantLibMs);
+    state.counters["ours_new_object_ms"] = Median(oursMs);
+    state.counters["quantlib/ours"] = Median(quantLibMs) / Median(oursMs);
+}
+BENCHMARK(BM_GermanyAgainstQuantLib)->Iterations(15)->Unit(benchmark::kMillisecond);
+#endif
+
+// The heap an object keeps once every year is summarised, less what it holds after one year,
+// over the other 9998 years: the allocator's own count (glibc's mallinfo2).
+void BM_MemoryPerYear(benchmark::State& state)
+{
+    double perYear = 0;
+    for (auto _ : state) {
+        TWorkCalendar work(TCountryLocale::USA, "US-PR");
+        work.CountWorkingDays(ComposeDate(2026, 1, 1), ComposeDate(2026, 12, 31));
+        const std::size_t oneYear = mallinfo2().uordblks;
+        benchmark::DoNotOptimize(
+            work.CountWorkingDays(ComposeDate(1, 1, 1), ComposeDate(9999, 12, 31)));
+        perYear = static_cast<double>(mallinfo2().uordblks - oneYear) / 9998.0;
+    }
+    state.counters["bytes_per_year"] = perYear;
+    state.counters["summary_bytes"] = static_cast<double>(TWorkCalendar::kBytesPerYear);
+}
+BENCHMARK(BM_MemoryPerYear)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,139 @@
+#pragma once
+
+// Working days on top of the calendar: whether a date is one, how many lie between two dates,
+// which date is N of them on, and where the long weekends and bridge days of a year are, for
+// every date from 0001-01-01 to 9999-12-31.
+
+#include <holidaycal/Countries.h>
+#include <holidaycal/DateOps.h>
+#include <holidaycal/Holidays.h>
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace holidaycal {
+
+// Threads: a TWorkCalendar fills its year summaries on first use, even in const-looking reads, so
+// one object belongs to one thread at a time; separate objects may run on separate threads.
+
+// The message of a weekend of all seven days, which leaves no working day.
+inline constexpr std::string_view kNoWorkingDay =
+    "A weekend of all seven days leaves no working day";
+
+// A set of ISO weekdays (Monday = 1 ... Sunday = 7): the days of a week that are no working days.
+class TWeekend
+{
+public:
+    // Saturday and Sunday.
+    constexpr TWeekend() = default;
+    constexpr TWeekend(std::initializer_list<int> isoWeekdays)
+        : FDays(0)
+    {
+        for (const int day : isoWeekdays) {
+            if (day >= 1 && day <= 7)
+                FDays = static_cast<std::uint8_t>(FDays | 1u << day);
+        }
+    }
+    static constexpr TWeekend None() { return TWeekend(std::initializer_list<int> {}); }
+    // The same set with one more day.
+    constexpr TWeekend With(int isoWeekday) const
+    {
+        TWeekend more = *this;
+        if (isoWeekday >= 1 && isoWeekday <= 7)
+            more.FDays = static_cast<std::uint8_t>(more.FDays | 1u << isoWeekday);
+        return more;
+    }
+    constexpr bool Contains(int isoWeekday) const
+    {
+        return isoWeekday >= 1 && isoWeekday <= 7 && (FDays >> isoWeekday & 1u) != 0;
+    }
+    constexpr bool operator==(const TWeekend&) const = default;
+
+private:
+    std::uint8_t FDays = 1u << 6 | 1u << 7;
+};
+
+// One run of consecutive days off (weekend days and holidays), and one bridge day: a single
+// working day between two days off, whose leave would join them into a run of Length days.
+struct TDayOffRun
+{
+    TDateTime First, Last;
+    int Length;
+};
+struct TBridgeDay
+{
+    TDateTime Day;
+    int Length;
+};
+struct TLongWeekends
+{
+    std::vector<TDayOffRun> Runs; // three or more days off, in date order
+    std::vector<TBridgeDay> Bridges; // in date order
+};
+
+// A country's (and optionally a region's) working days under an edition and a weekend. Every
+// holiday record of the calendar is a day off, the USA's observed days included (federal offices
+// close on them); a holiday on a weekend day is simply a day off.
+//
+// It keeps, per year once used, a summary of 56 bytes: the year's days off as a bit set and its
+// count of working days, made from the calendar's list on first use; counting across many years
+// builds each year's list once. Dates are whole days; a time of day is ignored.
+class TWorkCalendar
+{
+public:
+    // What the object keeps per year summarised: the summary, in blocks of a century.
+    static const std::size_t kBytesPerYear;
+
+    // Throws EConvertError for a region the calendar cannot apply (as TStdDato::SetRegion) and
+    // kNoWorkingDay for a weekend of all seven days.
+    explicit TWorkCalendar(TCountryLocale country, std::string region = {},
+        TRules rules = TRules::Law, TWeekend weekend = {});
+    ~TWorkCalendar();
+    TWorkCalendar(const TWorkCalendar&) = delete;
+    TWorkCalendar& operator=(const TWorkCalendar&) = delete;
+
+    TCountryLocale Country() const { return FCountry; }
+    const std::string& Region() const { return FRegion; }
+    TRules Rules() const { return FRules; }
+    TWeekend Weekend() const { return FWeekend; }
+
+    // Each of these throws EConvertError(kBadEncode) for a date outside 0001-01-01..9999-12-31.
+    bool IsWorkingDay(TDateTime date);
+    // The names of the holidays on the date, in list order; empty on other days.
+    std::vector<std::string> HolidayNames(TDateTime date, TLanguage language = TLanguage::hdNative);
+
+    // The working days from `first` to `last`, both included. With `last` before `first` the
+    // range runs backwards and the count is the negated count of the reversed range:
+    // CountWorkingDays(b, a) == -CountWorkingDays(a, b).
+    std::int64_t CountWorkingDays(TDateTime first, TDateTime last);
+
+    // The date `n` working days after `date` (before it for a negative n); for n = 0 the date
+    // itself when it is a working day, else the next working day. Throws EConvertError
+    // (kBadEncode) when that date lies outside 0001-01-01..9999-12-31.
+    TDateTime AddWorkingDays(TDateTime date, std::int64_t n);
+
+    // Every run of three or more days off with a day in `year`, and the bridge days of that year.
+    // Ascension on Thursday 14 May 2026 makes Friday 15 May a bridge day to a run of four days.
+    // Throws EConvertError(kBadEncode) outside 1..9999.
+    TLongWeekends LongWeekends(int year);
+
+private:
+    struct TYearSummary;
+    // The summary of `year` (1..9999), made on first use.
+    const TYearSummary& Summary(int year);
+    bool IsOff(std::int32_t day);
+
+    TCountryLocale FCountry;
+    std::string FRegion;
+    TRules FRules;
+    TWeekend FWeekend;
+    class TStore;
+    std::unique_ptr<TStore> FStore;
+};
+
+} // namespace holidaycal

@@ -128,8 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 FUZZ_CHECK(listed >= 1 && listed <= 9999 && !calendar.Region().empty());
                 FUZZ_CHECK(calendar.Rules() != TRules::Law
                     || FindRegion(calendar.Country(), calendar.Region()) == nullptr);
-                FUZZ_CHECK(
-                    message.starts_with(kUnknownRegion) || message.ends_with(kRegionNeedsLaw));
+                // (what() ends at a NUL the region text may hold, so only the start is sure.)
+                FUZZ_CHECK(message.starts_with(kUnknownRegion) || message.starts_with("Region \""));
                 break;
             }
             FUZZ_CHECK(listed >= 1 && listed <= 9999);

@@ -33,12 +33,12 @@ void BM_ExportAllYears(benchmark::State& state)
     for (auto _ : state) {
         TDiscard sink;
         std::ostream out(&sink);
-        TExportWriter writer(out, format, TLanguage::hdNative, "Holidays Germany 1-9999");
+        TExportWriter writer(
+            out, format, TLanguage::hdNative, ExportName(TCountryLocale::Germany, {}, 1, 9999));
         for (int year = 1; year <= 9999; ++year) {
             calendar.SetYear(year);
             for (const THoliDay& h : calendar)
-                writer.Write({calendar.Country(), h.Date(), h.NativeName(), h.EnglishName(),
-                    calendar.Rules()});
+                writer.Write(ExportRecordOf(calendar, h));
             records += calendar.Count();
         }
         writer.Finish();

@@ -24,7 +24,7 @@ constexpr int DaysInMonth(std::int64_t year, int month)
 
 constexpr bool IsValidDate(std::int64_t year, std::int64_t month, std::int64_t day)
 {
-    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1
+    return year >= kFirstYear && year <= kLastYear && month >= 1 && month <= 12 && day >= 1
         && day <= DaysInMonth(year, static_cast<int>(month));
 }
 
@@ -203,7 +203,7 @@ TDateTime ShiftMonths(TDateTime value, std::int32_t months)
         }
     }
     std::int64_t day = date.Day;
-    if (year >= 1 && year <= 9999 && month >= 1 && month <= 12)
+    if (year >= kFirstYear && year <= kLastYear && month >= 1 && month <= 12)
         day = std::min<std::int64_t>(day, DaysInMonth(year, static_cast<int>(month)));
     if (!IsValidDate(year, month, day))
         ThrowBadEncode();

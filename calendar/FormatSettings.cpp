@@ -1,6 +1,5 @@
 // The only place that knows ICU: locale date patterns and formatting by them.
 #include <holidaycal/FormatSettings.h>
-#include <holidaycal/Holidays.h>
 
 #include <algorithm>
 #include <cmath>
@@ -267,6 +266,8 @@ bool HasLocaleData(const std::string& localeId)
     return U_SUCCESS(status) && status != U_USING_DEFAULT_WARNING;
 }
 
+} // namespace
+
 std::string LocaleFromEnvironment()
 {
     for (const char* name : {"LC_ALL", "LC_TIME", "LANG"}) {
@@ -276,8 +277,6 @@ std::string LocaleFromEnvironment()
     }
     return "C";
 }
-
-} // namespace
 
 TFormatSettings TFormatSettings::ForLocale(const std::string& localeId)
 {
@@ -316,13 +315,6 @@ std::string FormatDate(TDateTime value, const std::string& pattern, const std::s
     const double msOfDay = std::round(std::fabs(value - day) * kMsPerDay);
     const UDate instant = (day - kUnixEpoch) * kMsPerDay + msOfDay;
     return Format(CachedFormatter(pattern, localeId), instant, pattern);
-}
-
-std::string THoliDay::DateAsStr() const
-{
-    const TFormatSettings& settings = FormatSettings();
-    return FormatDate(
-        FDate, FFriendlyDate ? settings.LongDateFormat : settings.ShortDateFormat, settings.Locale);
 }
 
 } // namespace holidaycal

@@ -1,5 +1,7 @@
 #include <holidaycal/Holidays.h>
 
+#include <holidaycal/FormatSettings.h>
+
 #include <algorithm>
 #include <memory>
 #include <new>
@@ -34,6 +36,13 @@ THoliDay::THoliDay(
     , FEnglishName(English.empty() ? Native : English)
     , FDate(aDate)
 { }
+
+std::string THoliDay::DateAsStr() const
+{
+    const TFormatSettings& settings = FormatSettings();
+    return FormatDate(
+        FDate, FFriendlyDate ? settings.LongDateFormat : settings.ShortDateFormat, settings.Locale);
+}
 
 void THoliDay::Renew(
     std::string_view Native, std::string_view English, TDateTime aDate, std::string_view Region)

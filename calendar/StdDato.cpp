@@ -13,7 +13,7 @@ constexpr std::int32_t kIsoSunday = 7;
 // The full year, never its low 16 bits, so that 2012 + 65536 is no alias of 2012.
 std::uint16_t CheckedYear(std::int32_t year)
 {
-    if (year < 1 || year > 9999)
+    if (year < kFirstYear || year > kLastYear)
         throw EConvertError(kBadEncode);
     return static_cast<std::uint16_t>(year);
 }

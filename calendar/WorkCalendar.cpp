@@ -10,8 +10,6 @@
 namespace holidaycal {
 namespace {
 
-constexpr int kFirstYear = 1;
-constexpr int kLastYear = 9999;
 constexpr std::int32_t kFirstDay = days::DayNumber(kFirstYear, 1, 1);
 constexpr std::int32_t kLastDay = days::DayNumber(kLastYear, 12, 31);
 

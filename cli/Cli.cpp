@@ -23,8 +23,6 @@ namespace holidaycal::cli {
 namespace {
 
 constexpr const char* kVersion = "holidaycal " HOLIDAYCAL_VERSION;
-constexpr std::int32_t kFirstYear = 1;
-constexpr std::int32_t kLastYear = 9999;
 
 constexpr const char* kExamples = R"(Examples:
   holidaycal 2026 -c DK                  Denmark's holidays of 2026 by today's law, one a line
@@ -176,12 +174,6 @@ void FillCalendar(TStdDato& calendar, const TListing& listing, std::int32_t year
     calendar.SetYear(year);
 }
 
-TExportRecord RecordOf(const TStdDato& calendar, const THoliDay& h)
-{
-    return {calendar.Country(), h.Date(), h.NativeName(), h.EnglishName(), calendar.Rules(),
-        h.Region()};
-}
-
 // The region as the calendar will take it, checked before anything is written: the calendar's
 // own message for one it cannot apply.
 void CheckRegion(const TListing& listing)
@@ -247,7 +239,7 @@ std::vector<TExportRecord> NextHolidays(const TListing& listing, TDateTime from)
         std::vector<TExportRecord> records;
         for (const THoliDay& h : calendar) {
             if (h.Date() == *first)
-                records.push_back(RecordOf(calendar, h));
+                records.push_back(ExportRecordOf(calendar, h));
         }
         return records;
     }
@@ -419,13 +411,9 @@ int RunWorkingDays(std::ostream& out, TWorkCalendar& calendar, TExportFormat for
 
 std::string CalendarName(const TListing& listing, const TYearRange& years)
 {
-    std::string name = "Holidays " + std::string(CountryNames[listing.Country]) + " ";
-    if (const TRegion* region = FindRegion(listing.Country, listing.Region))
-        name += std::string(region->Code) + " ";
-    name += std::to_string(years.From);
-    if (years.To != years.From)
-        name += "-" + std::to_string(years.To);
-    return name;
+    const TRegion* region = FindRegion(listing.Country, listing.Region);
+    return ExportName(listing.Country, region != nullptr ? region->Code : std::string_view {},
+        years.From, years.To);
 }
 
 // A message on one line whatever the arguments it quotes hold: control characters (C1 among
@@ -464,15 +452,7 @@ std::string OneLine(std::string_view message)
 
 TEnvironment CurrentEnvironment()
 {
-    std::string locale;
-    for (const char* name : {"LC_ALL", "LC_TIME", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (value != nullptr && *value != '\0') {
-            locale = value;
-            break;
-        }
-    }
-    return {std::trunc(LocalNow()), locale};
+    return {std::trunc(LocalNow()), LocaleFromEnvironment()};
 }
 
 int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
@@ -508,9 +488,15 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
         app.add_flag("--regions", listRegions, "list the country's regions and their codes");
     bool sundays = false;
     app.add_flag("--sundays", sundays, "add an entry for every Sunday");
-    std::string formatName = "text";
-    app.add_option("--format", formatName, "text, csv, json or ics (default: text)")
-        ->check(CLI::IsMember({"text", "csv", "json", "ics"}));
+    std::string formatName(ExportFormatName(TExportFormat::Text));
+    std::vector<std::string> formatNames;
+    std::string formatHelp;
+    for (const std::string_view name : ExportFormatNames()) {
+        formatHelp += (formatHelp.empty() ? "" : ", ") + std::string(name);
+        formatNames.emplace_back(name);
+    }
+    app.add_option("--format", formatName, formatHelp + " (default: " + formatName + ")")
+        ->check(CLI::IsMember(formatNames));
     std::string outputPath;
     auto* output = app.add_option(
         "-o,--output", outputPath, "write to FILE, completely or not at all; - is standard output");
@@ -667,7 +653,7 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
                 for (std::int32_t year = range.From; year <= range.To && stream; ++year) {
                     FillCalendar(calendar, listing, year);
                     for (const THoliDay& h : calendar)
-                        writer.Write(RecordOf(calendar, h));
+                        writer.Write(ExportRecordOf(calendar, h));
                 }
                 writer.Finish();
             };

@@ -2,8 +2,6 @@
 
 #include "ExportFileCalls.h"
 
-#include <holidaycal/FormatSettings.h>
-
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -38,7 +36,7 @@ constexpr std::string_view kEditionNames[] = {"fixed", "law"};
 TSplitDate CheckedDay(TDateTime date)
 {
     const TSplitDate split = SplitDate(date);
-    if (split.Year == 0 || split.Year > 9999)
+    if (split.Year < kFirstYear || split.Year > kLastYear)
         throw EConvertError(kBadEncode);
     return split;
 }
@@ -239,11 +237,12 @@ struct TIcalComponent
 class TExportWriter::TImpl
 {
 public:
-    TImpl(
-        std::ostream& out, TExportFormat format, TLanguage language, std::string_view calendarName)
+    TImpl(std::ostream& out, TExportFormat format, TLanguage language,
+        std::string_view calendarName, const TFormatSettings& dates)
         : FOut(out)
         , FFormat(format)
         , FLanguage(language)
+        , FDates(dates)
     {
         switch (FFormat) {
         case TExportFormat::Text:
@@ -263,8 +262,7 @@ public:
         const TSplitDate date = CheckedDay(record.Date);
         switch (FFormat) {
         case TExportFormat::Text: {
-            const TFormatSettings& settings = FormatSettings();
-            FOut << FormatDate(record.Date, settings.LongDateFormat, settings.Locale) << ' '
+            FOut << FormatDate(record.Date, FDates.LongDateFormat, FDates.Locale) << ' '
                  << CleanText(NameOf(record, FLanguage), TControls::Text) << '\n';
             break;
         }
@@ -341,7 +339,7 @@ private:
         icalcomponent_add_property(e, DateProperty(ICAL_DTSTART_PROPERTY, ICAL_DATE_VALUE, day));
         // The day after the start's own day, however the record's time of day rounds.
         const TSplitDate next = SplitDate(ComposeDate(date.Year, date.Month, date.Day) + 1);
-        if (next.Year > 9999) {
+        if (next.Year > kLastYear) {
             // The next day has a five-digit year, which iCalendar cannot write: a day's length
             // says the same.
             icalcomponent_add_property(
@@ -364,14 +362,15 @@ private:
     std::ostream& FOut;
     TExportFormat FFormat;
     TLanguage FLanguage;
+    TFormatSettings FDates;
     std::size_t FCount = 0;
     bool FFinished = false;
     std::string FCalendarEnd;
 };
 
-TExportWriter::TExportWriter(
-    std::ostream& out, TExportFormat format, TLanguage language, std::string_view calendarName)
-    : FImpl(std::make_unique<TImpl>(out, format, language, calendarName))
+TExportWriter::TExportWriter(std::ostream& out, TExportFormat format, TLanguage language,
+    std::string_view calendarName, const TFormatSettings& dates)
+    : FImpl(std::make_unique<TImpl>(out, format, language, calendarName, dates))
 { }
 
 TExportWriter::~TExportWriter() = default;
@@ -387,9 +386,10 @@ void TExportWriter::Finish()
 }
 
 void Export(std::ostream& out, TExportFormat format, TLanguage language,
-    std::span<const TExportRecord> records, std::string_view calendarName)
+    std::span<const TExportRecord> records, std::string_view calendarName,
+    const TFormatSettings& dates)
 {
-    TExportWriter writer(out, format, language, calendarName);
+    TExportWriter writer(out, format, language, calendarName, dates);
     for (const TExportRecord& record : records)
         writer.Write(record);
     writer.Finish();
@@ -404,10 +404,21 @@ std::optional<TExportFormat> ExportFormatFromName(std::string_view name)
     return std::nullopt;
 }
 
+std::span<const std::string_view> ExportFormatNames()
+{
+    return kFormatNames;
+}
+
 std::string_view ExportFormatName(TExportFormat format)
 {
     const auto index = static_cast<std::size_t>(format);
     return index < std::size(kFormatNames) ? kFormatNames[index] : std::string_view {};
+}
+
+TExportRecord ExportRecordOf(const TStdDato& calendar, const THoliDay& holiday)
+{
+    return {calendar.Country(), holiday.Date(), holiday.NativeName(), holiday.EnglishName(),
+        calendar.Rules(), holiday.Region()};
 }
 
 std::vector<TExportRecord> ExportRecordsOf(const TStdDato& calendar)
@@ -415,9 +426,26 @@ std::vector<TExportRecord> ExportRecordsOf(const TStdDato& calendar)
     std::vector<TExportRecord> records;
     records.reserve(static_cast<std::size_t>(calendar.Count()));
     for (const THoliDay& h : calendar)
-        records.push_back({calendar.Country(), h.Date(), h.NativeName(), h.EnglishName(),
-            calendar.Rules(), h.Region()});
+        records.push_back(ExportRecordOf(calendar, h));
     return records;
+}
+
+std::string ExportName(TCountryLocale country, std::string_view region, int fromYear, int toYear)
+{
+    // Appended piece by piece: g++ 12 sees a false overlap in "-" + std::to_string(...).
+    std::string name = "Holidays ";
+    name += CountryNames[country];
+    name += ' ';
+    if (!region.empty()) {
+        name += region;
+        name += ' ';
+    }
+    name += std::to_string(fromYear);
+    if (toYear != fromYear) {
+        name += '-';
+        name += std::to_string(toYear);
+    }
+    return name;
 }
 
 std::size_t Utf8SequenceLength(std::string_view text) noexcept

@@ -445,7 +445,8 @@ void TMainForm::WarmUp()
     // Nothing here may fail where the user would see it: a year and country that always work.
     const std::int32_t year = ui->SpinEdit1->Value();
     const int item = ui->ComboBox1->currentIndex();
-    const auto calendar = holidays::BuildCalendar(year >= 1 && year <= 9999 ? year : 2012,
+    const auto calendar = holidays::BuildCalendar(
+        year >= holidaycal::kFirstYear && year <= holidaycal::kLastYear ? year : 2012,
         item >= 0 ? static_cast<TCountryLocale>(ui->ComboBox1->ObjectAt(item))
                   : TCountryLocale::Denmark);
     QListWidget probe;
@@ -538,10 +539,8 @@ bool TMainForm::SaveAs(const QString& path, TExportFormat format)
         const auto language = FListed->Command == TListCommand::English
             ? holidaycal::TLanguage::hdEnglish
             : holidaycal::TLanguage::hdNative;
-        const std::string name = "Holidays "
-            + std::string(holidaycal::CountryNames[FListed->Country]) + " "
-            + (FListed->Region.empty() ? "" : FListed->Region + " ")
-            + std::to_string(FListed->Year);
+        const std::string name =
+            holidaycal::ExportName(FListed->Country, FListed->Region, FListed->Year, FListed->Year);
         holidaycal::WriteFileAtomically(QFile::encodeName(path).toStdString(),
             [&](std::ostream& out) { holidaycal::Export(out, format, language, records, name); });
         saved = true;

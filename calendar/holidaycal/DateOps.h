@@ -5,6 +5,10 @@
 
 namespace holidaycal {
 
+// The years the calendar deals in: every date from 0001-01-01 to 9999-12-31.
+inline constexpr int kFirstYear = 1;
+inline constexpr int kLastYear = 9999;
+
 // Threads: every function here may run on several threads at once.
 
 // Days since 1899-12-30 in the whole part, time of day in the fraction. For a negative value the

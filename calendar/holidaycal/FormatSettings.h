@@ -35,6 +35,10 @@ struct TFormatSettings
 // else LANG; "C" and "POSIX" count as en_US). Writes show in the next DateAsStr.
 TFormatSettings& FormatSettings();
 
+// The user's POSIX locale as the environment names it: LC_ALL, else LC_TIME, else LANG, the
+// first that is set and not empty; "C" when none is.
+std::string LocaleFromEnvironment();
+
 // The user's locale as an ICU id: "de_DE.UTF-8@euro" gives "de_DE"; one ForLocale would reject,
 // or one ICU has no data for ("xx_YY", which would format by ICU's root patterns), gives "en_US".
 std::string UserLocaleId();

@@ -5,6 +5,7 @@
 // Threads: a TExportWriter belongs to one thread; the free functions may run on several at once.
 
 #include <holidaycal/DateOps.h>
+#include <holidaycal/FormatSettings.h>
 #include <holidaycal/Holidays.h>
 #include <holidaycal/StdDato.h>
 
@@ -38,9 +39,18 @@ enum class TExportFormat : std::uint8_t { Text, Csv, Json, ICalendar };
 // "text", "csv", "json", "ics" and back; empty for another name. Names are lower case.
 std::optional<TExportFormat> ExportFormatFromName(std::string_view name);
 std::string_view ExportFormatName(TExportFormat format);
+// Every format's name, in the enumeration's order: the one list front ends offer.
+std::span<const std::string_view> ExportFormatNames();
 
+// One record of a calendar's list as it is exported; the one conversion the command line, the
+// window and the benchmarks share.
+TExportRecord ExportRecordOf(const TStdDato& calendar, const THoliDay& holiday);
 // The records of a calendar's list, in list order, Sunday entries included.
 std::vector<TExportRecord> ExportRecordsOf(const TStdDato& calendar);
+
+// The name of an export of a country's (and a region's) holidays of some years, as calendar
+// programs show it: "Holidays Germany 2026", "Holidays Germany DE-BY 2025-2027".
+std::string ExportName(TCountryLocale country, std::string_view region, int fromYear, int toYear);
 
 // A failure to write an export: the message names the file and the reason.
 class EExportError : public Exception
@@ -54,22 +64,25 @@ public:
 // carry (Text keeps only the tab and also replaces C1 controls, which a terminal would obey; CSV
 // keeps tab, CR and LF inside quotes; JSON escapes them all; iCalendar keeps the tab, writes a
 // line break as "\n" and CR LF or a lone CR as one line break).
-// Text: one line per record, the long date of FormatSettings(), a blank and the name. CSV (RFC
-// 4180): header "date,country,region,native,english", ISO dates, the region empty for a national
-// record, CRLF line ends, fields quoted where needed. JSON: one array of objects with the keys
-// "date", "country", "region" (null for a national record), "native" and "english".
-// iCalendar (RFC 5545): one all-day, transparent VEVENT per record in the category "Holidays",
-// and a regional one in its region's too ("Holidays,DE-BY"); its UID is the same whenever the
-// same holiday (date, country, region, edition, native name) is exported again; DTSTAMP is the
-// holiday's own date, so the same records give the same bytes; lines end in CRLF and are folded
-// at 75 octets, never inside a character. Text lines and iCalendar summaries
-// show the name of `language`; CSV and JSON carry both names.
+// Text: one line per record, the long date of the writer's date settings, a blank and the name. CSV
+// (RFC 4180): header "date,country,region,native,english", ISO dates, the region empty for a
+// national record, CRLF line ends, fields quoted where needed. JSON: one array of objects with the
+// keys "date", "country", "region" (null for a national record), "native" and "english". iCalendar
+// (RFC 5545): one all-day, transparent VEVENT per record in the category "Holidays", and a regional
+// one in its region's too ("Holidays,DE-BY"); its UID is the same whenever the same holiday (date,
+// country, region, edition, native name) is exported again; DTSTAMP is the holiday's own date, so
+// the same records give the same bytes; lines end in CRLF and are folded at 75 octets, never inside
+// a character. Text lines and iCalendar summaries show the name of `language`; CSV and JSON carry
+// both names.
 class TExportWriter
 {
 public:
     // `calendarName` names the iCalendar calendar (X-WR-CALNAME); the other formats ignore it.
+    // `dates` gives the text lines their long dates (a copy is kept, so the bytes depend only on
+    // what the caller gave); by default the process-wide settings as they are now.
     TExportWriter(std::ostream& out, TExportFormat format, TLanguage language,
-        std::string_view calendarName = "Holidays");
+        std::string_view calendarName = "Holidays",
+        const TFormatSettings& dates = FormatSettings());
     ~TExportWriter();
     TExportWriter(const TExportWriter&) = delete;
     TExportWriter& operator=(const TExportWriter&) = delete;
@@ -86,7 +99,8 @@ private:
 
 // Every record through one writer, finished.
 void Export(std::ostream& out, TExportFormat format, TLanguage language,
-    std::span<const TExportRecord> records, std::string_view calendarName = "Holidays");
+    std::span<const TExportRecord> records, std::string_view calendarName = "Holidays",
+    const TFormatSettings& dates = FormatSettings());
 
 // The length of the well-formed UTF-8 sequence that starts `text`: 1 to 4, or 0 where `text` is
 // empty or starts with a byte that begins no well-formed sequence (overlong forms, surrogates and

@@ -92,6 +92,33 @@ TEST(Export, WritesTheWindowsLinesAsText)
     FormatSettings() = saved;
 }
 
+// The bytes depend on what the caller gives, not on the process-wide settings of the moment.
+TEST(Export, TakesItsDateTextFromTheCaller)
+{
+    const TFormatSettings saved = FormatSettings();
+    FormatSettings() = TFormatSettings::ForLocale("en_US");
+    std::ostringstream out;
+    Export(out, TExportFormat::Text, TLanguage::hdEnglish, std::span(kFixture).first(1), "x",
+        TFormatSettings::ForLocale("de_DE"));
+    EXPECT_EQ(out.str(), "Montag, 18. Januar 2021 Say \"hi\"\n");
+    std::ostringstream later;
+    TExportWriter writer(later, TExportFormat::Text, TLanguage::hdEnglish); // today's settings...
+    FormatSettings() = TFormatSettings::ForLocale("da_DK"); // ...are kept, not read again
+    writer.Write(kFixture[0]);
+    writer.Finish();
+    EXPECT_EQ(later.str(), "Monday, January 18, 2021 Say \"hi\"\n");
+    FormatSettings() = saved;
+}
+
+TEST(Export, NamesAnExport)
+{
+    EXPECT_EQ(ExportName(TCountryLocale::Germany, "", 2026, 2026), "Holidays Germany 2026");
+    EXPECT_EQ(ExportName(TCountryLocale::Germany, "DE-BY", 2025, 2027),
+        "Holidays Germany DE-BY 2025-2027");
+    EXPECT_EQ(ExportName(TCountryLocale::USA, "", 1, 9999), "Holidays USA 1-9999");
+    EXPECT_THAT(ExportFormatNames(), ElementsAre("text", "csv", "json", "ics"));
+}
+
 struct TEvent
 {
     std::string Uid, Summary, Start, End, Duration;

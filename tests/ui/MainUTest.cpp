@@ -653,8 +653,7 @@ protected:
         const auto calendar = BuildCalendar(year, country, rules);
         std::ostringstream out;
         holidaycal::Export(out, format, language, holidaycal::ExportRecordsOf(*calendar),
-            "Holidays " + std::string(holidaycal::CountryNames[country]) + " "
-                + std::to_string(year));
+            holidaycal::ExportName(country, {}, year, year));
         return out.str();
     }
 

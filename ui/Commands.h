@@ -1,7 +1,9 @@
 #pragma once
 
 // The window's command logic, free of any toolkit so that it can be tested and fuzzed without a
-// display. The window feeds it what its controls hold and shows what it hands back.
+// display. The window feeds it what its controls hold and shows what it hands back. It is the
+// window's alone: what the command line needs as well (calendars, regions, export records and
+// names) lives in the libraries below both.
 
 #include <holidaycal/StdDato.h>
 

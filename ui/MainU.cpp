@@ -1,6 +1,8 @@
 #include "MainU.h"
 
 #include "Application.h"
+#include "DesignedLayout.h"
+#include "WarmUp.h"
 #include "ui_MainU.h"
 
 #include <holidaycal/DateOps.h>
@@ -15,18 +17,12 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMetaObject>
 #include <QResizeEvent>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
-#include <QStyleOptionSpinBox>
-#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <exception>
@@ -43,16 +39,6 @@ TMainForm* MainForm = nullptr;
 
 namespace {
 
-// The layout is designed for Tahoma at 11 pixels, whose text height is 13.
-constexpr int kDesignTextHeight = 13;
-constexpr int kDesignWidth = 418;
-constexpr int kDesignHeight = 281;
-constexpr int kListLeft = 136;
-constexpr int kColumnRight = 113; // the country box's right edge, the left column's widest
-constexpr int kColumnBottomMargin = 8;
-constexpr int kMinimumListWidth = 100;
-constexpr int kItemHeight = 13;
-
 // clang-format off
 struct TSaveFilter
 {
@@ -68,87 +54,12 @@ constexpr TSaveFilter kSaveFilters[] = {
 };
 // clang-format on
 
-// Rows of one fixed height, like a list box with a set item height; each row as wide as its
-// text, so the horizontal range reaches the end of the widest line.
-class TFixedRowHeight : public QStyledItemDelegate
-{
-public:
-    TFixedRowHeight(int height, QObject* parent)
-        : QStyledItemDelegate(parent)
-        , FHeight(height)
-    { }
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), FHeight};
-    }
-
-private:
-    int FHeight;
-};
-
 // A top-level QWidget reads as a "filler" to assistive technology; the form is a window.
 QAccessibleInterface* WindowAccessible(const QString& className, QObject* object)
 {
     if (className != QLatin1String(TMainForm::staticMetaObject.className()))
         return nullptr;
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-}
-
-// Whether a control of `size` shows its content whole under its running style, and if not, the
-// size the style asks for it.
-// `measuredItems`: how many of a combo box's first items its text must fit; all when negative.
-std::optional<QSize> GrowthFor(const QWidget& widget, QSize size, int measuredItems = -1)
-{
-    const QStyle& style = *widget.style();
-    const QFontMetrics metrics(widget.font());
-    QSize content;
-    QSize hint = widget.sizeHint();
-    QRect field;
-    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&widget)) {
-        QStyleOptionSpinBox option;
-        option.initFrom(spin);
-        option.rect = QRect(QPoint(), size);
-        option.subControls = QStyle::SC_All;
-        option.frame = spin->hasFrame();
-        option.buttonSymbols = spin->buttonSymbols();
-        option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-        field =
-            style.subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, spin);
-        // Five digits, the line edit's margins of 2 pixels a side and the cursor.
-        content = {metrics.horizontalAdvance(QStringLiteral("00000")) + 5, metrics.height()};
-        hint = style.sizeFromContents(QStyle::CT_SpinBox, &option, content, spin);
-    } else if (const auto* combo = qobject_cast<const QComboBox*>(&widget)) {
-        QStyleOptionComboBox option;
-        option.initFrom(combo);
-        option.rect = QRect(QPoint(), size);
-        option.frame = combo->hasFrame();
-        option.editable = combo->isEditable();
-        field =
-            style.subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
-        int widest = 0;
-        const int measured =
-            measuredItems < 0 ? combo->count() : std::min(measuredItems, combo->count());
-        for (int i = 0; i < measured; ++i)
-            widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)));
-        content = {widest + 2, metrics.height()}; // the label is drawn 1 pixel in on each side
-    } else if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.rect = QRect(QPoint(), size);
-        option.text = button->text();
-        const bool check = qobject_cast<const QCheckBox*>(button) != nullptr;
-        field = style.subElementRect(
-            check ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &option, button);
-        content = {metrics.horizontalAdvance(button->text()), metrics.height()};
-    } else {
-        return std::nullopt;
-    }
-    if (field.width() >= content.width() && field.height() >= content.height())
-        return std::nullopt;
-    return QSize(
-        field.width() >= content.width() ? size.width() : std::max(size.width(), hint.width()),
-        field.height() >= content.height() ? size.height()
-                                           : std::max(size.height(), hint.height()));
 }
 
 // Runs after a command whether or not it succeeded; after a failure the year box is ready for a
@@ -181,52 +92,6 @@ bool IsEnter(const QEvent* event)
     const int key = static_cast<const QKeyEvent*>(event)->key();
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
-
-// The first sign that the user is about to work in `window`: the pointer enters it, or a key,
-// button or touch goes to one of its widgets.
-bool IsReachingIn(const QObject* watched, const QEvent* event, const QWidget& window)
-{
-    switch (event->type()) {
-    case QEvent::Enter:
-    case QEvent::KeyPress:
-    case QEvent::MouseButtonPress:
-    case QEvent::TouchBegin:
-        break;
-    default:
-        return false;
-    }
-    return watched->isWidgetType() && static_cast<const QWidget*>(watched)->window() == &window;
-}
-
-// Watches the whole application until the user first reaches into `window`, then runs `reached`
-// once, queued so that the event itself is handled first (a click still follows it), and goes.
-class TReachWatch final : public QObject
-{
-public:
-    TReachWatch(QWidget& window, std::function<void()> reached)
-        : QObject(&window)
-        , FWindow(window)
-        , FReached(std::move(reached))
-    {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (FReached && IsReachingIn(watched, event, FWindow)) {
-            qApp->removeEventFilter(this);
-            QMetaObject::invokeMethod(&FWindow, Guarded(std::move(FReached)), Qt::QueuedConnection);
-            FReached = nullptr;
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    QWidget& FWindow;
-    std::function<void()> FReached;
-};
 
 } // namespace
 
@@ -312,28 +177,13 @@ void TMainForm::ScaleLayout()
 // and the list to its right, moves by as much.
 void TMainForm::FitToStyle()
 {
-    QList<QWidget*> column = FDesigned.keys();
-    std::sort(column.begin(), column.end(),
-        [this](QWidget* a, QWidget* b) { return FDesigned[a].top() < FDesigned[b].top(); });
-    int down = 0;
-    int right = 0;
-    int bottom = 0;
-    for (QWidget* widget : column) {
-        const QRect designed = FDesigned[widget].translated(0, down);
-        QSize size = designed.size();
-        if (auto* label = qobject_cast<QLabel*>(widget)) // sized to its caption
-            size.setWidth(std::max(size.width(), label->sizeHint().width()));
-        // The region box is sized to "(whole country)" and elides longer names, which its list
-        // shows whole: a long territory name must not push the holiday list aside.
-        else if (const auto grown = GrowthFor(*widget, size, widget == ui->cmbRegion ? 1 : -1))
-            size = *grown;
-        widget->setGeometry(QRect(designed.topLeft(), size));
-        down += size.height() - designed.height();
-        right = std::max(right, designed.left() + size.width());
-        bottom = std::max(bottom, designed.top() + size.height());
-    }
-    FListLeft = Scaled(kListLeft) + std::max(0, right - Scaled(kColumnRight));
-    setMinimumSize(FListLeft + Scaled(kMinimumListWidth), bottom + Scaled(kColumnBottomMargin));
+    // The region box is sized to "(whole country)" and elides longer names, which its list shows
+    // whole: a long territory name must not push the holiday list aside.
+    const TColumnExtent column = FitColumn(
+        FDesigned, [this](const QWidget& widget) { return &widget == ui->cmbRegion ? 1 : -1; });
+    FListLeft = Scaled(kListLeft) + std::max(0, column.Right - Scaled(kColumnRight));
+    setMinimumSize(
+        FListLeft + Scaled(kMinimumListWidth), column.Bottom + Scaled(kColumnBottomMargin));
     ui->ListBox1->setGeometry(FListLeft, 0, std::max(0, width() - FListLeft), height());
 }
 
@@ -358,7 +208,7 @@ void TMainForm::paintEvent(QPaintEvent* event)
     if (underMouse())
         QMetaObject::invokeMethod(this, Guarded([this] { WarmUp(); }), Qt::QueuedConnection);
     else
-        new TReachWatch(*this, [this] { WarmUp(); });
+        WhenUserReachesIn(*this, [this] { WarmUp(); });
 }
 
 void TMainForm::changeEvent(QEvent* event)
@@ -440,26 +290,13 @@ std::string TMainForm::ChosenRegion() const
 void TMainForm::WarmUp()
 {
     FWarmedUp = true;
-    // A command run once off screen, into a list like the window's, drawn into an image: the
-    // calendar, the date formatter, the list's items and their drawing are all ready then.
     // Nothing here may fail where the user would see it: a year and country that always work.
     const std::int32_t year = ui->SpinEdit1->Value();
     const int item = ui->ComboBox1->currentIndex();
-    const auto calendar = holidays::BuildCalendar(
+    WarmUpListing(*ui->ListBox1, Scaled(kItemHeight),
         year >= holidaycal::kFirstYear && year <= holidaycal::kLastYear ? year : 2012,
         item >= 0 ? static_cast<TCountryLocale>(ui->ComboBox1->ObjectAt(item))
                   : TCountryLocale::Denmark);
-    QListWidget probe;
-    probe.setFont(ui->ListBox1->font());
-    probe.setTextElideMode(ui->ListBox1->textElideMode());
-    probe.setItemDelegate(new TFixedRowHeight(Scaled(kItemHeight), &probe));
-    ListHolidays(TListCommand::List, *calendar,
-        [&](const std::string& line) { probe.addItem(QString::fromStdString(line)); });
-    // Every other letter the seven countries' names use, for the glyph cache.
-    probe.addItem(QStringLiteral("ÄÅÆÖØÜßàâäåæçéèêëîïôöøùûüÿ"));
-    probe.resize(ui->ListBox1->size());
-    QImage image(probe.size(), QImage::Format_ARGB32_Premultiplied);
-    probe.render(&image);
 }
 
 std::unique_ptr<TStdDato> TMainForm::BuildCalendar()
@@ -578,23 +415,22 @@ void TMainForm::ShowListMenu(const QPoint& position)
     if (FListMenu == nullptr) {
         FListMenu = new QMenu(this);
         FListMenu->setObjectName(QStringLiteral("ListMenu"));
-        QAction* copy =
+        FCopyAction =
             FListMenu->addAction(QStringLiteral("Copy"), this, [this] { CopySelection(); });
-        copy->setObjectName(QStringLiteral("actCopy"));
-        copy->setShortcut(QKeySequence::Copy);
-        QAction* all = FListMenu->addAction(
+        FCopyAction->setObjectName(QStringLiteral("actCopy"));
+        FCopyAction->setShortcut(QKeySequence::Copy);
+        FSelectAllAction = FListMenu->addAction(
             QStringLiteral("Select All"), ui->ListBox1, &QAbstractItemView::selectAll);
-        all->setObjectName(QStringLiteral("actSelectAll"));
-        all->setShortcut(QKeySequence::SelectAll);
+        FSelectAllAction->setObjectName(QStringLiteral("actSelectAll"));
+        FSelectAllAction->setShortcut(QKeySequence::SelectAll);
         FListMenu->addSeparator();
-        QAction* save = FListMenu->addAction(
+        FSaveAsAction = FListMenu->addAction(
             QStringLiteral("Save as…"), this, Guarded([this] { SaveAsDialog(); }));
-        save->setObjectName(QStringLiteral("actSaveAs"));
+        FSaveAsAction->setObjectName(QStringLiteral("actSaveAs"));
     }
-    const QList<QAction*> actions = FListMenu->actions();
-    actions[0]->setEnabled(!ui->ListBox1->selectedItems().isEmpty());
-    actions[1]->setEnabled(ui->ListBox1->count() > 0);
-    actions.back()->setEnabled(FListed.has_value());
+    FCopyAction->setEnabled(!ui->ListBox1->selectedItems().isEmpty());
+    FSelectAllAction->setEnabled(ui->ListBox1->count() > 0);
+    FSaveAsAction->setEnabled(FListed.has_value());
     FListMenu->popup(ui->ListBox1->viewport()->mapToGlobal(position));
 }
 

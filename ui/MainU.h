@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QMenu;
 
 namespace Ui {
@@ -96,7 +97,10 @@ private:
     QHash<QWidget*, QRect> FDesigned; // the left column's scaled design, before any growth
     TListCommand FLastCommand = TListCommand::List;
     std::optional<TListing> FListed;
-    QMenu* FListMenu = nullptr;
+    QMenu* FListMenu = nullptr; // made on first use, with its actions
+    QAction* FCopyAction = nullptr;
+    QAction* FSelectAllAction = nullptr;
+    QAction* FSaveAsAction = nullptr;
     bool FWatching = false;
     bool FWarmedUp = false;
 };

@@ -12,10 +12,8 @@
 namespace holidaycal {
 namespace {
 
-constexpr std::int64_t kMsPerDay = 86'400'000;
+using days::kMsPerDay;
 constexpr std::int64_t kMsPerHour = 3'600'000;
-// Day count of 1899-12-30 when 0001-01-01 is day 1.
-constexpr std::int64_t kDateDelta = 693'594;
 
 constexpr int DaysInMonth(std::int64_t year, int month)
 {
@@ -39,56 +37,29 @@ constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
     return (a - FloorMod(a, b)) / b;
 }
 
-// A value as the day it denotes (0001-01-01 = 1) and milliseconds into that day.
-struct TTimeStamp
+// The values the date operations take: a timestamp's day count (0001-01-01 = 1) must fit 32 bits.
+constexpr bool FitsDayCount(std::int64_t dayNumber)
 {
-    std::int64_t Day;
-    std::int64_t Ms;
-};
-
-constexpr bool FitsDayCount(std::int64_t day)
-{
-    return day >= std::numeric_limits<std::int32_t>::min()
-        && day <= std::numeric_limits<std::int32_t>::max();
+    const std::int64_t count = dayNumber + days::kDayCountOfDayZero;
+    return count >= std::numeric_limits<std::int32_t>::min()
+        && count <= std::numeric_limits<std::int32_t>::max();
 }
 
-// To the nearest integer, ties to even. Inline arithmetic: without SSE4.1 std::nearbyint is a
-// library call, and this runs for every date operation. 0 <= x < 2^52.
-std::int64_t RoundHalfEven(double x)
+// The day number and time of day of a value; empty where SplitDateTime is, and for values whose
+// day count does not fit 32 bits.
+std::optional<days::TDayAndTime> ToTimeStamp(TDateTime value)
 {
-    auto whole = static_cast<std::int64_t>(x);
-    const double fraction = x - static_cast<double>(whole);
-    if (fraction > 0.5 || (fraction == 0.5 && whole % 2 != 0))
-        ++whole;
-    return whole;
-}
-
-// The day is the whole part toward zero and the time of day |fraction|, rounded to the
-// millisecond; a time that rounds to 24:00 is the next day at 00:00. Empty for NaN, infinities
-// and values whose day count does not fit 32 bits.
-std::optional<TTimeStamp> ToTimeStamp(TDateTime value)
-{
-    // Also false for NaN; keeps the conversion below defined.
-    if (!(std::fabs(value) < 0x1p32))
+    const auto stamp = days::SplitDateTime(value);
+    if (!stamp || !FitsDayCount(stamp->Day))
         return std::nullopt;
-    const auto whole = static_cast<std::int64_t>(value); // toward zero
-    std::int64_t day = kDateDelta + whole;
-    std::int64_t ms = RoundHalfEven(
-        std::fabs(value - static_cast<double>(whole)) * static_cast<double>(kMsPerDay));
-    if (ms == kMsPerDay) {
-        ++day;
-        ms = 0;
-    }
-    if (!FitsDayCount(day))
-        return std::nullopt;
-    return TTimeStamp {day, ms};
+    return stamp;
 }
 
-TDateTime FromTimeStamp(std::int64_t day, std::int64_t ms)
+TDateTime FromTimeStamp(std::int64_t dayNumber, std::int64_t ms)
 {
-    const auto days = static_cast<double>(day - kDateDelta);
+    const auto day = static_cast<double>(dayNumber);
     const double fraction = static_cast<double>(ms) / static_cast<double>(kMsPerDay);
-    return days >= 0 ? days + fraction : days - fraction;
+    return day >= 0 ? day + fraction : day - fraction;
 }
 
 [[noreturn]] void ThrowBadEncode()
@@ -96,13 +67,14 @@ TDateTime FromTimeStamp(std::int64_t day, std::int64_t ms)
     throw EConvertError(kBadEncode);
 }
 
-[[noreturn]] void ThrowBadTimeStamp(std::int64_t day, std::int64_t ms)
+// Names the timestamp as its day count (0001-01-01 = 1) and milliseconds.
+[[noreturn]] void ThrowBadTimeStamp(std::int64_t dayNumber, std::int64_t ms)
 {
-    throw EConvertError(
-        "'" + std::to_string(day) + "." + std::to_string(ms) + "' is not a valid timestamp");
+    throw EConvertError("'" + std::to_string(dayNumber + days::kDayCountOfDayZero) + "."
+        + std::to_string(ms) + "' is not a valid timestamp");
 }
 
-std::optional<std::int64_t> DayCount(TDateTime value)
+std::optional<std::int64_t> DayNumberOf(TDateTime value)
 {
     const auto stamp = ToTimeStamp(value);
     if (!stamp)
@@ -110,28 +82,16 @@ std::optional<std::int64_t> DayCount(TDateTime value)
     return stamp->Day;
 }
 
-// The Gregorian date of a day count (0001-01-01 = 1); (0, 0, 0) below 1 or past year 65535.
-TSplitDate SplitDay(std::int64_t day)
+// The Gregorian date of a day number; (0, 0, 0) before 0001-01-01 or past year 65535.
+TSplitDate SplitDay(std::int64_t dayNumber)
 {
-    if (day <= 0)
+    if (dayNumber < days::kDayNumberOfYearOne)
         return {0, 0, 0};
-    // Days since 0000-03-01, so that the leap day ends each 4/100/400-year cycle
-    // (H. Hinnant, "chrono-Compatible Low-Level Date Algorithms"). Positive here.
-    const std::int64_t z = day + 305;
-    const std::int64_t era = z / 146'097;
-    const std::int64_t dayOfEra = z - era * 146'097; // [0, 146096]
-    const std::int64_t yearOfEra =
-        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36'524 - dayOfEra / 146'096) / 365; // [0, 399]
-    const std::int64_t dayOfYear =
-        dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100); // [0, 365]
-    const std::int64_t shiftedMonth = (5 * dayOfYear + 2) / 153; // [0, 11], March = 0
-    const std::int64_t dayOfMonth = dayOfYear - (153 * shiftedMonth + 2) / 5 + 1;
-    const std::int64_t month = shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9;
-    const std::int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
-    if (year > std::numeric_limits<std::uint16_t>::max())
+    const days::TCivilDate date = days::CivilDate(dayNumber);
+    if (date.Year > std::numeric_limits<std::uint16_t>::max())
         return {0, 0, 0};
-    return {static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
-        static_cast<std::uint16_t>(dayOfMonth)};
+    return {static_cast<std::uint16_t>(date.Year), static_cast<std::uint16_t>(date.Month),
+        static_cast<std::uint16_t>(date.Day)};
 }
 
 // Whole-day values, which ComposeDate and the weekday searches produce, move by whole days.
@@ -151,20 +111,20 @@ TDateTime ComposeDate(std::uint16_t year, std::uint16_t month, std::uint16_t day
 
 TSplitDate SplitDate(TDateTime value)
 {
-    const auto day = DayCount(value);
+    const auto day = DayNumberOf(value);
     return day ? SplitDay(*day) : TSplitDate {0, 0, 0};
 }
 
 std::uint16_t WeekdaySundayFirst(TDateTime value)
 {
-    const auto day = DayCount(value);
-    return day ? static_cast<std::uint16_t>(FloorMod(*day, 7) + 1) : 0;
+    const auto day = DayNumberOf(value);
+    return day ? static_cast<std::uint16_t>(days::IsoWeekday(*day) % 7 + 1) : 0;
 }
 
 std::uint16_t WeekdayIso(TDateTime value)
 {
-    const auto day = DayCount(value);
-    return day ? static_cast<std::uint16_t>(FloorMod(*day - 1, 7) + 1) : 0;
+    const auto day = DayNumberOf(value);
+    return day ? static_cast<std::uint16_t>(days::IsoWeekday(*day)) : 0;
 }
 
 TDateTime ShiftHours(TDateTime value, std::int64_t hours)
@@ -172,7 +132,7 @@ TDateTime ShiftHours(TDateTime value, std::int64_t hours)
     const auto stamp = ToTimeStamp(value);
     if (!stamp)
         ThrowBadEncode();
-    if (stamp->Day < 1)
+    if (stamp->Day < days::kDayNumberOfYearOne)
         ThrowBadTimeStamp(stamp->Day, stamp->Ms);
     if (hours == 0)
         return value;
@@ -180,7 +140,7 @@ TDateTime ShiftHours(TDateTime value, std::int64_t hours)
     const std::int64_t ms = stamp->Ms + (hours % 24) * kMsPerHour;
     const std::int64_t day = stamp->Day + hours / 24 + FloorDiv(ms, kMsPerDay);
     const std::int64_t msOfDay = FloorMod(ms, kMsPerDay);
-    if (day < 1)
+    if (day < days::kDayNumberOfYearOne)
         ThrowBadTimeStamp(day, msOfDay);
     if (!FitsDayCount(day))
         ThrowBadEncode();

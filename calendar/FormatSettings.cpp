@@ -1,6 +1,8 @@
 // The only place that knows ICU: locale date patterns and formatting by them.
 #include <holidaycal/FormatSettings.h>
 
+#include "DayNumbers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -24,9 +26,9 @@
 namespace holidaycal {
 namespace {
 
-constexpr double kMsPerDay = 86'400'000.0;
-// 1970-01-01, ICU's epoch, as a TDateTime.
-constexpr double kUnixEpoch = 25'569.0;
+// 1970-01-01, ICU's epoch, as a day number.
+constexpr std::int64_t kUnixEpoch = days::DayNumber(1970, 1, 1);
+static_assert(kUnixEpoch == 25'569);
 
 // Longer than any real locale id with keywords; ICU itself misbehaves from 157 characters.
 constexpr std::size_t kMaxLocaleIdLength = 100;
@@ -310,10 +312,9 @@ std::string FormatDate(TDateTime value, const std::string& pattern, const std::s
 {
     if (SplitDate(value).Year == 0)
         return {};
-    // The day is the whole part toward zero, the time of day |fraction| (-1.25 is 06:00).
-    const double day = std::trunc(value);
-    const double msOfDay = std::round(std::fabs(value - day) * kMsPerDay);
-    const UDate instant = (day - kUnixEpoch) * kMsPerDay + msOfDay;
+    // The day and time of day as SplitDate takes them (-1.25 is 1899-12-29 06:00).
+    const days::TDayAndTime stamp = *days::SplitDateTime(value);
+    const auto instant = static_cast<UDate>((stamp.Day - kUnixEpoch) * days::kMsPerDay + stamp.Ms);
     return Format(CachedFormatter(pattern, localeId), instant, pattern);
 }
 

@@ -7,14 +7,16 @@ cd "$(dirname "$0")/.."
 runs=${1:-15}
 cmake --preset release >/dev/null
 cmake --build --preset release --target first_press >/dev/null
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen LANG=${LANG:-en_US.UTF-8}
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 for command in native english list; do
     for ((i = 0; i < runs; ++i)); do
         build/release/bench/first_press "$command" 2>/dev/null
-    done >/tmp/first_press.$command
-    first=$(cut -d' ' -f1 /tmp/first_press.$command | median)
-    later=$(cut -d' ' -f2 /tmp/first_press.$command | median)
+    done >"$work/first_press.$command"
+    first=$(cut -d" " -f1 "$work/first_press.$command" | median)
+    later=$(cut -d' ' -f2 "$work/first_press.$command" | median)
     awk -v c="$command" -v a="$first" -v b="$later" -v n="$runs" 'BEGIN {
         printf "%-8s first %8.1f us   later %8.1f us   ratio %.2f (median of %d; goal: at most 1.5)\n",
             c, a, b, a / b, n}'

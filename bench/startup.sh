@@ -9,11 +9,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-15}
-if [[ -z ${DISPLAY:-} ]]; then
+if [[ -z ${HOLIDAYCAL_OWN_XVFB:-} ]]; then # an X server of its own, never the user's
     cmake --preset release >/dev/null
     cmake --build --preset release --target holidays bare_window xwin >/dev/null
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    HOLIDAYCAL_OWN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 xwin=build/release/tests/xwin
 
 measure() { # program -> "milliseconds kilobytes-at-first-frame kilobytes-settled kilobytes-reached"
@@ -38,17 +40,17 @@ measure() { # program -> "milliseconds kilobytes-at-first-frame kilobytes-settle
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
-: >/tmp/startup.holidays
-: >/tmp/startup.bare
+: >"$work/startup.holidays"
+: >"$work/startup.bare"
 for ((i = 0; i < runs; ++i)); do # alternate, so drift hits both alike
-    measure build/release/ui/holidays >>/tmp/startup.holidays
-    measure build/release/bench/bare_window >>/tmp/startup.bare
+    measure build/release/ui/holidays >>"$work/startup.holidays"
+    measure build/release/bench/bare_window >>"$work/startup.bare"
 done
 for kind in holidays bare; do
-    t=$(cut -d' ' -f1 /tmp/startup.$kind | median)
-    f=$(cut -d' ' -f2 /tmp/startup.$kind | median)
-    m=$(cut -d' ' -f3 /tmp/startup.$kind | median)
-    r=$(cut -d' ' -f4 /tmp/startup.$kind | median)
+    t=$(cut -d' ' -f1 "$work/startup.$kind" | median)
+    f=$(cut -d' ' -f2 "$work/startup.$kind" | median)
+    m=$(cut -d' ' -f3 "$work/startup.$kind" | median)
+    r=$(cut -d' ' -f4 "$work/startup.$kind" | median)
     printf '%-9s start-up %6s ms   peak memory at first frame %8s kB, settled %8s kB, pointer in %8s kB   (median of %d)\n' \
         "$kind" "$t" "$f" "$m" "$r" "$runs"
     declare "t_$kind=$t" "f_$kind=$f" "m_$kind=$m" "r_$kind=$r"

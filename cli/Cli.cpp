@@ -409,6 +409,13 @@ int RunWorkingDays(std::ostream& out, TWorkCalendar& calendar, TExportFormat for
     return kExitOk;
 }
 
+// The date settings an export needs: the user's for text lines; none for CSV, JSON and
+// iCalendar, whose dates are ISO, so that they never load the locale's date data.
+TFormatSettings DatesFor(TExportFormat format)
+{
+    return format == TExportFormat::Text ? FormatSettings() : TFormatSettings {};
+}
+
 std::string CalendarName(const TListing& listing, const TYearRange& years)
 {
     const TRegion* region = FindRegion(listing.Country, listing.Region);
@@ -644,11 +651,12 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
                 return kExitNoHoliday;
             }
             write = [&](std::ostream& stream) {
-                Export(stream, format, language, nextRecords, "Holidays");
+                Export(stream, format, language, nextRecords, "Holidays", DatesFor(format));
             };
         } else {
             write = [&](std::ostream& stream) {
-                TExportWriter writer(stream, format, language, CalendarName(listing, range));
+                TExportWriter writer(
+                    stream, format, language, CalendarName(listing, range), DatesFor(format));
                 TStdDato calendar;
                 for (std::int32_t year = range.From; year <= range.To && stream; ++year) {
                     FillCalendar(calendar, listing, year);

@@ -1,5 +1,6 @@
-// The worked examples of the region tables: for each region code and year, the whole list in
-// order, with each record's region. Copied from the tables' published examples, never computed.
+// Whole lists of regions and years, checked against the sources and the peer libraries: for
+// each region code and year every record in order, with its region where it is known. Written
+// out, never computed from the rule tables.
 #pragma once
 
 #include <optional>

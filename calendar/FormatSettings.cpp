@@ -285,9 +285,9 @@ TFormatSettings TFormatSettings::ForLocale(const std::string& localeId)
     const icu::Locale locale = CheckedLocale(localeId);
     TFormatSettings settings {localeId, PatternOf(icu::DateFormat::kFull, locale),
         PatternOf(icu::DateFormat::kShort, locale)};
-    // Both patterns are known to work, and the first date text costs no formatter build.
+    // The long date is known to work, and the first long date text costs no formatter build; the
+    // short one, which ICU gave too and most programs never show, is built on its first use.
     CachedFormatter(settings.LongDateFormat, localeId);
-    CachedFormatter(settings.ShortDateFormat, localeId);
     return settings;
 }
 

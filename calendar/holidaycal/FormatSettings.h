@@ -24,7 +24,8 @@ struct TFormatSettings
     std::string LongDateFormat;
     std::string ShortDateFormat;
 
-    // The locale's full date (with the weekday name) and its short date, both checked to format.
+    // The locale's full date (with the weekday name) and its short date, as ICU gives them; the
+    // full one checked to format.
     // Throws EConvertError (kInvalidLocale) for an id that is malformed, longer than 100
     // characters, or carries a keyword other than a known numbering system ("@numbers=arab")
     // or the Gregorian calendar ("@calendar=gregorian").

@@ -195,7 +195,9 @@ void BM_SweepFloorPlainStructs(benchmark::State& state)
 BENCHMARK(BM_SweepFloorPlainStructs)->Unit(benchmark::kMillisecond);
 
 // The sweep of each edition and the floor, alternating within one run so that drift and the
-// other core's load hit all three alike; reports each and the ratios.
+// other core's load hit all alike; reports each and the ratios. The headline, fresh/floor, makes
+// a new calendar per country-year as the window does per command; reused/floor keeps one calendar
+// per country, whose records are reused year after year.
 void BM_SweepAgainstFloor(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
@@ -220,8 +222,24 @@ void BM_SweepAgainstFloor(benchmark::State& state)
         }
         return records;
     };
-    std::vector<double> fixedMs, lawMs, floorMs;
+    const auto fresh = [] {
+        std::int64_t records = 0;
+        for (int c = 0; c < kCountryCount; ++c) {
+            for (int year = kFirstYear; year <= kLastYear; ++year) {
+                TStdDato calendar;
+                calendar.SetCountry(static_cast<TCountryLocale>(c));
+                calendar.SetMarkSunday(false);
+                calendar.SetYear(year);
+                records += calendar.Count();
+            }
+        }
+        return records;
+    };
+    std::vector<double> fixedMs, lawMs, floorMs, freshMs;
     for (auto _ : state) {
+        const auto tf = Clock::now();
+        benchmark::DoNotOptimize(fresh());
+        freshMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - tf).count());
         const auto t0 = Clock::now();
         benchmark::DoNotOptimize(sweep(calendars[0]));
         const auto t1 = Clock::now();
@@ -237,10 +255,12 @@ void BM_SweepAgainstFloor(benchmark::State& state)
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
     };
-    state.counters["fixed_ms"] = median(fixedMs);
+    state.counters["fresh_ms"] = median(freshMs);
+    state.counters["reused_ms"] = median(fixedMs);
     state.counters["floor_ms"] = median(floorMs);
     state.counters["law_ms"] = median(lawMs);
-    state.counters["fixed/floor"] = median(fixedMs) / median(floorMs);
+    state.counters["fresh/floor"] = median(freshMs) / median(floorMs);
+    state.counters["reused/floor"] = median(fixedMs) / median(floorMs);
     state.counters["law/fixed"] = median(lawMs) / median(fixedMs);
 }
 BENCHMARK(BM_SweepAgainstFloor)->Iterations(31)->Unit(benchmark::kMillisecond);

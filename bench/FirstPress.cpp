@@ -1,7 +1,9 @@
-// One command pressed for the first time in a fresh window and later again, each press after the
-// same idle time, timed from the click to the list repainted. As a user's hand would, the pointer
-// first moves onto the button. Prints "first later" in microseconds; bench/first_press.sh takes
-// medians over many processes. usage: first_press native|english|list
+// One command pressed for the first time in a fresh window and later again, timed from the click
+// to the list repainted. As a user's hand would, the pointer first moves onto the button; the
+// first press comes at once (the default: what a quick user gets, before the window has readied
+// anything) or after a pause of 300 ms ("pause"). Later presses come after the same pause. Prints
+// "first later" in microseconds; bench/first_press.sh takes medians over many processes.
+// usage: first_press native|english|list [at-once|pause]
 #include "Application.h"
 #include "MainU.h"
 
@@ -21,6 +23,7 @@ int main(int argc, char* argv[])
 {
     using namespace holidays;
     const char* command = argc > 1 ? argv[1] : "list";
+    const bool pause = argc > 2 && std::strcmp(argv[2], "pause") == 0;
     TApplication application(argc, argv);
     Application->Initialize();
     Application->CreateForm(MainForm);
@@ -44,7 +47,8 @@ int main(int argc, char* argv[])
     auto* button = MainForm->findChild<QPushButton*>(QString::fromLatin1(name));
     auto* list = MainForm->findChild<QListWidget*>(QStringLiteral("ListBox1"));
     QTest::mouseMove(button);
-    idle();
+    if (pause)
+        idle();
     const auto press = [&] {
         QElapsedTimer timer;
         timer.start();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The first press of each command against a later one, from the click to the list repainted, in
-# fresh windows on Qt's offscreen platform: medians over many processes and their ratio.
+# fresh windows on Qt's offscreen platform, clicked at once and after a pause: medians over many
+# processes and their ratio.
 # usage: bench/first_press.sh [processes]   (default 15; builds the release configuration first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,13 +12,16 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen LANG=${LANG:-en_US.UTF-8}
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
-for command in native english list; do
-    for ((i = 0; i < runs; ++i)); do
-        build/release/bench/first_press "$command" 2>/dev/null
-    done >"$work/first_press.$command"
-    first=$(cut -d" " -f1 "$work/first_press.$command" | median)
-    later=$(cut -d' ' -f2 "$work/first_press.$command" | median)
-    awk -v c="$command" -v a="$first" -v b="$later" -v n="$runs" 'BEGIN {
-        printf "%-8s first %8.1f us   later %8.1f us   ratio %.2f (median of %d; goal: at most 1.5)\n",
-            c, a, b, a / b, n}'
+# The first press clicked at once, as a quick user clicks, and after a pause of 300 ms.
+for when in at-once pause; do
+    for command in native english list; do
+        for ((i = 0; i < runs; ++i)); do
+            build/release/bench/first_press "$command" "$when" 2>/dev/null
+        done >"$work/first_press.$command.$when"
+        first=$(cut -d" " -f1 "$work/first_press.$command.$when" | median)
+        later=$(cut -d' ' -f2 "$work/first_press.$command.$when" | median)
+        awk -v c="$command" -v w="$when" -v a="$first" -v b="$later" -v n="$runs" 'BEGIN {
+            printf "%-8s %-8s first %8.1f us   later %8.1f us   ratio %.2f (median of %d; goal: at most 1.5)\n",
+                c, w, a, b, a / b, n}'
+    done
 done

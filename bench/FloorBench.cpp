@@ -1,0 +1,171 @@
+// The calendar's fixed-edition sweep of every country and year against its floor: Easter and
+// every date as integers, names as pointers to the tables' own texts, written into an array made
+// once, no allocation. The floor is checked equal to the calendar, record by record, before
+// anything is timed. Reported in one run, alternating: the floor, one calendar per country reused
+// year after year, and a new calendar per country-year (what the window makes per command).
+#include <holidaycal/holidaycal.h>
+
+#include "../calendar/DayNumbers.h"
+#include "../calendar/rules/RuleSets.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace holidaycal;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kYears = kLastYear - kFirstYear + 1;
+
+struct TFloorRecord
+{
+    const char* Native;
+    const char* English;
+    std::size_t NativeSize, EnglishSize;
+    std::int32_t Day;
+};
+
+class TTableFloor
+{
+public:
+    TTableFloor()
+        : FRecords(64)
+    { }
+
+    // One country-year into the array; the number of records.
+    std::size_t Fill(TCountryLocale country, int year)
+    {
+        const auto rules = rules::RulesOf(country, TRules::Fixed);
+        const std::int32_t easter = days::EasterDayNumber(year);
+        std::size_t count = 0;
+        for (const rules::THolidayRule& rule : rules) {
+            if (!rule.Years.Contains(static_cast<std::uint16_t>(year)))
+                continue;
+            const std::string_view english = rule.English.empty() ? rule.Native : rule.English;
+            FRecords[count++] = {rule.Native.data(), english.data(), rule.Native.size(),
+                english.size(), rules::DayOf(rule.Date, year, easter)};
+        }
+        return count;
+    }
+    const TFloorRecord& operator[](std::size_t i) const { return FRecords[i]; }
+
+    std::int64_t Sweep()
+    {
+        std::int64_t records = 0;
+        for (int c = 0; c < kCountryCount; ++c) {
+            for (int year = kFirstYear; year <= kLastYear; ++year) {
+                records += static_cast<std::int64_t>(Fill(static_cast<TCountryLocale>(c), year));
+                benchmark::DoNotOptimize(FRecords.data());
+            }
+        }
+        return records;
+    }
+
+private:
+    std::vector<TFloorRecord> FRecords;
+};
+
+// Every record of the floor equals the calendar's, in order: names, date and count.
+void CheckFloorEqualsCalendar()
+{
+    TTableFloor floor;
+    std::int64_t records = 0;
+    for (int c = 0; c < kCountryCount; ++c) {
+        TStdDato calendar;
+        calendar.SetCountry(static_cast<TCountryLocale>(c));
+        calendar.SetMarkSunday(false);
+        for (int year = kFirstYear; year <= kLastYear; ++year) {
+            calendar.SetYear(year);
+            const std::size_t count = floor.Fill(static_cast<TCountryLocale>(c), year);
+            bool same = count == static_cast<std::size_t>(calendar.Count());
+            for (std::size_t i = 0; same && i < count; ++i) {
+                const THoliDay& h = calendar[static_cast<int>(i)];
+                same = std::string_view(floor[i].Native, floor[i].NativeSize) == h.NativeName()
+                    && std::string_view(floor[i].English, floor[i].EnglishSize) == h.EnglishName()
+                    && floor[i].Day == h.Date();
+            }
+            if (!same) {
+                std::fprintf(
+                    stderr, "the floor differs from the calendar: country %d, year %d\n", c, year);
+                std::exit(1);
+            }
+            records += static_cast<std::int64_t>(count);
+        }
+    }
+    std::printf("floor checked equal to the fixed edition: %lld records\n",
+        static_cast<long long>(records));
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void BM_SweepAgainstTheTableFloor(benchmark::State& state)
+{
+    TTableFloor floor;
+    std::vector<std::unique_ptr<TStdDato>> reused;
+    for (int c = 0; c < kCountryCount; ++c) {
+        reused.push_back(std::make_unique<TStdDato>());
+        reused.back()->SetCountry(static_cast<TCountryLocale>(c));
+        reused.back()->SetMarkSunday(false);
+    }
+    std::vector<double> floorMs, reusedMs, freshMs;
+    const auto ms = [](Clock::time_point since) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
+    };
+    for (auto _ : state) {
+        auto t = Clock::now();
+        benchmark::DoNotOptimize(floor.Sweep());
+        floorMs.push_back(ms(t));
+        t = Clock::now();
+        std::int64_t records = 0;
+        for (auto& calendar : reused) {
+            for (int year = kFirstYear; year <= kLastYear; ++year) {
+                calendar->SetYear(year);
+                records += calendar->Count();
+            }
+        }
+        benchmark::DoNotOptimize(records);
+        reusedMs.push_back(ms(t));
+        t = Clock::now();
+        for (int c = 0; c < kCountryCount; ++c) {
+            for (int year = kFirstYear; year <= kLastYear; ++year) {
+                TStdDato calendar;
+                calendar.SetCountry(static_cast<TCountryLocale>(c));
+                calendar.SetMarkSunday(false);
+                calendar.SetYear(year);
+                records += calendar.Count();
+            }
+        }
+        benchmark::DoNotOptimize(records);
+        freshMs.push_back(ms(t));
+    }
+    state.counters["floor_ms"] = Median(floorMs);
+    state.counters["reused_ms"] = Median(reusedMs);
+    state.counters["fresh_ms"] = Median(freshMs);
+    state.counters["reused/floor"] = Median(reusedMs) / Median(floorMs);
+    state.counters["fresh/floor"] = Median(freshMs) / Median(floorMs);
+    state.SetItemsProcessed(state.iterations() * kCountryCount * kYears);
+}
+BENCHMARK(BM_SweepAgainstTheTableFloor)->Iterations(15)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CheckFloorEqualsCalendar();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -3,6 +3,8 @@
 // and building the calendar's records on top of merely allocating plain ones.
 #include <holidaycal/holidaycal.h>
 
+#include "Sweeps.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -200,68 +202,32 @@ BENCHMARK(BM_SweepFloorPlainStructs)->Unit(benchmark::kMillisecond);
 // per country, whose records are reused year after year.
 void BM_SweepAgainstFloor(benchmark::State& state)
 {
-    using Clock = std::chrono::steady_clock;
+    using namespace holidaycal::bench;
     TPlainFloor floor;
-    std::array<std::array<std::unique_ptr<TStdDato>, kCountryCount>, 2> calendars;
-    for (int e = 0; e < 2; ++e) {
-        for (int c = 0; c < kCountryCount; ++c) {
-            auto& calendar = calendars[static_cast<std::size_t>(e)][static_cast<std::size_t>(c)];
-            calendar = std::make_unique<TStdDato>();
-            calendar->SetCountry(static_cast<TCountryLocale>(c));
-            calendar->SetMarkSunday(false);
-            calendar->SetRules(static_cast<TRules>(e));
-        }
-    }
-    const auto sweep = [](auto& editionCalendars) {
-        std::int64_t records = 0;
-        for (auto& calendar : editionCalendars) {
-            for (int year = kFirstYear; year <= kLastYear; ++year) {
-                calendar->SetYear(year);
-                records += calendar->Count();
-            }
-        }
-        return records;
-    };
-    const auto fresh = [] {
-        std::int64_t records = 0;
-        for (int c = 0; c < kCountryCount; ++c) {
-            for (int year = kFirstYear; year <= kLastYear; ++year) {
-                TStdDato calendar;
-                calendar.SetCountry(static_cast<TCountryLocale>(c));
-                calendar.SetMarkSunday(false);
-                calendar.SetYear(year);
-                records += calendar.Count();
-            }
-        }
-        return records;
-    };
+    auto fixed = CalendarPerCountry(TRules::Fixed);
+    auto law = CalendarPerCountry(TRules::Law);
     std::vector<double> fixedMs, lawMs, floorMs, freshMs;
     for (auto _ : state) {
-        const auto tf = Clock::now();
-        benchmark::DoNotOptimize(fresh());
-        freshMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - tf).count());
-        const auto t0 = Clock::now();
-        benchmark::DoNotOptimize(sweep(calendars[0]));
-        const auto t1 = Clock::now();
+        auto t = Clock::now();
+        benchmark::DoNotOptimize(SweepFresh());
+        freshMs.push_back(MsSince(t));
+        t = Clock::now();
+        benchmark::DoNotOptimize(SweepReused(fixed));
+        fixedMs.push_back(MsSince(t));
+        t = Clock::now();
         benchmark::DoNotOptimize(floor.Sweep());
-        const auto t2 = Clock::now();
-        benchmark::DoNotOptimize(sweep(calendars[1]));
-        const auto t3 = Clock::now();
-        fixedMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-        floorMs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
-        lawMs.push_back(std::chrono::duration<double, std::milli>(t3 - t2).count());
+        floorMs.push_back(MsSince(t));
+        t = Clock::now();
+        benchmark::DoNotOptimize(SweepReused(law));
+        lawMs.push_back(MsSince(t));
     }
-    const auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
-    state.counters["fresh_ms"] = median(freshMs);
-    state.counters["reused_ms"] = median(fixedMs);
-    state.counters["floor_ms"] = median(floorMs);
-    state.counters["law_ms"] = median(lawMs);
-    state.counters["fresh/floor"] = median(freshMs) / median(floorMs);
-    state.counters["reused/floor"] = median(fixedMs) / median(floorMs);
-    state.counters["law/fixed"] = median(lawMs) / median(fixedMs);
+    state.counters["fresh_ms"] = Median(freshMs);
+    state.counters["reused_ms"] = Median(fixedMs);
+    state.counters["floor_ms"] = Median(floorMs);
+    state.counters["law_ms"] = Median(lawMs);
+    state.counters["fresh/floor"] = Median(freshMs) / Median(floorMs);
+    state.counters["reused/floor"] = Median(fixedMs) / Median(floorMs);
+    state.counters["law/fixed"] = Median(lawMs) / Median(fixedMs);
 }
 BENCHMARK(BM_SweepAgainstFloor)->Iterations(31)->Unit(benchmark::kMillisecond);
 
@@ -319,15 +285,12 @@ void BM_RegionalSweepAgainstNational(benchmark::State& state)
         sameYearsNs.push_back(perCountryYear(t2 - t1, sameYears.size()));
         nationalNs.push_back(perCountryYear(t3 - t2, national.size()));
     }
-    const auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
-    state.counters["regional_ns"] = median(regionalNs);
-    state.counters["national_same_years_ns"] = median(sameYearsNs);
-    state.counters["national_per_country_ns"] = median(nationalNs);
-    state.counters["regional/same_years"] = median(regionalNs) / median(sameYearsNs);
-    state.counters["regional/per_country"] = median(regionalNs) / median(nationalNs);
+    using holidaycal::bench::Median;
+    state.counters["regional_ns"] = Median(regionalNs);
+    state.counters["national_same_years_ns"] = Median(sameYearsNs);
+    state.counters["national_per_country_ns"] = Median(nationalNs);
+    state.counters["regional/same_years"] = Median(regionalNs) / Median(sameYearsNs);
+    state.counters["regional/per_country"] = Median(regionalNs) / Median(nationalNs);
 }
 BENCHMARK(BM_RegionalSweepAgainstNational)->Iterations(7)->Unit(benchmark::kMillisecond);
 

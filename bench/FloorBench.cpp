@@ -8,6 +8,8 @@
 #include "../calendar/DayNumbers.h"
 #include "../calendar/rules/RuleSets.h"
 
+#include "Sweeps.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,7 +23,9 @@
 namespace {
 
 using namespace holidaycal;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Median;
+using bench::MsSince;
 
 constexpr int kYears = kLastYear - kFirstYear + 1;
 
@@ -104,51 +108,21 @@ void CheckFloorEqualsCalendar()
         static_cast<long long>(records));
 }
 
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 void BM_SweepAgainstTheTableFloor(benchmark::State& state)
 {
     TTableFloor floor;
-    std::vector<std::unique_ptr<TStdDato>> reused;
-    for (int c = 0; c < kCountryCount; ++c) {
-        reused.push_back(std::make_unique<TStdDato>());
-        reused.back()->SetCountry(static_cast<TCountryLocale>(c));
-        reused.back()->SetMarkSunday(false);
-    }
+    auto reused = bench::CalendarPerCountry(TRules::Fixed);
     std::vector<double> floorMs, reusedMs, freshMs;
-    const auto ms = [](Clock::time_point since) {
-        return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
-    };
     for (auto _ : state) {
         auto t = Clock::now();
         benchmark::DoNotOptimize(floor.Sweep());
-        floorMs.push_back(ms(t));
+        floorMs.push_back(MsSince(t));
         t = Clock::now();
-        std::int64_t records = 0;
-        for (auto& calendar : reused) {
-            for (int year = kFirstYear; year <= kLastYear; ++year) {
-                calendar->SetYear(year);
-                records += calendar->Count();
-            }
-        }
-        benchmark::DoNotOptimize(records);
-        reusedMs.push_back(ms(t));
+        benchmark::DoNotOptimize(bench::SweepReused(reused));
+        reusedMs.push_back(MsSince(t));
         t = Clock::now();
-        for (int c = 0; c < kCountryCount; ++c) {
-            for (int year = kFirstYear; year <= kLastYear; ++year) {
-                TStdDato calendar;
-                calendar.SetCountry(static_cast<TCountryLocale>(c));
-                calendar.SetMarkSunday(false);
-                calendar.SetYear(year);
-                records += calendar.Count();
-            }
-        }
-        benchmark::DoNotOptimize(records);
-        freshMs.push_back(ms(t));
+        benchmark::DoNotOptimize(bench::SweepFresh());
+        freshMs.push_back(MsSince(t));
     }
     state.counters["floor_ms"] = Median(floorMs);
     state.counters["reused_ms"] = Median(reusedMs);

@@ -4,6 +4,8 @@
 // all in one run; and the memory a year's summary keeps.
 #include <holidaycal/holidaycal.h>
 
+#include "Sweeps.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,18 +21,9 @@
 namespace {
 
 using namespace holidaycal;
-using Clock = std::chrono::steady_clock;
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double Since(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using bench::Clock;
+using bench::Median;
+using bench::MsSince;
 
 void BM_CountAllYearsAgainstTheLists(benchmark::State& state)
 {
@@ -51,14 +44,14 @@ void BM_CountAllYearsAgainstTheLists(benchmark::State& state)
             records += calendar.Count();
         }
         benchmark::DoNotOptimize(records);
-        listsMs.push_back(Since(t));
+        listsMs.push_back(MsSince(t));
         t = Clock::now();
         TWorkCalendar work(TCountryLocale::Germany, "DE-BY");
         benchmark::DoNotOptimize(work.CountWorkingDays(first, last));
-        newMs.push_back(Since(t));
+        newMs.push_back(MsSince(t));
         t = Clock::now();
         benchmark::DoNotOptimize(work.CountWorkingDays(first, last));
-        againMs.push_back(Since(t));
+        againMs.push_back(MsSince(t));
     }
     state.counters["lists_ms"] = Median(listsMs);
     state.counters["new_object_ms"] = Median(newMs);
@@ -80,12 +73,12 @@ void BM_GermanyAgainstQuantLib(benchmark::State& state)
     for (auto _ : state) {
         auto t = Clock::now();
         benchmark::DoNotOptimize(germany.businessDaysBetween(from, to, true, true));
-        quantLibMs.push_back(Since(t));
+        quantLibMs.push_back(MsSince(t));
         t = Clock::now();
         TWorkCalendar work(TCountryLocale::Germany);
         benchmark::DoNotOptimize(
             work.CountWorkingDays(ComposeDate(1901, 1, 1), ComposeDate(2199, 12, 31)));
-        oursMs.push_back(Since(t));
+        oursMs.push_back(MsSince(t));
     }
     state.counters["quantlib_ms"] = Median(quantLibMs);
     state.counters["ours_new_object_ms"] = Median(oursMs);

@@ -72,7 +72,12 @@ class TWorkCalendar::TStore
 public:
     TStdDato Calendar;
     std::array<std::unique_ptr<std::array<TYearSummary, 100>>, 100> Centuries;
+    // A whole century's working days once summed, so that long counts add a century at a time;
+    // -1 until then.
+    std::array<std::int32_t, 100> CenturyWorkingDays;
     std::array<TDayBits, 7> WeekendOf {};
+
+    TStore() { CenturyWorkingDays.fill(-1); }
 };
 
 const std::size_t TWorkCalendar::kBytesPerYear = sizeof(TYearSummary);
@@ -176,8 +181,22 @@ std::int64_t TWorkCalendar::CountWorkingDays(TDateTime first, TDateTime last)
         return within(firstYear, from, to);
     std::int64_t count =
         within(firstYear, from, DaysInYear(firstYear) - 1) + within(lastYear, 0, to);
-    for (int year = firstYear + 1; year < lastYear; ++year)
-        count += Summary(year).WorkingDays;
+    for (int year = firstYear + 1; year < lastYear;) {
+        const auto century = static_cast<std::size_t>(year / 100);
+        if (year % 100 == 0 && year + 100 <= lastYear) {
+            std::int32_t& whole = FStore->CenturyWorkingDays[century];
+            if (whole < 0) {
+                whole = 0;
+                for (int y = year; y < year + 100; ++y)
+                    whole += Summary(y).WorkingDays;
+            }
+            count += whole;
+            year += 100;
+        } else {
+            count += Summary(year).WorkingDays;
+            ++year;
+        }
+    }
     return count;
 }
 

@@ -93,6 +93,15 @@ TEST(WorkCalendar, CountsRangesAcrossYearsAndAtTheEdges)
     EXPECT_GT(all, 2'400'000);
     EXPECT_LT(all, 2'600'000);
     EXPECT_EQ(denmark.CountWorkingDays(Day(1, 1, 1), Day(9999, 12, 31)), all);
+    // Whole centuries are added at once: the same as year by year, and across a century's edge.
+    TWorkCalendar byYears(TCountryLocale::Denmark);
+    std::int64_t sum = 0;
+    for (int year = 1; year <= 9999; ++year)
+        sum += byYears.CountWorkingDays(Day(year, 1, 1), Day(year, 12, 31));
+    EXPECT_EQ(sum, all);
+    EXPECT_EQ(denmark.CountWorkingDays(Day(1899, 12, 31), Day(2101, 1, 1)),
+        byYears.CountWorkingDays(Day(1899, 12, 31), Day(1999, 12, 31))
+            + byYears.CountWorkingDays(Day(2000, 1, 1), Day(2101, 1, 1)));
     EXPECT_EQ(denmark.CountWorkingDays(Day(9999, 12, 31), Day(1, 1, 1)), -all);
 }
 

@@ -38,7 +38,10 @@ for needed in libqt6widgets6 libicu72 libstdc++6 qt6-qpa-plugins; do
     [[ $depends == *"$needed"* ]] || fail "holidays does not depend on $needed: $depends"
 done
 
-bin=$work/root/usr/bin
+# Where the package puts things, read from its own file list ("./<prefix>/bin/holidaycal").
+program=$(grep '/bin/holidaycal$' "$work/holidays.files")
+prefix=$work/root/${program%/bin/holidaycal}
+bin=$prefix/bin
 [[ $("$bin/holidaycal" --version) == "holidaycal $version" ]] || fail "holidaycal --version"
 [[ $("$bin/holidays" --version) == "holidays $version" ]] || fail "holidays --version"
 "$bin/holidays" --help | grep -q -- "--version" || fail "holidays --help"
@@ -48,10 +51,12 @@ status=0
 message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/holidays" 2>&1) || status=$?
 [[ $status == 1 && $message == "holidays: no display"* && $(wc -l <<< "$message") == 1 ]] \
     || fail "without a display: status $status, \"$message\""
-entry=$work/root/usr/share/applications/org.holidaycal.Holidays.desktop
-grep -q "^Exec=/usr/bin/holidays$" "$entry" || fail "the desktop entry does not start /usr/bin/holidays"
+entry=$prefix/share/applications/org.holidaycal.Holidays.desktop
+installed=${program#.}
+installed=${installed%holidaycal}holidays # the window's path once installed
+grep -qx "Exec=$installed" "$entry" || fail "the desktop entry does not start $installed"
 desktop-file-validate "$entry" || fail "the installed desktop entry is not valid"
-grep -q "<release version=\"$version\"" "$work/root/usr/share/metainfo/org.holidaycal.Holidays.metainfo.xml" \
+grep -q "<release version=\"$version\"" "$prefix/share/metainfo/org.holidaycal.Holidays.metainfo.xml" \
     || fail "the metainfo's newest release is not $version"
 
 # The README's library examples, as printed, against the CMake package of the unpacked tree.
@@ -67,7 +72,7 @@ find_package(holidaycal 2 CONFIG REQUIRED)
 add_executable(example main.cpp)
 target_link_libraries(example PRIVATE holidaycal::holidaycal)
 CMAKE
-    cmake -S "$work/$2" -B "$work/$2/build" -G Ninja -DCMAKE_PREFIX_PATH="$work/root/usr" \
+    cmake -S "$work/$2" -B "$work/$2/build" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
         -DCMAKE_BUILD_TYPE=Release > "$work/$2.log" || { cat "$work/$2.log"; fail "configure $2"; }
     cmake --build "$work/$2/build" > "$work/$2.log" || { cat "$work/$2.log"; fail "the README example under $1 does not build"; }
     LANG=en_US.UTF-8 "$work/$2/build/example" > "$work/$2.out" || fail "the README example under $1 fails"

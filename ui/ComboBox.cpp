@@ -2,6 +2,9 @@
 
 #include <holidaycal/DateOps.h>
 
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
 namespace holidays {
 
 int TComboBox::AddObject(const QString& text, int value)
@@ -22,6 +25,20 @@ int TComboBox::ObjectAt(int index) const
     if (index < 0 || index >= count())
         throw holidaycal::EArgumentOutOfRangeException();
     return itemData(index).toInt();
+}
+
+// As QComboBox paints itself, but a text wider than the box ends in "…" instead of being cut.
+void TComboBox::paintEvent(QPaintEvent* /*event*/)
+{
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    option.currentText =
+        fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width());
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 } // namespace holidays

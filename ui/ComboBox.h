@@ -4,7 +4,8 @@
 
 namespace holidays {
 
-// A closed pick list that keeps its items sorted by text, each carrying an integer value.
+// A closed pick list that keeps its items sorted by text, each carrying an integer value; a text
+// too wide for the box is shown with an ellipsis.
 class TComboBox : public QComboBox
 {
     Q_OBJECT
@@ -17,6 +18,9 @@ public:
     // The value attached to item `index`; throws EArgumentOutOfRangeException outside the items,
     // which includes -1, no selection.
     int ObjectAt(int index) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace holidays

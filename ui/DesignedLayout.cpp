@@ -51,6 +51,9 @@ std::optional<QSize> GrowthFor(const QWidget& widget, QSize size, int measuredIt
         for (int i = 0; i < measured; ++i)
             widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)));
         content = {widest + 2, metrics.height()}; // the label is drawn 1 pixel in on each side
+        // From the items measured, not QComboBox::sizeHint, which it works out once and keeps:
+        // for the region box that was while it was still empty.
+        hint = style.sizeFromContents(QStyle::CT_ComboBox, &option, content, combo);
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
         QStyleOptionButton option;
         option.initFrom(button);

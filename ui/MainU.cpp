@@ -177,10 +177,10 @@ void TMainForm::ScaleLayout()
 // and the list to its right, moves by as much.
 void TMainForm::FitToStyle()
 {
-    // The region box is sized to "(whole country)" and elides longer names, which its list shows
-    // whole: a long territory name must not push the holiday list aside.
+    // The region box keeps its designed width and elides what is wider, "(whole country)" too
+    // under a wide font; its list shows the names whole. No name may push the holiday list aside.
     const TColumnExtent column = FitColumn(
-        FDesigned, [this](const QWidget& widget) { return &widget == ui->cmbRegion ? 1 : -1; });
+        FDesigned, [this](const QWidget& widget) { return &widget == ui->cmbRegion ? 0 : -1; });
     FListLeft = Scaled(kListLeft) + std::max(0, column.Right - Scaled(kColumnRight));
     setMinimumSize(
         FListLeft + Scaled(kMinimumListWidth), column.Bottom + Scaled(kColumnBottomMargin));

@@ -643,11 +643,7 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
             nextRecords =
                 NextHolidays({listing.Country, listing.Rules, false, listing.Region}, from);
             if (nextRecords.empty()) {
-                const TSplitDate day = SplitDate(from);
-                char text[32];
-                std::snprintf(text, sizeof text, "%04u-%02u-%02u", unsigned(day.Year),
-                    unsigned(day.Month), unsigned(day.Day));
-                err << "holidaycal: no holiday from " << text << " to the end of 9999\n";
+                err << "holidaycal: no holiday from " << IsoDate(from) << " to the end of 9999\n";
                 return kExitNoHoliday;
             }
             write = [&](std::ostream& stream) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <list>
 #include <memory>
@@ -175,22 +176,65 @@ icu::Locale CheckedLocale(const std::string& localeId)
     return *locale;
 }
 
-std::string PatternOf(icu::DateFormat::EStyle style, const icu::Locale& locale)
+// ICU's formatter for one of the locale's own date styles; null where ICU gives no pattern-based
+// formatter, which it never does for a Gregorian locale.
+std::unique_ptr<icu::SimpleDateFormat> StyleFormat(
+    icu::DateFormat::EStyle style, const icu::Locale& locale)
 {
-    const std::unique_ptr<icu::DateFormat> format(
-        icu::DateFormat::createDateInstance(style, locale));
-    const auto* simple = dynamic_cast<const icu::SimpleDateFormat*>(format.get());
-    if (simple == nullptr)
+    std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createDateInstance(style, locale));
+    if (dynamic_cast<icu::SimpleDateFormat*>(format.get()) == nullptr)
+        return nullptr;
+    return std::unique_ptr<icu::SimpleDateFormat>(
+        static_cast<icu::SimpleDateFormat*>(format.release()));
+}
+
+std::string PatternOf(const icu::SimpleDateFormat* format, icu::DateFormat::EStyle style)
+{
+    if (format == nullptr)
         return style == icu::DateFormat::kFull ? "EEEE, MMMM d, y" : "M/d/yy";
     icu::UnicodeString pattern;
-    simple->toPattern(pattern);
+    format->toPattern(pattern);
     std::string result;
     pattern.toUTF8String(result);
     return result;
 }
 
-// A formatter and a calendar of its own to format through: ICU's formatting by instant clones
-// the formatter's calendar on every call.
+// A Gregorian locale's date pattern of one style as ICU's formatter of that style holds it, read
+// from the locale's data: building that formatter only to read its pattern costs as much again
+// as the formatter one keeps. The first locale of the fallback chain with calendar data must have
+// the Gregorian DateTimePatterns, the one place ICU itself reads them from there; empty where it
+// has not (a regional variant that only renames months), and for data not as expected.
+std::string GregorianPatternFromData(icu::DateFormat::EStyle style, const icu::Locale& locale)
+{
+    struct TBundle
+    {
+        UResourceBundle* Bundle;
+        ~TBundle() { ures_close(Bundle); }
+    };
+    UErrorCode status = U_ZERO_ERROR;
+    const TBundle top {ures_open(nullptr, locale.getBaseName(), &status)};
+    const TBundle calendars {ures_getByKey(top.Bundle, "calendar", nullptr, &status)};
+    const TBundle gregorian {ures_getByKey(calendars.Bundle, "gregorian", nullptr, &status)};
+    const TBundle patterns {ures_getByKey(gregorian.Bundle, "DateTimePatterns", nullptr, &status)};
+    const std::int32_t index = icu::DateFormat::kDateOffset + style;
+    if (U_FAILURE(status) || ures_getSize(patterns.Bundle) <= index)
+        return {};
+    const TBundle entry {ures_getByIndex(patterns.Bundle, index, nullptr, &status)};
+    std::int32_t length = 0;
+    const UChar* text = nullptr;
+    if (U_SUCCESS(status) && ures_getType(entry.Bundle) == URES_STRING)
+        text = ures_getString(entry.Bundle, &length, &status);
+    else if (U_SUCCESS(status) && ures_getType(entry.Bundle) == URES_ARRAY)
+        text = ures_getStringByIndex(entry.Bundle, 0, &length, &status); // [pattern, digits]
+    if (U_FAILURE(status) || text == nullptr || length == 0)
+        return {};
+    std::string result;
+    icu::UnicodeString(false, text, length).toUTF8String(result);
+    return result;
+}
+
+// A formatter and the calendar every date is formatted through: in UTC, by Gregorian rules for
+// every year. ICU's formatting by instant would clone the formatter's calendar on every call.
 struct TFormatter
 {
     std::unique_ptr<icu::SimpleDateFormat> Format;
@@ -211,51 +255,83 @@ std::string Format(TFormatter& formatter, UDate instant, const std::string& patt
     return result;
 }
 
-TFormatter MakeFormatter(const std::string& pattern, const std::string& localeId)
+// `format`, built by ICU for `locale`, with the calendar it formats through; the pattern checked.
+TFormatter Completed(std::unique_ptr<icu::SimpleDateFormat> format, const icu::Locale& locale,
+    const std::string& pattern, const std::string& localeId)
 {
-    const icu::Locale locale = CheckedLocale(localeId);
     UErrorCode status = U_ZERO_ERROR;
-    TFormatter formatter {std::make_unique<icu::SimpleDateFormat>(
-                              icu::UnicodeString::fromUTF8(pattern), locale, status),
-        nullptr};
-    if (U_FAILURE(status))
-        ThrowInvalidPattern(pattern);
-    auto calendar =
-        std::make_unique<icu::GregorianCalendar>(*icu::TimeZone::getGMT(), locale, status);
+    // ICU formats a calendar of the formatter's own type as it is, fields and zone: a copy of a
+    // Gregorian formatter's calendar, moved to UTC, keeps the locale's week data without reading
+    // it again. A formatter of another calendar (Thai locales default to the Buddhist one) takes
+    // a Gregorian one, for which ICU loads the locale's date symbols a second time.
+    std::unique_ptr<icu::GregorianCalendar> calendar;
+    if (const auto* own = dynamic_cast<const icu::GregorianCalendar*>(format->getCalendar());
+        own != nullptr && std::strcmp(own->getType(), "gregorian") == 0) {
+        calendar.reset(own->clone());
+        calendar->setTimeZone(*icu::TimeZone::getGMT());
+    } else {
+        calendar = std::make_unique<icu::GregorianCalendar>(*icu::TimeZone::getGMT(), locale, status);
+    }
     if (U_SUCCESS(status))
-        calendar->setGregorianChange(U_DATE_MIN, status); // Gregorian rules for every year
+        calendar->setGregorianChange(U_DATE_MIN, status);
     if (U_FAILURE(status))
         ThrowInvalidLocale(localeId);
-    formatter.Calendar.reset(calendar->clone());
-    formatter.Format->adoptCalendar(calendar.release());
+    if (std::strcmp(format->getCalendar()->getType(), calendar->getType()) != 0)
+        format->adoptCalendar(calendar->clone());
+    TFormatter formatter {std::move(format), std::move(calendar)};
     // A pattern is checked once, here, rather than found out on some later date.
     Format(formatter, 0.0, pattern);
     return formatter;
 }
 
+TFormatter MakeFormatter(const std::string& pattern, const std::string& localeId)
+{
+    const icu::Locale locale = CheckedLocale(localeId);
+    UErrorCode status = U_ZERO_ERROR;
+    auto format = std::make_unique<icu::SimpleDateFormat>(
+        icu::UnicodeString::fromUTF8(pattern), locale, status);
+    if (U_FAILURE(status))
+        ThrowInvalidPattern(pattern);
+    return Completed(std::move(format), locale, pattern, localeId);
+}
+
 // Building a formatter costs far more than formatting, and the settings rarely change: keep the
 // few most recently used per thread, keyed by what they were built from.
-TFormatter& CachedFormatter(const std::string& pattern, const std::string& localeId)
+struct TCachedFormatter
 {
-    struct TEntry
-    {
-        std::string Pattern;
-        std::string LocaleId;
-        TFormatter Formatter;
-    };
+    std::string Pattern;
+    std::string LocaleId;
+    TFormatter Formatter;
+};
+
+std::list<TCachedFormatter>& FormatterCache() // most recently used first
+{
+    thread_local std::list<TCachedFormatter> cache;
+    return cache;
+}
+
+// The cached formatter for the pattern and locale; `make` builds it when there is none.
+template <class TMake>
+TFormatter& CachedFormatter(const std::string& pattern, const std::string& localeId, TMake make)
+{
     constexpr std::size_t kEntries = 4;
-    thread_local std::list<TEntry> cache; // most recently used first
+    auto& cache = FormatterCache();
     for (auto it = cache.begin(); it != cache.end(); ++it) {
         if (it->Pattern == pattern && it->LocaleId == localeId) {
             cache.splice(cache.begin(), cache, it);
             return cache.front().Formatter;
         }
     }
-    TFormatter formatter = MakeFormatter(pattern, localeId);
+    TFormatter formatter = make();
     if (cache.size() == kEntries)
         cache.pop_back();
     cache.push_front({pattern, localeId, std::move(formatter)});
     return cache.front().Formatter;
+}
+
+TFormatter& CachedFormatter(const std::string& pattern, const std::string& localeId)
+{
+    return CachedFormatter(pattern, localeId, [&] { return MakeFormatter(pattern, localeId); });
 }
 
 // Whether ICU has data of its own for the id, or for a parent of it ("de_XX" has "de"); ICU
@@ -283,11 +359,19 @@ std::string LocaleFromEnvironment()
 TFormatSettings TFormatSettings::ForLocale(const std::string& localeId)
 {
     const icu::Locale locale = CheckedLocale(localeId);
-    TFormatSettings settings {localeId, PatternOf(icu::DateFormat::kFull, locale),
-        PatternOf(icu::DateFormat::kShort, locale)};
-    // The long date is known to work, and the first long date text costs no formatter build; the
-    // short one, which ICU gave too and most programs never show, is built on its first use.
-    CachedFormatter(settings.LongDateFormat, localeId);
+    auto full = StyleFormat(icu::DateFormat::kFull, locale);
+    TFormatSettings settings {localeId, PatternOf(full.get(), icu::DateFormat::kFull), {}};
+    if (full && std::strcmp(full->getCalendar()->getType(), "gregorian") == 0)
+        settings.ShortDateFormat = GregorianPatternFromData(icu::DateFormat::kShort, locale);
+    if (settings.ShortDateFormat.empty())
+        settings.ShortDateFormat =
+            PatternOf(StyleFormat(icu::DateFormat::kShort, locale).get(), icu::DateFormat::kShort);
+    // The long date is known to work, and ICU's full-date formatter is kept to format it: the
+    // first long date text then costs no second build.
+    CachedFormatter(settings.LongDateFormat, localeId, [&] {
+        return full ? Completed(std::move(full), locale, settings.LongDateFormat, localeId)
+                    : MakeFormatter(settings.LongDateFormat, localeId);
+    });
     return settings;
 }
 

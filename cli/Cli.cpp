@@ -459,7 +459,7 @@ std::string OneLine(std::string_view message)
 
 TEnvironment CurrentEnvironment()
 {
-    return {std::trunc(LocalNow()), LocaleFromEnvironment()};
+    return {std::nullopt, LocaleFromEnvironment()};
 }
 
 int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
@@ -565,11 +565,17 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
         if (output->count() > 0 && outputPath.empty())
             throw EBadInput("-o needs a file name; - is standard output");
         // Every argument is checked before anything is written; the locale comes last.
-        const std::int32_t thisYear = SplitDate(environment.Today).Year;
+        std::optional<TDateTime> knownToday = environment.Today;
+        const auto today = [&] {
+            if (!knownToday)
+                knownToday = std::trunc(LocalNow());
+            return *knownToday;
+        };
+        const auto thisYear = [&] { return std::int32_t {SplitDate(today()).Year}; };
         const TYearRange range =
-            yearsText.empty() ? TYearRange {thisYear, thisYear} : ParseYears(yearsText);
+            yearsText.empty() ? TYearRange {thisYear(), thisYear()} : ParseYears(yearsText);
         const TDateTime onDate = on->count() > 0 ? ParseDate(onText) : 0.0;
-        const TDateTime fromDate = fromText.empty() ? environment.Today : ParseDate(fromText);
+        const TDateTime fromDate = !fromText.empty() ? ParseDate(fromText) : next ? today() : 0.0;
         const TExportFormat format = *ExportFormatFromName(formatName);
         const TLanguage language = english ? TLanguage::hdEnglish : TLanguage::hdNative;
         const TListing listing {ChooseCountry(countryText, environment),
@@ -590,7 +596,7 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
                 return RunWorkingDays(stream, calendar, format, language, workdaysArgs, addArgs,
                     workday->count() > 0 ? std::optional(ParseDate(workdayText)) : std::nullopt,
                     longWeekends->count() > 0 ? std::optional(
-                        longWeekendsText.empty() ? thisYear : ParseYear(longWeekendsText))
+                        longWeekendsText.empty() ? thisYear() : ParseYear(longWeekendsText))
                                               : std::nullopt);
             };
             // Every argument is read before anything is written.

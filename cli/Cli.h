@@ -5,6 +5,7 @@
 #include <holidaycal/DateOps.h>
 
 #include <iosfwd>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,11 +19,13 @@ inline constexpr int kExitClosedPipe = 141; // as a shell reports a process kill
 
 struct TEnvironment
 {
-    TDateTime Today; // the day the year, --next and --from default to
+    // The day the year, --next and --from default to; none: the local date, read only when one
+    // of them needs it (reading the time zone costs a run that names its year).
+    std::optional<TDateTime> Today;
     std::string Locale; // the user's POSIX locale ("de_DE.UTF-8"), which gives the country
 };
 
-// The user's locale as LC_ALL, else LC_TIME, else LANG name it, and today's local date.
+// The user's locale as LC_ALL, else LC_TIME, else LANG name it; today left to the clock.
 TEnvironment CurrentEnvironment();
 
 // Runs `holidaycal args...` (args without the program name). Output goes to `out`, or with -o to

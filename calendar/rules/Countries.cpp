@@ -118,8 +118,10 @@ std::span<const TRegion> Regions(TCountryLocale country)
 
 const TRegion* FindRegion(TCountryLocale country, std::string_view text)
 {
+    if (text.empty()) // before the table, whose first use builds it
+        return nullptr;
     const rules::TRegionTable* table = rules::RegionTableOf(country);
-    if (table == nullptr || text.empty())
+    if (table == nullptr)
         return nullptr;
     // "DE-BY" names its country; "BY" is understood as the calendar's.
     const std::string_view code = CountryCode(country);

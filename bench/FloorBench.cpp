@@ -48,6 +48,7 @@ public:
     std::size_t Fill(TCountryLocale country, int year)
     {
         const auto rules = rules::RulesOf(country, TRules::Fixed);
+        const days::TYearStart start = days::YearStart(year);
         const std::int32_t easter = days::EasterDayNumber(year);
         std::size_t count = 0;
         for (const rules::THolidayRule& rule : rules) {
@@ -55,7 +56,7 @@ public:
                 continue;
             const std::string_view english = rule.English.empty() ? rule.Native : rule.English;
             FRecords[count++] = {rule.Native.data(), english.data(), rule.Native.size(),
-                english.size(), rules::DayOf(rule.Date, year, easter)};
+                english.size(), rules::DayOf(rule.Date, start, easter)};
         }
         return count;
     }

@@ -17,10 +17,15 @@ constexpr bool IsLeapYear(std::int32_t year)
     return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
 
+// Tables at namespace scope: an array local to a function is built anew at every call.
+inline constexpr std::int32_t kMonthLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+// Days before each month of a common year.
+inline constexpr std::int32_t kDaysBeforeMonth[] = {
+    0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+
 constexpr std::int32_t DaysInMonth(std::int32_t year, std::int32_t month)
 {
-    constexpr std::int32_t kLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeapYear(year) ? 29 : kLengths[month - 1];
+    return month == 2 && IsLeapYear(year) ? 29 : kMonthLengths[month - 1];
 }
 
 // The day number of 0001-01-01.
@@ -32,11 +37,32 @@ inline constexpr std::int32_t kDayCountOfDayZero = 1 - kDayNumberOfYearOne;
 // year >= 1, month 1..12, day 1..DaysInMonth.
 constexpr std::int32_t DayNumber(std::int32_t year, std::int32_t month, std::int32_t day)
 {
-    // Days before each month of a common year.
-    constexpr std::int32_t kBefore[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
     const std::int32_t y = year - 1;
-    return y * 365 + y / 4 - y / 100 + y / 400 + kBefore[month - 1]
+    return y * 365 + y / 4 - y / 100 + y / 400 + kDaysBeforeMonth[month - 1]
         + (month > 2 && IsLeapYear(year) ? 1 : 0) + day + kDayNumberOfYearOne - 1;
+}
+
+// A year's day numbers without the divisions DayNumber makes for each: its first day and whether
+// it is a leap year, worked out once for all the dates of that year.
+struct TYearStart
+{
+    std::int32_t FirstDay;
+    bool Leap;
+
+    // month 1..12, day 1..the month's length.
+    constexpr std::int32_t Day(std::int32_t month, std::int32_t day) const
+    {
+        return FirstDay + kDaysBeforeMonth[month - 1] + (month > 2 && Leap ? 1 : 0) + day - 1;
+    }
+    constexpr std::int32_t LastDayOf(std::int32_t month) const
+    {
+        return Day(month, month == 2 && Leap ? 29 : kMonthLengths[month - 1]);
+    }
+};
+
+constexpr TYearStart YearStart(std::int32_t year)
+{
+    return {DayNumber(year, 1, 1), IsLeapYear(year)};
 }
 
 struct TCivilDate
@@ -79,6 +105,8 @@ static_assert(CivilDate(0) == TCivilDate {1899, 12, 30});
 static_assert(CivilDate(kDayNumberOfYearOne) == TCivilDate {1, 1, 1});
 static_assert(CivilDate(DayNumber(9999, 12, 31)) == TCivilDate {9999, 12, 31});
 static_assert(CivilDate(DayNumber(2000, 2, 29)) == TCivilDate {2000, 2, 29});
+static_assert(YearStart(2000).Day(3, 1) == DayNumber(2000, 3, 1)
+    && YearStart(1900).LastDayOf(2) == DayNumber(1900, 2, 28));
 static_assert(IsoWeekday(0) == 6 && IsoWeekday(-1) == 5 && IsoWeekday(kDayNumberOfYearOne) == 1);
 
 // A TDateTime's day number and milliseconds into that day: the day is the whole part toward

@@ -13,6 +13,14 @@ namespace {
 
 // A year's records in one allocation, every Sunday marked: up to 53 Sundays and the holidays.
 constexpr std::size_t kFirstCapacity = 72;
+// The most records a list going leaves for the next; a larger list's storage is freed.
+constexpr std::size_t kMostLeftRecords = 1024;
+
+// Whether this thread's left storage has been made, and whether it is gone (at thread end): a
+// list going later, a static one at exit, frees its own. Trivially destructible, so still
+// readable then.
+thread_local bool tLeftStorageMade = false;
+thread_local bool tLeftStorageGone = false;
 
 bool StepWithin(std::int32_t& index, int count)
 {
@@ -44,7 +52,7 @@ std::string THoliDay::DateAsStr() const
         FDate, FFriendlyDate ? settings.LongDateFormat : settings.ShortDateFormat, settings.Locale);
 }
 
-void THoliDay::Renew(
+inline void THoliDay::Renew(
     std::string_view Native, std::string_view English, TDateTime aDate, std::string_view Region)
 {
     FNativeName.assign(Native);
@@ -59,7 +67,64 @@ THolidayList::THolidayList(bool AOwnsObjects)
     : FOwnsObjects(AOwnsObjects)
 { }
 
-THolidayList::~THolidayList() = default;
+// The storage of the last list that went on this thread, records included: a new list's first
+// records are made again in place, their names' buffers reused.
+struct THolidayList::TLeftStorage
+{
+    std::vector<TBlock> Blocks;
+    std::vector<TOwnedRecord> Owned;
+
+    // This thread's, made on first use when `make` (a list taking storage, never one going,
+    // which may be at exit); null once gone.
+    static TLeftStorage* OfThisThread(bool make) noexcept
+    {
+        struct THolder
+        {
+            TLeftStorage Storage;
+            ~THolder() { tLeftStorageGone = true; }
+        };
+        if (tLeftStorageGone || (!tLeftStorageMade && !make))
+            return nullptr;
+        thread_local THolder holder;
+        tLeftStorageMade = true;
+        return &holder.Storage;
+    }
+};
+
+THolidayList::~THolidayList()
+{
+    LeaveStorage();
+}
+
+void THolidayList::LeaveStorage() noexcept
+{
+    if (!FOwnsObjects || FBlocks.empty())
+        return;
+    std::size_t capacity = 0;
+    for (const TBlock& block : FBlocks)
+        capacity += block.Capacity;
+    TLeftStorage* left = capacity <= kMostLeftRecords ? TLeftStorage::OfThisThread(false) : nullptr;
+    if (left == nullptr)
+        return;
+    // Records given by Add go with this list; the blocks' own records stay, every one of them in
+    // FOwned, as the next list expects.
+    if (FOutside > 0)
+        std::erase_if(
+            FOwned, [](const TOwnedRecord& record) { return !record.get_deleter().InBlock; });
+    left->Owned = std::move(FOwned);
+    left->Blocks = std::move(FBlocks);
+}
+
+void THolidayList::TakeLeftStorage() noexcept
+{
+    TLeftStorage* left = TLeftStorage::OfThisThread(true);
+    if (left == nullptr || left->Blocks.empty())
+        return;
+    FBlocks = std::move(left->Blocks);
+    FOwned = std::move(left->Owned);
+    left->Blocks.clear();
+    left->Owned.clear();
+}
 
 THolidayList::TBlock::TBlock(std::size_t capacity)
     : Records(static_cast<THoliDay*>(::operator new(capacity * sizeof(THoliDay))))
@@ -102,8 +167,13 @@ int THolidayList::Add(std::unique_ptr<THoliDay> Value)
     if (!Value)
         throw std::invalid_argument("a holiday list holds no null records");
     const int position = Count();
-    FOwned.emplace_back(Value.get());
-    Value.release();
+    FOwned.emplace_back(); // room first: the record stays the caller's if this throws
+    // The first kept record moves to the end, and the new one takes its place.
+    if (FLive + 1 < FOwned.size())
+        std::swap(FOwned[FLive], FOwned.back());
+    FOwned[FLive] = TOwnedRecord(Value.release(), TRelease {false});
+    ++FLive;
+    ++FOutside;
     return position;
 }
 
@@ -121,22 +191,33 @@ int THolidayList::Add(std::string Native, std::string English, TDateTime aDate)
     return Emplace(Native, English, aDate);
 }
 
-int THolidayList::Emplace(
+inline int THolidayList::EmplaceRecord(
     std::string_view Native, std::string_view English, TDateTime aDate, std::string_view Region)
 {
     if (!FOwnsObjects)
         throw std::logic_error("a referencing holiday list cannot own a record");
+    if (FOwned.empty() && FBlocks.empty())
+        TakeLeftStorage();
+    if (FLive < FOwned.size()) {
+        FOwned[FLive]->Renew(Native, English, aDate, Region);
+        return static_cast<int>(FLive++);
+    }
     // Room first, so that a record once made has its owner.
     if (FOwned.size() == FOwned.capacity())
         FOwned.reserve(std::max(kFirstCapacity, 2 * FOwned.capacity()));
-    if (FSpare.empty()) {
-        FOwned.emplace_back(MakeInBlock(Native, English, aDate, Region), TRelease {true});
-    } else {
-        FOwned.push_back(std::move(FSpare.back()));
-        FSpare.pop_back();
-        FOwned.back()->Renew(Native, English, aDate, Region);
-    }
-    return Count() - 1;
+    FOwned.emplace_back(MakeInBlock(Native, English, aDate, Region), TRelease {true});
+    return static_cast<int>(FLive++);
+}
+
+int THolidayList::Emplace(std::string_view Native, std::string_view English, TDateTime aDate)
+{
+    return EmplaceRecord(Native, English, aDate, {});
+}
+
+int THolidayList::Emplace(
+    std::string_view Native, std::string_view English, TDateTime aDate, std::string_view Region)
+{
+    return EmplaceRecord(Native, English, aDate, Region);
 }
 
 THoliDay& THolidayList::operator[](int index)
@@ -154,13 +235,19 @@ const THoliDay& THolidayList::operator[](int index) const
 
 void THolidayList::Clear()
 {
-    // Records of a derived class are released now: their destructors may matter.
-    for (TOwnedRecord& record : FOwned) {
-        const THoliDay& held = *record;
-        if (typeid(held) == typeid(THoliDay))
-            FSpare.push_back(std::move(record));
+    // Records of a derived class are released now: their destructors may matter. Every other
+    // record stays where it is, kept for the records made next.
+    if (FOutside > 0) {
+        for (std::size_t i = 0; i < FLive; ++i) {
+            const THoliDay& held = *FOwned[i];
+            if (typeid(held) != typeid(THoliDay)) {
+                FOwned[i].reset();
+                --FOutside;
+            }
+        }
+        std::erase_if(FOwned, [](const TOwnedRecord& record) { return !record; });
     }
-    FOwned.clear();
+    FLive = 0;
     FReferenced.clear();
 }
 

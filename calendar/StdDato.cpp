@@ -51,17 +51,15 @@ const TRegion* TStdDato::ResolvedRegion()
         return nullptr;
     if (FRules != TRules::Law)
         throw EConvertError("Region \"" + FRegion + "\" " + std::string(kRegionNeedsLaw));
-    if (FResolved != nullptr && FResolvedCountry == FCountry && FResolvedText == FRegion)
+    if (FResolved != nullptr)
         return FResolved;
-    const std::string country(CountryNames[FCountry]);
     const TRegion* region = FindRegion(FCountry, FRegion);
     if (region == nullptr) {
-        throw EConvertError(std::string(kUnknownRegion) + " \"" + FRegion + "\" for " + country
+        throw EConvertError(std::string(kUnknownRegion) + " \"" + FRegion + "\" for "
+            + std::string(CountryNames[FCountry])
             + (Regions(FCountry).empty() ? ", which has no regions" : ""));
     }
     FResolved = region;
-    FResolvedCountry = FCountry;
-    FResolvedText = FRegion;
     return region;
 }
 

@@ -88,10 +88,7 @@ public:
     THolidayList& operator=(const THolidayList&) = delete;
 
     bool OwnsObjects() const { return FOwnsObjects; }
-    int Count() const
-    {
-        return static_cast<int>(FOwnsObjects ? FOwned.size() : FReferenced.size());
-    }
+    int Count() const { return static_cast<int>(FOwnsObjects ? FLive : FReferenced.size()); }
 
     // Each Add appends at the end and returns the new record's position (Count before the call).
     // An owning list takes records by unique_ptr, a referencing one by reference. The other form,
@@ -102,10 +99,11 @@ public:
     int Add(THoliDay& Value);
     // A new record made as THoliDay(Native, English, aDate); owning lists only.
     int Add(std::string Native, std::string English, TDateTime aDate);
-    // As that Add, the record built in place from the names' text, which is not kept, with the
-    // region of a regional record.
+    // As that Add, the record built in place from the names' text, which is not kept; the second
+    // form with the region of a regional record.
+    int Emplace(std::string_view Native, std::string_view English, TDateTime aDate);
     int Emplace(std::string_view Native, std::string_view English, TDateTime aDate,
-        std::string_view Region = {});
+        std::string_view Region);
 
     // Throws EArgumentOutOfRangeException for a position outside 0..Count-1.
     THoliDay& operator[](int index);
@@ -115,7 +113,9 @@ public:
     // leave the list at once but keep their storage for the records this list makes next (a
     // calendar refilled year after year allocates nothing), and are freed with the list. The
     // records an owning list makes itself (Emplace, Add by names) share a few blocks of storage
-    // rather than an allocation each; every record keeps its address until it is removed.
+    // rather than an allocation each; every record keeps its address until it is removed. A list
+    // that goes leaves that storage, up to 1024 records' worth, to the next list made on its
+    // thread (a new calendar per command allocates hardly anything); the thread's end frees it.
     void Clear();
 
     // A new walk over the records; Current throws EArgumentOutOfRangeException off a record.
@@ -195,12 +195,22 @@ private:
 
     THoliDay* MakeInBlock(std::string_view Native, std::string_view English, TDateTime aDate,
         std::string_view Region);
+    int EmplaceRecord(std::string_view Native, std::string_view English, TDateTime aDate,
+        std::string_view Region);
+    // A new list's first record takes the storage a list left on this thread when it went (the
+    // window makes a new calendar per command); a list going leaves its own there.
+    struct TLeftStorage;
+    void TakeLeftStorage() noexcept;
+    void LeaveStorage() noexcept;
 
     bool FOwnsObjects;
     std::vector<TBlock> FBlocks; // declared first: the records below may live in them
-    std::vector<TOwnedRecord> FOwned; // an owning list's records
+    // An owning list's records: the first FLive are the list, the rest cleared plain records
+    // kept for reuse.
+    std::vector<TOwnedRecord> FOwned;
+    std::size_t FLive = 0;
+    std::size_t FOutside = 0; // records in FOwned given by Add rather than made in a block
     std::vector<THoliDay*> FReferenced; // a referencing list's records
-    std::vector<TOwnedRecord> FSpare; // cleared plain records, for reuse
     mutable std::unique_ptr<TEnglishNameCollection> FEnglishNames;
     mutable std::unique_ptr<TNativeNameCollection> FNativeNames;
 };

@@ -35,7 +35,11 @@ public:
     TStdDato();
 
     TCountryLocale Country() const { return FCountry; }
-    void SetCountry(TCountryLocale value) { FCountry = value; }
+    void SetCountry(TCountryLocale value)
+    {
+        FCountry = value;
+        FResolved = nullptr;
+    }
     std::int32_t Year() const;
     // Stores the year, then rebuilds the list with the settings of this moment (MakeHoliDays(0)).
     // A year outside 1..9999 throws EConvertError(kBadEncode) and leaves the list empty; the
@@ -55,7 +59,11 @@ public:
     // only; the next MakeHoliDays (or Year write) applies it, or fails with kUnknownRegion or
     // kRegionNeedsLaw.
     const std::string& Region() const { return FRegion; }
-    void SetRegion(std::string value) { FRegion = std::move(value); }
+    void SetRegion(std::string value)
+    {
+        FRegion = std::move(value);
+        FResolved = nullptr;
+    }
     // The country's word for Sunday, set by every MakeHoliDays; empty until the first.
     const std::string& SundayStr() const { return FSundayStr; }
 
@@ -96,10 +104,8 @@ private:
     std::string FSundayStr;
     TRules FRules = TRules::Fixed;
     std::string FRegion;
-    // The last Region resolved, for the country it was resolved for: a calendar refilled year
+    // The Region resolved for the Country, until either is written: a calendar refilled year
     // after year looks its region up once.
-    std::string FResolvedText;
-    TCountryLocale FResolvedCountry = TCountryLocale::Denmark;
     const TRegion* FResolved = nullptr;
 };
 

@@ -26,7 +26,8 @@ struct TPending
 
 // Room for every row plus its observed days in the year before, the year and the year after,
 // and for a region's rows with their observed days.
-using TPendingYear = std::array<TPending, kMaxLawRows * 4 + kMaxRegionRows * 2>;
+constexpr std::size_t kMostPending = kMaxLawRows * 4 + kMaxRegionRows * 2;
+static_assert(kMostPending < (1 << 16));
 
 // The day a holiday is observed on, or the holiday's own day when it is not moved.
 std::int32_t ObservedDay(const TObserved& observed, std::int32_t holidayYear, std::int32_t day)
@@ -60,7 +61,10 @@ std::string_view EnglishOf(const THolidayRule& rule)
 void AddRecord(
     THolidayList& list, const THolidayRule& rule, std::int32_t day, std::string_view region)
 {
-    list.Emplace(rule.Native, rule.English, static_cast<TDateTime>(day), region);
+    if (region.empty())
+        list.Emplace(rule.Native, rule.English, static_cast<TDateTime>(day));
+    else
+        list.Emplace(rule.Native, rule.English, static_cast<TDateTime>(day), region);
 }
 
 void AddObservedRecord(THolidayList& list, const THolidayRule& rule, std::int32_t day,
@@ -70,139 +74,115 @@ void AddObservedRecord(THolidayList& list, const THolidayRule& rule, std::int32_
     thread_local std::string native, english;
     native.assign(rule.Native).append(nativeSuffix);
     english.assign(EnglishOf(rule)).append(kObservedSuffix);
-    list.Emplace(native, english, static_cast<TDateTime>(day), region);
+    if (region.empty())
+        list.Emplace(native, english, static_cast<TDateTime>(day));
+    else
+        list.Emplace(native, english, static_cast<TDateTime>(day), region);
 }
 
 } // namespace
-
-namespace {
-
-// The day of the rule's kind, before its DaysLater.
-std::int32_t KindDayOf(const TDateRule& rule, std::int32_t year, std::int32_t easterDay)
-{
-    switch (rule.Kind) {
-    case TDateKind::Fixed:
-        return DayNumber(year, rule.Month, rule.Day);
-    case TDateKind::EasterPlus:
-        return easterDay + rule.EasterDays;
-    case TDateKind::NthWeekday: {
-        if (rule.N == 5) {
-            const std::int32_t last =
-                DayNumber(year, rule.Month, days::DaysInMonth(year, rule.Month));
-            return last - DaysForward(rule.IsoWeekday, IsoWeekday(last));
-        }
-        const std::int32_t first = DayNumber(year, rule.Month, 1);
-        return first + DaysForward(IsoWeekday(first), rule.IsoWeekday) + (rule.N - 1) * 7;
-    }
-    case TDateKind::FirstOnOrAfter: {
-        const std::int32_t start = DayNumber(year, rule.Month, rule.Day);
-        return start + DaysForward(IsoWeekday(start), rule.IsoWeekday);
-    }
-    case TDateKind::LastBefore: {
-        const std::int32_t eve = DayNumber(year, rule.Month, rule.Day) - 1;
-        return eve - DaysForward(rule.IsoWeekday, IsoWeekday(eve));
-    }
-    case TDateKind::SwedishAnnunciation: {
-        const std::int32_t start = DayNumber(year, rule.Month, rule.Day);
-        const std::int32_t sunday = start + DaysForward(IsoWeekday(start), rule.IsoWeekday);
-        return sunday == easterDay - 7 || sunday == easterDay ? easterDay - 14 : sunday;
-    }
-    case TDateKind::FixedByWeekday: {
-        const std::int32_t day = DayNumber(year, rule.Month, rule.Day);
-        return day + rule.ByWeekday[static_cast<std::size_t>(IsoWeekday(day) - 1)];
-    }
-    }
-    return 0; // not reached: every kind is handled above
-}
-
-} // namespace
-
-std::int32_t DayOf(const TDateRule& rule, std::int32_t year, std::int32_t easterDay)
-{
-    return KindDayOf(rule, year, easterDay) + rule.DaysLater;
-}
 
 void AppendHolidays(std::span<const THolidayRule> rules, std::uint16_t year, THolidayList& list)
 {
+    const days::TYearStart start = days::YearStart(year);
     const std::int32_t easterDay = days::EasterDayNumber(year);
     for (const THolidayRule& rule : rules) {
         if (rule.Years.Contains(year))
-            AddRecord(list, rule, DayOf(rule.Date, year, easterDay), {});
+            AddRecord(list, rule, DayOf(rule.Date, start, easterDay), {});
     }
 }
 
 void AppendLawHolidays(std::span<const THolidayRule> rules, std::uint16_t year, THolidayList& list,
     const TRegionRows& region)
 {
+    const days::TYearStart start = days::YearStart(year);
     const std::int32_t easterDay = days::EasterDayNumber(year);
-    const std::int32_t firstDay = DayNumber(year, 1, 1);
-    const std::int32_t lastDay = DayNumber(year, 12, 31);
-    TPendingYear pending;
+    const std::int32_t firstDay = start.FirstDay;
+    const std::int32_t lastDay = start.Day(12, 31);
+    // The records in the order they come, and their order by date as keys: the day within the
+    // year above, the coming order below, so that one day's records keep it. Sorting the keys
+    // moves four bytes a step rather than the record.
+    std::array<TPending, kMostPending> pending;
+    std::array<std::uint32_t, kMostPending> byDate;
     std::size_t count = 0;
     const auto push = [&](std::int32_t day, const THolidayRule& rule, bool observed,
                           bool regional) {
-        // Insertion keeps the order stable: a record goes after those on its day already.
+        pending[count] = {day, &rule, observed, regional};
+        // From two days before the year on: no observed day moves further.
+        const auto key = static_cast<std::uint32_t>(day - firstDay + 2) << 16
+            | static_cast<std::uint32_t>(count);
         std::size_t at = count++;
-        for (; at > 0 && pending[at - 1].Day > day; --at)
-            pending[at] = pending[at - 1];
-        pending[at] = {day, &rule, observed, regional};
+        for (; at > 0 && byDate[at - 1] > key; --at)
+            byDate[at] = byDate[at - 1];
+        byDate[at] = key;
     };
-    // A holiday of a neighbouring year can be observed in this one (1 January on a Saturday
-    // is observed on 31 December before); its year may be 10000, which has day numbers too.
-    // Only the rows that move at all need their neighbours' Easter.
-    std::int32_t easterBefore = 0;
-    std::int32_t easterAfter = 0;
-    bool neighboursKnown = false;
-    const auto observeIn = [&](const THolidayRule& rule, std::int32_t holidayYear,
-                               std::int32_t holidayEaster) {
-        if (holidayYear < 1 || !rule.Years.Contains(static_cast<std::uint16_t>(holidayYear)))
-            return;
-        const std::int32_t day = DayOf(rule.Date, holidayYear, holidayEaster);
+    const auto observe = [&](const THolidayRule& rule, std::int32_t holidayYear, std::int32_t day) {
         const std::int32_t observed = ObservedDay(rule.Observed, holidayYear, day);
         if (observed != day && observed >= firstDay && observed <= lastDay)
             push(observed, rule, true, false);
     };
-    for (const THolidayRule& rule : rules) {
-        if (rule.Years.Contains(year))
-            push(DayOf(rule.Date, year, easterDay), rule, false, false);
-        if (rule.Observed.Any()) {
-            if (!neighboursKnown) {
-                easterBefore = year > 1 ? days::EasterDayNumber(year - 1) : 0;
-                easterAfter = days::EasterDayNumber(year + 1);
-                neighboursKnown = true;
-            }
-            observeIn(rule, year - 1, easterBefore);
-            observeIn(rule, year, easterDay);
-            observeIn(rule, year + 1, easterAfter);
-        }
-    }
-    // A region record that a national record of its day already is, by English name: the same
-    // name, or for an observed region record the holiday itself (Puerto Rico's Columbus Day
-    // observed on the federal Columbus Day).
-    const auto held = [&](std::int32_t day, const THolidayRule& rule, bool observed) {
-        for (std::size_t i = 0; i < count; ++i) {
-            const TPending& p = pending[i];
-            if (p.Day == day && !p.Regional && (observed || !p.Observed)
-                && EnglishOf(*p.Rule) == EnglishOf(rule))
-                return true;
-        }
-        return false;
+    // A holiday of a neighbouring year can be observed in this one (1 January on a Saturday is
+    // observed on 31 December before); its year may be 10000, which has day numbers too. Only a
+    // row near the turn of the year can, so only those look at their neighbours.
+    const auto observeFrom = [&](const THolidayRule& rule, std::int32_t holidayYear) {
+        if (holidayYear < 1 || !rule.Years.Contains(static_cast<std::uint16_t>(holidayYear)))
+            return;
+        const std::int32_t easter = UsesEaster(rule.Date) ? days::EasterDayNumber(holidayYear) : 0;
+        observe(rule, holidayYear, DayOf(rule.Date, holidayYear, easter));
     };
-    for (const TRegionalRule* row : region.Rows) {
-        const THolidayRule& rule = row->Rule;
-        if (!rule.Years.Contains(year))
+    for (const THolidayRule& rule : rules) {
+        const bool holds = rule.Years.Contains(year);
+        const std::int32_t day = holds ? DayOf(rule.Date, start, easterDay) : 0;
+        if (holds)
+            push(day, rule, false, false);
+        if (!rule.Observed.Any())
             continue;
-        const std::int32_t day = DayOf(rule.Date, year, easterDay);
-        if (!held(day, rule, false))
-            push(day, rule, false, true);
-        if (rule.Observed.Any()) {
-            const std::int32_t observed = ObservedDay(rule.Observed, year, day);
-            if (observed != day && !held(observed, rule, true))
-                push(observed, rule, true, true);
+        const bool nearTurn = NearTurnOfYear(rule.Date);
+        if (nearTurn)
+            observeFrom(rule, year - 1);
+        if (holds)
+            observe(rule, year, day);
+        if (nearTurn)
+            observeFrom(rule, year + 1);
+    }
+    if (!region.Rows.empty()) {
+        // The days that hold a national record, so that most region records need no search.
+        std::array<std::uint64_t, 6> nationalDays {};
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto offset = static_cast<std::size_t>(pending[i].Day - firstDay + 2);
+            nationalDays[offset / 64] |= std::uint64_t {1} << (offset % 64);
+        }
+        // A region record that a national record of its day already is, by English name: the
+        // same name, or for an observed region record the holiday itself (Puerto Rico's Columbus
+        // Day observed on the federal Columbus Day).
+        const auto held = [&](std::int32_t day, const THolidayRule& rule, bool observed) {
+            const auto offset = static_cast<std::size_t>(day - firstDay + 2);
+            if (offset >= 6 * 64 || (nationalDays[offset / 64] >> (offset % 64) & 1) == 0)
+                return false;
+            for (std::size_t i = 0; i < count; ++i) {
+                const TPending& p = pending[i];
+                if (p.Day == day && !p.Regional && (observed || !p.Observed)
+                    && EnglishOf(*p.Rule) == EnglishOf(rule))
+                    return true;
+            }
+            return false;
+        };
+        for (const TRegionalRule* row : region.Rows) {
+            const THolidayRule& rule = row->Rule;
+            if (!rule.Years.Contains(year))
+                continue;
+            const std::int32_t day = DayOf(rule.Date, start, easterDay);
+            if (!held(day, rule, false))
+                push(day, rule, false, true);
+            if (rule.Observed.Any()) {
+                const std::int32_t observed = ObservedDay(rule.Observed, year, day);
+                if (observed != day && !held(observed, rule, true))
+                    push(observed, rule, true, true);
+            }
         }
     }
     for (std::size_t i = 0; i < count; ++i) {
-        const TPending& p = pending[i];
+        const TPending& p = pending[byDate[i] & 0xFFFF];
         const std::string_view code = p.Regional ? region.Code : std::string_view {};
         if (p.Observed)
             AddObservedRecord(list, *p.Rule, p.Day, code,

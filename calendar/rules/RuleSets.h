@@ -6,6 +6,8 @@
 #include <holidaycal/DateOps.h>
 #include <holidaycal/Holidays.h>
 
+#include "../DayNumbers.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -224,9 +226,96 @@ private:
 inline constexpr std::size_t kMaxLawRows = 32;
 inline constexpr std::size_t kMaxRegionRows = 32;
 
-// The day number (see DayNumbers.h) that a rule gives in `year`, whose Easter Sunday is day
-// `easterDay`. No checks: the tables hold valid rules only.
-std::int32_t DayOf(const TDateRule& rule, std::int32_t year, std::int32_t easterDay);
+// The day number (see DayNumbers.h) that a rule gives in the year that starts at `year`, whose
+// Easter Sunday is day `easterDay`. No checks: the tables hold valid rules only. Inline: a year's
+// rules are read in one loop, which keeps the year's start and Easter at hand.
+[[gnu::always_inline]] constexpr std::int32_t DayOf(
+    const TDateRule& rule, days::TYearStart year, std::int32_t easterDay)
+{
+    using days::DaysForward;
+    using days::IsoWeekday;
+    std::int32_t day = 0;
+    switch (rule.Kind) {
+    case TDateKind::Fixed:
+        day = year.Day(rule.Month, rule.Day);
+        break;
+    case TDateKind::EasterPlus:
+        day = easterDay + rule.EasterDays;
+        break;
+    case TDateKind::NthWeekday:
+        if (rule.N == 5) {
+            const std::int32_t last = year.LastDayOf(rule.Month);
+            day = last - DaysForward(rule.IsoWeekday, IsoWeekday(last));
+        } else {
+            const std::int32_t first = year.Day(rule.Month, 1);
+            day = first + DaysForward(IsoWeekday(first), rule.IsoWeekday) + (rule.N - 1) * 7;
+        }
+        break;
+    case TDateKind::FirstOnOrAfter: {
+        const std::int32_t start = year.Day(rule.Month, rule.Day);
+        day = start + DaysForward(IsoWeekday(start), rule.IsoWeekday);
+        break;
+    }
+    case TDateKind::LastBefore: {
+        const std::int32_t eve = year.Day(rule.Month, rule.Day) - 1;
+        day = eve - DaysForward(rule.IsoWeekday, IsoWeekday(eve));
+        break;
+    }
+    case TDateKind::SwedishAnnunciation: {
+        const std::int32_t start = year.Day(rule.Month, rule.Day);
+        const std::int32_t sunday = start + DaysForward(IsoWeekday(start), rule.IsoWeekday);
+        day = sunday == easterDay - 7 || sunday == easterDay ? easterDay - 14 : sunday;
+        break;
+    }
+    case TDateKind::FixedByWeekday: {
+        const std::int32_t fixed = year.Day(rule.Month, rule.Day);
+        day = fixed + rule.ByWeekday[static_cast<std::size_t>(IsoWeekday(fixed) - 1)];
+        break;
+    }
+    }
+    return day + rule.DaysLater;
+}
+
+// Whether the rule's day depends on Easter.
+constexpr bool UsesEaster(const TDateRule& rule)
+{
+    return rule.Kind == TDateKind::EasterPlus || rule.Kind == TDateKind::SwedishAnnunciation;
+}
+
+// Whether the rule's day can come within two days of a year's end or start in some year, where a
+// weekend rule can move it into the neighbouring year. Kept simple and on the safe side: a fixed
+// day from 4 January to 28 December, a day tied to a month from February to November, or to
+// Easter, moved by at most a week, never can.
+constexpr bool NearTurnOfYear(const TDateRule& rule)
+{
+    if (rule.DaysLater < -7 || rule.DaysLater > 7)
+        return true;
+    switch (rule.Kind) {
+    case TDateKind::EasterPlus: // Easter Sunday is the 81st to the 116th day of its year
+        return rule.EasterDays < -50 || rule.EasterDays > 200;
+    case TDateKind::SwedishAnnunciation:
+        return false;
+    case TDateKind::Fixed: {
+        const int day = rule.Day + rule.DaysLater; // of its month, or just outside it
+        return (rule.Month == 1 && day <= 3) || (rule.Month == 12 && day >= 29);
+    }
+    case TDateKind::FixedByWeekday:
+        for (const std::int8_t offset : rule.ByWeekday) {
+            if (offset < -7 || offset > 7)
+                return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return rule.Month < 2 || rule.Month > 11;
+}
+
+// The same for a year given by number.
+constexpr std::int32_t DayOf(const TDateRule& rule, std::int32_t year, std::int32_t easterDay)
+{
+    return DayOf(rule, days::YearStart(year), easterDay);
+}
 
 // Appends one record per row whose years hold `year`, in row order.
 void AppendHolidays(std::span<const THolidayRule> rules, std::uint16_t year, THolidayList& list);

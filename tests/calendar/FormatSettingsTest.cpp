@@ -4,13 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer runtime's count; glibc's is not kept under AddressSanitizer. (g++ ships no
-// header for it.)
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#else
-#include <malloc.h>
-#endif
+#include "HeapInUse.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +16,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 namespace holidaycal {
 namespace {
 
+using test::HeapInUse;
 using ::testing::StrEq;
 using ::testing::ThrowsMessage;
 
@@ -233,15 +228,6 @@ TEST_F(DateText, ForLocaleRejectsWhatItCannotFormat)
     EXPECT_EQ(FormatSettings().ShortDateFormat, "d‏/M‏/y");
     EXPECT_NE(
         THoliDay("x", "y", ComposeDate(2012, 5, 17)).DateAsStr().find("17"), std::string::npos);
-}
-
-std::size_t HeapInUse()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks;
-#endif
 }
 
 // ICU keeps data for every locale id it has seen until the process ends; only ids of its own

@@ -1,6 +1,8 @@
 #include <holidaycal/FormatSettings.h>
 #include <holidaycal/Holidays.h>
 
+#include "HeapInUse.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -276,6 +278,57 @@ TEST(THolidayList, ARefilledListGivesRecordsAsNew)
                       list[i].FriendlyDate()),
             expected[i]);
     }
+}
+
+// A list going leaves its storage for the next list made on its thread: that list's records must
+// still be exactly what new records would be, and the records a caller gave go with their list.
+TEST(THolidayList, ANewListAfterAnotherWentGivesRecordsAsNew)
+{
+    int live = 0;
+    {
+        THolidayList first(true);
+        first.Emplace("Juledag", "Christmas Day", 41'001, "DK-XX");
+        first.Add(std::make_unique<CountedHoliDay>(live));
+        first.Emplace("Nytårsdag", "", 41'002);
+        first[0].SetFriendlyDate(false);
+        first[2].SetEnglishName("changed");
+        first.Clear();
+        first.Emplace("Helligtrekonger", "", 41'003);
+    }
+    EXPECT_EQ(live, 0);
+    THolidayList second(true);
+    second.Emplace("Påskedag", "", 41'004);
+    second.Emplace("2. Påskedag", "Easter Monday", 41'005);
+    second.Emplace("Langfredag", "Good Friday", 41'006); // more than the first list made
+    ASSERT_EQ(second.Count(), 3);
+    const std::tuple<std::string, std::string, std::string, double, bool> expected[] = {
+        {"Påskedag", "Påskedag", "", 41'004, true},
+        {"2. Påskedag", "Easter Monday", "", 41'005, true},
+        {"Langfredag", "Good Friday", "", 41'006, true},
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const THoliDay& h = second[i];
+        EXPECT_EQ(
+            std::tuple(h.NativeName(), h.EnglishName(), h.Region(), h.Date(), h.FriendlyDate()),
+            expected[i]);
+    }
+}
+
+// What a list leaves behind is bounded: a long list's storage is freed when it goes.
+TEST(THolidayList, LeavesNoLongListsStorageBehind)
+{
+    {
+        THolidayList warm(true); // this thread's left storage, and the allocator, in use
+        warm.Emplace("a", "", 0);
+    }
+    const std::size_t before = test::HeapInUse();
+    {
+        THolidayList list(true);
+        for (int i = 0; i < 5'000; ++i)
+            list.Emplace("Et navn for langt til strengens egen plads", "", i);
+    }
+    EXPECT_LT(test::HeapInUse(), before + 64 * 1024);
 }
 
 // Records the list makes share blocks of storage: growing well past a block moves none of them,

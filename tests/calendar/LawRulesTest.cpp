@@ -2,6 +2,8 @@
 
 #include <holidaycal/StdDato.h>
 
+#include "rules/RuleSets.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -644,6 +646,51 @@ TEST(LawRules, HoldTheirInvariantsInEveryYear)
             }
         }
     }
+}
+
+// Only rows near the turn of the year look at the neighbouring years for observed days: every
+// other row of every table must keep more than two days (the longest weekend move) from both
+// ends of its year, in every year it could be asked for.
+TEST(LawRules, LookAcrossTheYearsEndOnlyWhereADayCanCrossIt)
+{
+    using rules::NearTurnOfYear;
+    static_assert(NearTurnOfYear(rules::Fixed(1, 1)) && NearTurnOfYear(rules::Fixed(12, 31))
+        && NearTurnOfYear(rules::NthWeekday(1, rules::kMonday, 1))
+        && NearTurnOfYear(rules::Fixed(2, 1).Plus(-20)) && NearTurnOfYear(rules::EasterPlus(-90))
+        && NearTurnOfYear(rules::Fixed(12, 29)) && NearTurnOfYear(rules::Fixed(1, 10).Plus(-7))
+        && !NearTurnOfYear(rules::Fixed(12, 25)) && !NearTurnOfYear(rules::Fixed(1, 4))
+        && !NearTurnOfYear(rules::Fixed(7, 4)) && !NearTurnOfYear(rules::EasterPlus(-2))
+        && !NearTurnOfYear(rules::LastWeekday(rules::kThursday, 11).Plus(1)));
+    std::vector<const rules::THolidayRule*> rows;
+    for (int c = 0; c < kCountryCount; ++c) {
+        const auto country = static_cast<C>(c);
+        for (const TRules edition : {TRules::Fixed, TRules::Law}) {
+            for (const rules::THolidayRule& rule : rules::RulesOf(country, edition))
+                rows.push_back(&rule);
+        }
+        if (const rules::TRegionTable* regions = rules::RegionTableOf(country)) {
+            for (std::size_t i = 0; i < regions->Regions().size(); ++i) {
+                for (const rules::TRegionalRule* row : regions->RowsOf(i))
+                    rows.push_back(&row->Rule);
+            }
+        }
+    }
+    int far = 0;
+    for (const rules::THolidayRule* rule : rows) {
+        if (NearTurnOfYear(rule->Date))
+            continue;
+        ++far;
+        for (int year = 1; year <= 10'000; ++year) {
+            const std::int32_t first = days::DayNumber(year, 1, 1);
+            const std::int32_t day =
+                rules::DayOf(rule->Date, year, days::EasterDayNumber(year)) - first;
+            if (day < 2 || day > days::DayNumber(year, 12, 31) - first - 2) {
+                ADD_FAILURE() << rule->Native << " " << year;
+                break;
+            }
+        }
+    }
+    EXPECT_GT(far, 100);
 }
 
 TEST(LawRules, FollowTheSwitchesAndFailLikeTheFixedEdition)

@@ -15,7 +15,8 @@ namespace {
 // ICU's own pattern of a date style for a locale, read off the formatter it builds.
 std::string IcuStylePattern(icu::DateFormat::EStyle style, const icu::Locale& locale)
 {
-    const std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createDateInstance(style, locale));
+    const std::unique_ptr<icu::DateFormat> format(
+        icu::DateFormat::createDateInstance(style, locale));
     const auto* simple = dynamic_cast<const icu::SimpleDateFormat*>(format.get());
     if (simple == nullptr)
         return "(no pattern)";

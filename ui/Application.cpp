@@ -2,12 +2,15 @@
 
 #include "Commands.h"
 
+#include <QFile>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QWidget>
 
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 // The icons are compiled into a static library, whose resource registration the linker drops
@@ -22,6 +25,28 @@ namespace holidays {
 TApplication* Application = nullptr;
 
 namespace {
+
+// One size of the window icon, from the raw pixels the build made of its PNG (width, height,
+// then premultiplied ARGB32 rows); a null image for data not of that shape.
+QImage IconPixels(int size)
+{
+    QFile file(QStringLiteral(":/icons/holidays-%1.argb").arg(size));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = file.readAll();
+    std::uint32_t shape[2] = {};
+    if (data.size() < static_cast<qsizetype>(sizeof shape))
+        return {};
+    std::memcpy(shape, data.constData(), sizeof shape);
+    const qsizetype row = static_cast<qsizetype>(size) * 4;
+    if (shape[0] != static_cast<std::uint32_t>(size) || shape[1] != static_cast<std::uint32_t>(size)
+        || data.size() != static_cast<qsizetype>(sizeof shape) + row * size)
+        return {};
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < size; ++y)
+        std::memcpy(image.scanLine(y), data.constData() + sizeof shape + row * y, row);
+    return image;
+}
 
 void ShowCriticalMessage(const QString& caption, const QString& text)
 {
@@ -52,13 +77,9 @@ void TApplication::Initialize()
     InitIconResources();
     // The sizes a window shows in its title bar and task switcher; menus and software centres
     // take the larger ones from the installed icon theme.
-    // Read as PNG outright: guessing the format would load every image format plugin.
     QIcon icon;
-    for (const int size : {16, 24, 32, 48}) {
-        QImageReader reader(QStringLiteral(":/icons/holidays-%1.png").arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
-    }
+    for (const int size : {16, 24, 32, 48})
+        icon.addPixmap(QPixmap::fromImage(IconPixels(size)));
     QApplication::setWindowIcon(icon);
 }
 

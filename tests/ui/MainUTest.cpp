@@ -943,13 +943,21 @@ TEST(MainFormWarmUp, WaitsUntilTheUserReachesIntoTheWindow)
     EXPECT_TRUE(QTest::qWaitFor([&] { return form.WarmedUp(); }, 1000));
 }
 
+// The window icon comes from pixels the build made of the PNGs: each size shows exactly its PNG.
 TEST(TApplication, GivesEveryWindowTheApplicationIcon)
 {
     Application->Initialize();
     const QIcon icon = QApplication::windowIcon();
     for (const int size : {16, 24, 32, 48}) {
         SCOPED_TRACE(size);
-        EXPECT_EQ(icon.pixmap(size).size(), QSize(size, size));
+        const QImage shown =
+            icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage png =
+            QImage(QStringLiteral(HOLIDAYS_ICON_DIR "/holidays-%1.png").arg(size), "PNG")
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_FALSE(png.isNull());
+        EXPECT_EQ(shown.size(), QSize(size, size));
+        EXPECT_TRUE(shown == png);
     }
     EXPECT_FALSE(TMainForm().windowIcon().isNull());
 }

@@ -2,7 +2,8 @@
 // every date as integers, names as pointers to the tables' own texts, written into an array made
 // once, no allocation. The floor is checked equal to the calendar, record by record, before
 // anything is timed. Reported in one run, alternating: the floor, one calendar per country reused
-// year after year, and a new calendar per country-year (what the window makes per command).
+// year after year, a new calendar per country-year (what the window makes per command), and the
+// law edition on reused calendars against the fixed one; then the ratios against their goals.
 #include <holidaycal/holidaycal.h>
 
 #include "../calendar/DayNumbers.h"
@@ -109,11 +110,18 @@ void CheckFloorEqualsCalendar()
         static_cast<long long>(records));
 }
 
+// The medians of the last run, for the summary after it.
+struct TSummary
+{
+    double FloorMs = 0, ReusedMs = 0, FreshMs = 0, LawMs = 0;
+} gSummary;
+
 void BM_SweepAgainstTheTableFloor(benchmark::State& state)
 {
     TTableFloor floor;
     auto reused = bench::CalendarPerCountry(TRules::Fixed);
-    std::vector<double> floorMs, reusedMs, freshMs;
+    auto law = bench::CalendarPerCountry(TRules::Law);
+    std::vector<double> floorMs, reusedMs, freshMs, lawMs;
     for (auto _ : state) {
         auto t = Clock::now();
         benchmark::DoNotOptimize(floor.Sweep());
@@ -124,12 +132,18 @@ void BM_SweepAgainstTheTableFloor(benchmark::State& state)
         t = Clock::now();
         benchmark::DoNotOptimize(bench::SweepFresh());
         freshMs.push_back(MsSince(t));
+        t = Clock::now();
+        benchmark::DoNotOptimize(bench::SweepReused(law));
+        lawMs.push_back(MsSince(t));
     }
-    state.counters["floor_ms"] = Median(floorMs);
-    state.counters["reused_ms"] = Median(reusedMs);
-    state.counters["fresh_ms"] = Median(freshMs);
-    state.counters["reused/floor"] = Median(reusedMs) / Median(floorMs);
-    state.counters["fresh/floor"] = Median(freshMs) / Median(floorMs);
+    gSummary = {Median(floorMs), Median(reusedMs), Median(freshMs), Median(lawMs)};
+    state.counters["floor_ms"] = gSummary.FloorMs;
+    state.counters["reused_ms"] = gSummary.ReusedMs;
+    state.counters["fresh_ms"] = gSummary.FreshMs;
+    state.counters["law_ms"] = gSummary.LawMs;
+    state.counters["reused/floor"] = gSummary.ReusedMs / gSummary.FloorMs;
+    state.counters["fresh/floor"] = gSummary.FreshMs / gSummary.FloorMs;
+    state.counters["law/fixed"] = gSummary.LawMs / gSummary.ReusedMs;
     state.SetItemsProcessed(state.iterations() * kCountryCount * kYears);
 }
 BENCHMARK(BM_SweepAgainstTheTableFloor)->Iterations(15)->Unit(benchmark::kMillisecond);
@@ -142,5 +156,16 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (gSummary.FloorMs > 0) {
+        const double perCountryYear = 1e6 / (kCountryCount * kYears);
+        std::printf(
+            "every country and year, fixed edition, against the floor (%.0f ns per "
+            "country-year):\n"
+            "  one calendar per country reused   %.2f times the floor (goal: at most 3)\n"
+            "  a new calendar per country-year   %.2f times the floor (goal: at most 5)\n"
+            "  the law edition, reused calendars %.2f times the fixed one (goal: at most 1.1)\n",
+            gSummary.FloorMs * perCountryYear, gSummary.ReusedMs / gSummary.FloorMs,
+            gSummary.FreshMs / gSummary.FloorMs, gSummary.LawMs / gSummary.ReusedMs);
+    }
     return 0;
 }

@@ -57,7 +57,8 @@ inline void THoliDay::Renew(
 {
     FNativeName.assign(Native);
     FEnglishName.assign(English.empty() ? Native : English);
-    FRegion.assign(Region);
+    if (!Region.empty() || !FRegion.empty()) // most records have none, and had none
+        FRegion.assign(Region);
     FDate = aDate;
     FFriendlyDate = true;
     FLanguage = TLanguage::hdNative;

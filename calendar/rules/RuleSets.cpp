@@ -99,22 +99,14 @@ void AppendLawHolidays(std::span<const THolidayRule> rules, std::uint16_t year, 
     const std::int32_t easterDay = days::EasterDayNumber(year);
     const std::int32_t firstDay = start.FirstDay;
     const std::int32_t lastDay = start.Day(12, 31);
-    // The records in the order they come, and their order by date as keys: the day within the
-    // year above, the coming order below, so that one day's records keep it. Sorting the keys
-    // moves four bytes a step rather than the record.
+    // The records in the order they come; most years they come in date order already.
     std::array<TPending, kMostPending> pending;
-    std::array<std::uint32_t, kMostPending> byDate;
     std::size_t count = 0;
+    bool inDateOrder = true;
     const auto push = [&](std::int32_t day, const THolidayRule& rule, bool observed,
                           bool regional) {
-        pending[count] = {day, &rule, observed, regional};
-        // From two days before the year on: no observed day moves further.
-        const auto key = static_cast<std::uint32_t>(day - firstDay + 2) << 16
-            | static_cast<std::uint32_t>(count);
-        std::size_t at = count++;
-        for (; at > 0 && byDate[at - 1] > key; --at)
-            byDate[at] = byDate[at - 1];
-        byDate[at] = key;
+        inDateOrder = inDateOrder && (count == 0 || pending[count - 1].Day <= day);
+        pending[count++] = {day, &rule, observed, regional};
     };
     const auto observe = [&](const THolidayRule& rule, std::int32_t holidayYear, std::int32_t day) {
         const std::int32_t observed = ObservedDay(rule.Observed, holidayYear, day);
@@ -181,15 +173,33 @@ void AppendLawHolidays(std::span<const THolidayRule> rules, std::uint16_t year, 
             }
         }
     }
-    for (std::size_t i = 0; i < count; ++i) {
-        const TPending& p = pending[byDate[i] & 0xFFFF];
+    const auto add = [&](const TPending& p) {
         const std::string_view code = p.Regional ? region.Code : std::string_view {};
         if (p.Observed)
             AddObservedRecord(list, *p.Rule, p.Day, code,
                 p.Regional ? region.NativeObservedSuffix : kObservedSuffix);
         else
             AddRecord(list, *p.Rule, p.Day, code);
+    };
+    if (inDateOrder) {
+        for (std::size_t i = 0; i < count; ++i)
+            add(pending[i]);
+        return;
     }
+    // Else by their order by date as keys: the day within the year above, the coming order
+    // below, so that one day's records keep it. Sorting the keys moves four bytes a step.
+    std::array<std::uint32_t, kMostPending> byDate;
+    for (std::size_t i = 0; i < count; ++i) {
+        // From two days before the year on: no observed day moves further.
+        const auto key = static_cast<std::uint32_t>(pending[i].Day - firstDay + 2) << 16
+            | static_cast<std::uint32_t>(i);
+        std::size_t at = i;
+        for (; at > 0 && byDate[at - 1] > key; --at)
+            byDate[at] = byDate[at - 1];
+        byDate[at] = key;
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        add(pending[byDate[i] & 0xFFFF]);
 }
 
 TRegionTable::TRegionTable(std::span<const TRegion> regions, std::span<const TRegionAlias> aliases,

@@ -238,14 +238,29 @@ std::string GregorianPatternFromData(icu::DateFormat::EStyle style, const icu::L
 struct TFormatter
 {
     std::unique_ptr<icu::SimpleDateFormat> Format;
-    std::unique_ptr<icu::Calendar> Calendar;
+    std::unique_ptr<icu::GregorianCalendar> Calendar;
+    // Whether the calendar keeps Gregorian rules before the reform of 1582 as well. ICU's
+    // calendar gives every field of a date from 1584 on (its week year too) as Gregorian rules
+    // do, so the rules are set on the first earlier date: setting them costs a calendar more.
+    bool Proleptic = false;
 };
 
+// 1584-01-01: from here on the calendar needs no Gregorian rules of its own.
+constexpr UDate kReformSettled =
+    static_cast<UDate>((days::DayNumber(1584, 1, 1) - kUnixEpoch) * days::kMsPerDay);
+
 // Formats through ICU's status, which reports a pattern letter it does not know.
-std::string Format(TFormatter& formatter, UDate instant, const std::string& pattern)
+std::string Format(
+    TFormatter& formatter, UDate instant, const std::string& pattern, const std::string& localeId)
 {
     icu::UnicodeString text;
     UErrorCode status = U_ZERO_ERROR;
+    if (instant < kReformSettled && !formatter.Proleptic) {
+        formatter.Calendar->setGregorianChange(U_DATE_MIN, status);
+        if (U_FAILURE(status))
+            ThrowInvalidLocale(localeId);
+        formatter.Proleptic = true;
+    }
     formatter.Calendar->setTime(instant, status);
     formatter.Format->format(*formatter.Calendar, text, nullptr, status);
     if (U_FAILURE(status))
@@ -270,17 +285,21 @@ TFormatter Completed(std::unique_ptr<icu::SimpleDateFormat> format, const icu::L
         calendar.reset(own->clone());
         calendar->setTimeZone(*icu::TimeZone::getGMT());
     } else {
-        calendar = std::make_unique<icu::GregorianCalendar>(*icu::TimeZone::getGMT(), locale, status);
+        calendar =
+            std::make_unique<icu::GregorianCalendar>(*icu::TimeZone::getGMT(), locale, status);
     }
-    if (U_SUCCESS(status))
-        calendar->setGregorianChange(U_DATE_MIN, status);
+    bool proleptic = false;
+    if (U_SUCCESS(status)
+        && std::strcmp(format->getCalendar()->getType(), calendar->getType()) != 0) {
+        calendar->setGregorianChange(U_DATE_MIN, status); // the formatter's copy as well
+        proleptic = true;
+        format->adoptCalendar(calendar->clone());
+    }
     if (U_FAILURE(status))
         ThrowInvalidLocale(localeId);
-    if (std::strcmp(format->getCalendar()->getType(), calendar->getType()) != 0)
-        format->adoptCalendar(calendar->clone());
-    TFormatter formatter {std::move(format), std::move(calendar)};
+    TFormatter formatter {std::move(format), std::move(calendar), proleptic};
     // A pattern is checked once, here, rather than found out on some later date.
-    Format(formatter, 0.0, pattern);
+    Format(formatter, 0.0, pattern, localeId);
     return formatter;
 }
 
@@ -399,7 +418,7 @@ std::string FormatDate(TDateTime value, const std::string& pattern, const std::s
     // The day and time of day as SplitDate takes them (-1.25 is 1899-12-29 06:00).
     const days::TDayAndTime stamp = *days::SplitDateTime(value);
     const auto instant = static_cast<UDate>((stamp.Day - kUnixEpoch) * days::kMsPerDay + stamp.Ms);
-    return Format(CachedFormatter(pattern, localeId), instant, pattern);
+    return Format(CachedFormatter(pattern, localeId), instant, pattern, localeId);
 }
 
 } // namespace holidaycal

@@ -106,13 +106,17 @@ TEST(DateTextDeathTest, UsesTheProlepticGregorianCalendarInUtc)
         TDateTime Value;
         const char* Expected;
     };
+    // Later dates first: the formatter takes Gregorian rules for early years on its first early
+    // date.
     const Case kCases[] = {
+        {ComposeDate(2012, 6, 30) + 0.999, "2012-06-30 Saturday"},
+        {-1.25, "1899-12-29 Friday"},
+        {ComposeDate(1584, 1, 1), "1584-01-01 Sunday"},
+        {ComposeDate(1583, 1, 2), "1583-01-02 Sunday"},
+        {ComposeDate(1582, 10, 10), "1582-10-10 Sunday"},
         {ComposeDate(1, 1, 1), "0001-01-01 Monday"},
         {ComposeDate(1000, 1, 1), "1000-01-01 Wednesday"},
-        {ComposeDate(1582, 10, 10), "1582-10-10 Sunday"},
         {ComposeDate(9999, 12, 31) + 0.9999, "9999-12-31 Friday"},
-        {-1.25, "1899-12-29 Friday"},
-        {ComposeDate(2012, 6, 30) + 0.999, "2012-06-30 Saturday"},
     };
     const ScopedEnv zone("TZ", "Pacific/Kiritimati");
     EXPECT_EXIT(
@@ -202,7 +206,8 @@ TEST_F(DateText, ChecksLocaleIdsAndPatternsFirst)
     };
     const TDateTime date = ComposeDate(2012, 5, 17);
     for (const Case& c : kCases) {
-        SCOPED_TRACE("[" + c.Locale.substr(0, 20) + "] [" + c.Pattern + "]");
+        // Appended, not "[" + text: g++ 12 warns falsely of an overlap there (-Wrestrict).
+        SCOPED_TRACE(std::string("[").append(c.Locale.substr(0, 20)) + "] [" + c.Pattern + "]");
         if (c.Error.empty()) {
             EXPECT_EQ(FormatDate(date, c.Pattern, c.Locale), c.Text);
             FormatSettings() = {c.Locale, c.Pattern, c.Pattern};
@@ -236,7 +241,7 @@ TEST_F(DateText, KeepsTheHeapFlatOverManyDistinctLocaleIds)
 {
     const auto formatIn = [](int from, int to) {
         for (int i = from; i < to; ++i) {
-            const std::string variant = "V" + std::to_string(i);
+            const std::string variant = std::string("V").append(std::to_string(i));
             for (const char* base : {"en_US_", "de_", "zz_"})
                 FormatDate(ComposeDate(2012, 5, 17), "EEEE d MMMM y", base + variant);
         }

@@ -199,11 +199,12 @@ std::string PatternOf(const icu::SimpleDateFormat* format, icu::DateFormat::ESty
     return result;
 }
 
-// A Gregorian locale's date pattern of one style as ICU's formatter of that style holds it, read
-// from the locale's data: building that formatter only to read its pattern costs as much again
-// as the formatter one keeps. The first locale of the fallback chain with calendar data must have
-// the Gregorian DateTimePatterns, the one place ICU itself reads them from there; empty where it
-// has not (a regional variant that only renames months), and for data not as expected.
+// A Gregorian locale's date pattern of one style, read from its data as ICU's formatter of that
+// style reads it: building that formatter only to read its pattern costs as much again as the
+// formatter kept. ICU takes the Gregorian DateTimePatterns of the first locale of the fallback
+// chain that has them; this takes those of the first with calendar data at all, which is the same
+// one whenever it has them. Empty where it has none (a regional variant that only renames
+// months) or the data is not as expected: the caller then asks ICU's formatter.
 std::string GregorianPatternFromData(icu::DateFormat::EStyle style, const icu::Locale& locale)
 {
     struct TBundle

@@ -104,22 +104,10 @@ void BM_SweepAllCountriesAllYears(benchmark::State& state)
 {
     const auto edition = static_cast<TRules>(state.range(0));
     state.SetLabel(edition == TRules::Law ? "law" : "fixed");
-    std::array<std::unique_ptr<TStdDato>, kCountryCount> calendars;
-    for (int c = 0; c < kCountryCount; ++c) {
-        calendars[c] = std::make_unique<TStdDato>();
-        calendars[c]->SetCountry(static_cast<TCountryLocale>(c));
-        calendars[c]->SetMarkSunday(false);
-        calendars[c]->SetRules(edition);
-    }
+    auto calendars = holidaycal::bench::CalendarPerCountry(edition);
     std::int64_t records = 0;
-    for (auto _ : state) {
-        for (auto& calendar : calendars) {
-            for (int year = kFirstYear; year <= kLastYear; ++year) {
-                calendar->SetYear(year);
-                records += calendar->Count();
-            }
-        }
-    }
+    for (auto _ : state)
+        records += holidaycal::bench::SweepReused(calendars);
     state.SetItemsProcessed(state.iterations() * kCountryCount * kYears);
     state.counters["records"] =
         static_cast<double>(records) / static_cast<double>(state.iterations());
@@ -258,16 +246,7 @@ void BM_RegionalSweepAgainstNational(benchmark::State& state)
             sameYears.push_back(make(country, ""));
         }
     }
-    const auto sweep = [](std::vector<std::unique_ptr<TStdDato>>& calendars) {
-        std::int64_t records = 0;
-        for (auto& calendar : calendars) {
-            for (int year = kFirstYear; year <= kLastYear; ++year) {
-                calendar->SetYear(year);
-                records += calendar->Count();
-            }
-        }
-        return records;
-    };
+    using holidaycal::bench::SweepReused;
     std::vector<double> regionalNs, sameYearsNs, nationalNs;
     const auto perCountryYear = [](Clock::duration elapsed, std::size_t calendars) {
         return std::chrono::duration<double, std::nano>(elapsed).count()
@@ -275,11 +254,11 @@ void BM_RegionalSweepAgainstNational(benchmark::State& state)
     };
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        benchmark::DoNotOptimize(sweep(regional));
+        benchmark::DoNotOptimize(SweepReused(regional));
         const auto t1 = Clock::now();
-        benchmark::DoNotOptimize(sweep(sameYears));
+        benchmark::DoNotOptimize(SweepReused(sameYears));
         const auto t2 = Clock::now();
-        benchmark::DoNotOptimize(sweep(national));
+        benchmark::DoNotOptimize(SweepReused(national));
         const auto t3 = Clock::now();
         regionalNs.push_back(perCountryYear(t1 - t0, regional.size()));
         sameYearsNs.push_back(perCountryYear(t2 - t1, sameYears.size()));

@@ -30,7 +30,7 @@ for deb in "${debs[@]}"; do
     dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort > "$work/$name.files"
     sed "s/@MULTIARCH@/$multiarch/" "$here/$name.files" > "$work/$name.expected"
     diff -u "$work/$name.expected" "$work/$name.files" || fail "$name holds other files than listed"
-    dpkg-deb -x "$deb" "$work/root"
+    dpkg-deb -x "$deb" "$work/unpacked"
 done
 # The window's package names what it needs, found from its programs, and Qt's platform plugins.
 depends=$(dpkg-deb -f "${debs[0]}" Depends)
@@ -40,7 +40,7 @@ done
 
 # Where the package puts things, read from its own file list ("./<prefix>/bin/holidaycal").
 program=$(grep '/bin/holidaycal$' "$work/holidays.files")
-prefix=$work/root/${program%/bin/holidaycal}
+prefix=$work/unpacked/${program%/bin/holidaycal}
 bin=$prefix/bin
 [[ $("$bin/holidaycal" --version) == "holidaycal $version" ]] || fail "holidaycal --version"
 [[ $("$bin/holidays" --version) == "holidays $version" ]] || fail "holidays --version"

@@ -4,8 +4,9 @@
 # year with the library: one year of Germany as CSV and as text (locale dates), and --version.
 # Each command alternates with gcal, run for run, so that each run follows one of the other
 # program and neither finds its own pages still in the processor's caches; without gcal each
-# alternates with the minimal listing program, and that with the CSV run. Prints the medians, each command's ratio to gcal with the
-# spread over its pairs, and peak memory (GNU time, Debian package time).
+# alternates with the minimal listing program, and that with the CSV run. Prints the medians,
+# each command's ratio to gcal with the spread over its pairs, and peak memory (GNU time, Debian
+# package time).
 # usage: bench/cli_startup.sh [runs]   (default 200; builds the release configuration first)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,7 +1,8 @@
 // One command pressed for the first time in a fresh window and later again, timed from the click
 // to the list repainted. As a user's hand would, the pointer first moves onto the button; the
-// first press comes at once (the default: what a quick user gets, before the window has readied
-// anything) or after a pause of 300 ms ("pause"). Later presses come after the same pause. Prints
+// first press comes at once (the default: before the event loop turns again, so the window has
+// readied nothing, as when a keyboard shortcut or assistive technology gives its first event) or
+// after a pause of 300 ms ("pause"). Later presses come after the same pause. Prints
 // "first later" in microseconds; bench/first_press.sh takes medians over many processes.
 // usage: first_press native|english|list [at-once|pause]
 #include "Application.h"

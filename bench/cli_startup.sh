@@ -64,13 +64,16 @@ def spread(t):
     return f"p10 {t[len(t) // 10]:.3f}, p90 {t[9 * len(t) // 10]:.3f}"
 
 for c in measured:
-    print(f"{statistics.median(pairs[c][0]):7.3f} ms  ({spread(pairs[c][0])})  peak {peak[c] / 1024:.1f} MiB  {shown(c)}")
+    print(f"{statistics.median(pairs[c][0]):7.3f} ms  ({spread(pairs[c][0])})"
+          f"  peak {peak[c] / 1024:.1f} MiB  {shown(c)}")
 if gcal:
     against = [t for c in measured for t in pairs[c][1]]
-    print(f"{statistics.median(against):7.3f} ms  ({spread(against)})  peak {peak[gcal] / 1024:.1f} MiB  {gcal}")
+    print(f"{statistics.median(against):7.3f} ms  ({spread(against)})"
+          f"  peak {peak[gcal] / 1024:.1f} MiB  {gcal}")
     for c, goal in ((measured[0], 1.0), (measured[1], 1.3)):
         mine, theirs = pairs[c]
         ratios = sorted(a / b for a, b in zip(mine, theirs))
         print(f"{shown(c)} / gcal: {statistics.median(mine) / statistics.median(theirs):.2f}"
-              f" (per pair p10 {ratios[len(ratios) // 10]:.2f}, p90 {ratios[9 * len(ratios) // 10]:.2f}; goal at most {goal})")
+              f" (per pair p10 {ratios[len(ratios) // 10]:.2f},"
+              f" p90 {ratios[9 * len(ratios) // 10]:.2f}; goal at most {goal})")
 PYTHON

@@ -124,14 +124,11 @@ public:
     TPlainFloor()
     {
         FCountryYears.reserve(kCountryCount * kYears);
-        for (int c = 0; c < kCountryCount; ++c) {
-            TStdDato calendar;
-            calendar.SetCountry(static_cast<TCountryLocale>(c));
-            calendar.SetMarkSunday(false);
+        for (auto& calendar : holidaycal::bench::CalendarPerCountry(TRules::Fixed)) {
             for (int year = kFirstYear; year <= kLastYear; ++year) {
-                calendar.SetYear(year);
+                calendar->SetYear(year);
                 std::vector<TName>& records = FCountryYears.emplace_back();
-                for (const THoliDay& h : calendar)
+                for (const THoliDay& h : *calendar)
                     records.push_back({Pooled(h.NativeName()), Pooled(h.EnglishName()), h.Date()});
             }
         }

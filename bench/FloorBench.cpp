@@ -84,10 +84,9 @@ void CheckFloorEqualsCalendar()
 {
     TTableFloor floor;
     std::int64_t records = 0;
+    auto calendars = bench::CalendarPerCountry(TRules::Fixed);
     for (int c = 0; c < kCountryCount; ++c) {
-        TStdDato calendar;
-        calendar.SetCountry(static_cast<TCountryLocale>(c));
-        calendar.SetMarkSunday(false);
+        TStdDato& calendar = *calendars[static_cast<std::size_t>(c)];
         for (int year = kFirstYear; year <= kLastYear; ++year) {
             calendar.SetYear(year);
             const std::size_t count = floor.Fill(static_cast<TCountryLocale>(c), year);

@@ -94,12 +94,6 @@ TSplitDate SplitDay(std::int64_t dayNumber)
         static_cast<std::uint16_t>(date.Day)};
 }
 
-// Whole-day values, which ComposeDate and the weekday searches produce, move by whole days.
-TDateTime AddDays(TDateTime value, std::int64_t days)
-{
-    return ShiftHours(value, days * 24);
-}
-
 } // namespace
 
 TDateTime ComposeDate(std::uint16_t year, std::uint16_t month, std::uint16_t day)
@@ -197,15 +191,12 @@ TDateTime NthWeekdayOfMonth(
 {
     if (!IsValidDate(year, month, 1) || isoWeekday < 1 || isoWeekday > 7)
         ThrowBadEncode();
-    if (n == 5) {
-        // Counted back from the month's own last day, so December 9999 works too.
-        const TDateTime last =
-            ComposeDate(year, month, static_cast<std::uint16_t>(DaysInMonth(year, month)));
-        return AddDays(last, -FloorMod(WeekdayIso(last) - isoWeekday, 7));
-    }
-    const TDateTime first = ComposeDate(year, month, 1);
-    const TDateTime occurrence = AddDays(first, FloorMod(isoWeekday - WeekdayIso(first), 7));
-    return ShiftHours(occurrence, (static_cast<std::int64_t>(n) - 1) * 168);
+    // The last is counted back from the month's own last day, so December 9999 works too.
+    const std::int32_t day = days::NthWeekday(days::YearStart(year), month, n, isoWeekday);
+    // n = 0 in January of year 1 comes before the calendar's first day.
+    if (day < days::kDayNumberOfYearOne)
+        ThrowBadTimeStamp(day, 0);
+    return static_cast<TDateTime>(day);
 }
 
 TDateTime EasterSunday(std::uint16_t year)

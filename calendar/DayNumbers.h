@@ -143,6 +143,20 @@ constexpr std::int32_t DaysForward(std::int32_t fromIsoWeekday, std::int32_t toI
     return (toIsoWeekday - fromIsoWeekday + 7) % 7;
 }
 
+// The n-th given ISO weekday of a month as a day number, n = 5 being the last; other n count by
+// weeks from the first (n = 0 is the week before it). The one such search: the rule tables and
+// NthWeekdayOfMonth both use it.
+constexpr std::int32_t NthWeekday(
+    TYearStart year, std::int32_t month, std::int32_t n, std::int32_t isoWeekday)
+{
+    if (n == 5) {
+        const std::int32_t last = year.LastDayOf(month);
+        return last - DaysForward(isoWeekday, IsoWeekday(last));
+    }
+    const std::int32_t first = year.Day(month, 1);
+    return first + DaysForward(IsoWeekday(first), isoWeekday) + (n - 1) * 7;
+}
+
 struct TMonthDay
 {
     std::int32_t Month;

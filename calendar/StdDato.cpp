@@ -8,8 +8,6 @@
 namespace holidaycal {
 namespace {
 
-constexpr std::int32_t kIsoSunday = 7;
-
 // The full year, never its low 16 bits, so that 2012 + 65536 is no alias of 2012.
 std::uint16_t CheckedYear(std::int32_t year)
 {
@@ -75,7 +73,8 @@ void TStdDato::MakeHoliDays(std::uint16_t year)
     if (FMarkSunday) {
         const std::int32_t first = days::DayNumber(resolved, 1, 1);
         const std::int32_t last = days::DayNumber(resolved, 12, 31);
-        for (std::int32_t sunday = first + days::DaysForward(days::IsoWeekday(first), kIsoSunday);
+        for (std::int32_t sunday =
+                 first + days::DaysForward(days::IsoWeekday(first), rules::kSunday);
              sunday <= last; sunday += 7)
             Emplace(FSundayStr, "Sunday", static_cast<TDateTime>(sunday));
     }
@@ -87,10 +86,8 @@ void TStdDato::MakeHoliDays(std::uint16_t year)
     } else if (region == nullptr) {
         rules::AppendLawHolidays(table, resolved, *this);
     } else {
-        const rules::TRegionTable& regions = *rules::RegionTableOf(FCountry);
-        const auto index = static_cast<std::size_t>(region - regions.Regions().data());
-        rules::AppendLawHolidays(table, resolved, *this,
-            {region->Code, regions.RowsOf(index), regions.NativeObservedSuffix(index)});
+        rules::AppendLawHolidays(
+            table, resolved, *this, rules::RegionTableOf(FCountry)->RowsFor(*region));
     }
 }
 

@@ -1,38 +1,38 @@
-// The seven countries, one row each: everything the calendar and its front ends know of a
-// country comes from here.
+// The country list: a country's rules come from its own file under countries/, and its place
+// here is its enumeration value. Everything the calendar and its front ends know of a country
+// comes through this list.
 #include "RuleSets.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace holidaycal {
 namespace rules {
+
+namespace countries {
+extern const TCountryRules Germany, Denmark, Norway, Sweden, Usa, Greenland, France;
+} // namespace countries
+
 namespace {
 
-struct TCountry
+struct TListed
 {
     TCountryLocale Country;
-    std::string_view EnglishName;
-    std::string_view Code; // ISO 3166-1
-    std::string_view SundayWord;
-    std::span<const THolidayRule> (*Fixed)();
-    std::span<const THolidayRule> (*Law)();
-    const TRegionTable& (*Regions)(); // null: no region adds holidays
+    const TCountryRules& Rules;
 };
 
-// clang-format off
-constexpr TCountry kCountries[] = {
-    // country                   english      code  Sunday      fixed           law            regions
-    {TCountryLocale::Germany,    "Germany",   "DE", "Sonntag",  GermanyRules,   GermanyLaw,    GermanyRegions},
-    {TCountryLocale::Denmark,    "Denmark",   "DK", "Søndag",   DenmarkRules,   DenmarkLaw,    nullptr},
-    {TCountryLocale::Norway,     "Norway",    "NO", "Søndag",   NorwayRules,    NorwayLaw,     nullptr},
-    {TCountryLocale::Sweden,     "Sweden",    "SE", "Söndag",   SwedenRules,    SwedenLaw,     nullptr},
-    {TCountryLocale::USA,        "USA",       "US", "Sunday",   UsaRules,       UsaLaw,        UsaRegions},
-    {TCountryLocale::Greenland,  "Greenland", "GL", "Sapaat",   GreenlandRules, GreenlandLaw,  nullptr},
-    {TCountryLocale::France,     "France",    "FR", "Dimanche", FranceRules,    FranceLaw,     FranceRegions},
+constexpr TListed kCountries[] = {
+    {TCountryLocale::Germany, countries::Germany},
+    {TCountryLocale::Denmark, countries::Denmark},
+    {TCountryLocale::Norway, countries::Norway},
+    {TCountryLocale::Sweden, countries::Sweden},
+    {TCountryLocale::USA, countries::Usa},
+    {TCountryLocale::Greenland, countries::Greenland},
+    {TCountryLocale::France, countries::France},
 };
-// clang-format on
 
 static_assert(std::size(kCountries) == kCountryCount);
 constexpr bool InEnumOrder()
@@ -45,10 +45,10 @@ constexpr bool InEnumOrder()
 }
 static_assert(InEnumOrder(), "a country's row stands at its enumeration value");
 
-const TCountry* Find(TCountryLocale country)
+const TCountryIdentity* IdentityOf(TCountryLocale country)
 {
-    const auto index = static_cast<std::size_t>(country);
-    return index < std::size(kCountries) ? &kCountries[index] : nullptr;
+    const TCountryRules* rules = CountryRulesOf(country);
+    return rules != nullptr ? &rules->Identity : nullptr;
 }
 
 char Upper(char c)
@@ -65,46 +65,62 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 
 } // namespace
 
+const TCountryRules* CountryRulesOf(TCountryLocale country)
+{
+    const auto index = static_cast<std::size_t>(country);
+    return index < std::size(kCountries) ? &kCountries[index].Rules : nullptr;
+}
+
 std::span<const THolidayRule> RulesOf(TCountryLocale country, TRules edition)
 {
-    const TCountry* row = Find(country);
-    if (row == nullptr)
+    const TCountryRules* rules = CountryRulesOf(country);
+    if (rules == nullptr)
         return {};
-    return edition == TRules::Law ? row->Law() : row->Fixed();
+    return edition == TRules::Law ? rules->Law : rules->Fixed;
 }
 
 const TRegionTable* RegionTableOf(TCountryLocale country)
 {
-    const TCountry* row = Find(country);
-    return row != nullptr && row->Regions != nullptr ? &row->Regions() : nullptr;
+    // Every country's table at the first question about any region: a few hundred rows.
+    static const auto tables = [] {
+        std::array<std::optional<TRegionTable>, kCountryCount> made;
+        for (std::size_t i = 0; i < std::size(kCountries); ++i) {
+            if (!kCountries[i].Rules.Regions.Regions.empty())
+                made[i].emplace(kCountries[i].Rules.Regions);
+        }
+        return made;
+    }();
+    const auto index = static_cast<std::size_t>(country);
+    return index < tables.size() && tables[index] ? &*tables[index] : nullptr;
 }
 
 std::string_view SundayWordOf(TCountryLocale country)
 {
-    const TCountry* row = Find(country);
-    return row != nullptr ? row->SundayWord : std::string_view {};
+    const TCountryIdentity* identity = IdentityOf(country);
+    return identity != nullptr ? identity->SundayWord : std::string_view {};
 }
 
 } // namespace rules
 
-constinit const TCountryNames CountryNames = [] {
+// Made before main from the records, which are constant data made before any code runs.
+const TCountryNames CountryNames = [] {
     TCountryNames names {};
     for (std::size_t i = 0; i < std::size(rules::kCountries); ++i)
-        names.Names[i] = rules::kCountries[i].EnglishName;
+        names.Names[i] = rules::kCountries[i].Rules.Identity.EnglishName;
     return names;
 }();
 
 std::string_view CountryCode(TCountryLocale country)
 {
-    const rules::TCountry* row = rules::Find(country);
-    return row != nullptr ? row->Code : std::string_view {};
+    const rules::TCountryIdentity* identity = rules::IdentityOf(country);
+    return identity != nullptr ? identity->Code : std::string_view {};
 }
 
 std::optional<TCountryLocale> CountryFromText(std::string_view text)
 {
-    for (const rules::TCountry& row : rules::kCountries) {
-        if (rules::EqualsIgnoringCase(text, row.Code)
-            || rules::EqualsIgnoringCase(text, row.EnglishName))
+    for (const rules::TListed& row : rules::kCountries) {
+        if (rules::EqualsIgnoringCase(text, row.Rules.Identity.Code)
+            || rules::EqualsIgnoringCase(text, row.Rules.Identity.EnglishName))
             return row.Country;
     }
     return std::nullopt;

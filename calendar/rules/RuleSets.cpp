@@ -3,6 +3,7 @@
 #include "../DayNumbers.h"
 
 #include <array>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -202,22 +203,20 @@ void AppendLawHolidays(std::span<const THolidayRule> rules, std::uint16_t year, 
         add(pending[byDate[i] & 0xFFFF]);
 }
 
-TRegionTable::TRegionTable(std::span<const TRegion> regions, std::span<const TRegionAlias> aliases,
-    std::span<const TRegionalRule> rows, std::span<const TNativeObserved> nativeObserved)
-    : FRegions(regions)
-    , FAliases(aliases)
-    , FRowsOf(regions.size())
-    , FSuffixOf(regions.size(), kObservedSuffix)
+TRegionTable::TRegionTable(const TRegionRules& rules)
+    : FRules(rules)
+    , FRowsOf(rules.Regions.size())
+    , FSuffixOf(rules.Regions.size(), kObservedSuffix)
 {
     const auto indexOf = [&](std::string_view code) {
-        for (std::size_t i = 0; i < regions.size(); ++i) {
-            const std::string_view full = regions[i].Code;
+        for (std::size_t i = 0; i < rules.Regions.size(); ++i) {
+            const std::string_view full = rules.Regions[i].Code;
             if (full.substr(full.find('-') + 1) == code)
                 return i;
         }
         throw std::logic_error("a region row names an unknown region: " + std::string(code));
     };
-    for (const TRegionalRule& row : rows) {
+    for (const TRegionalRule& row : rules.Rows) {
         std::string_view codes = row.Regions;
         while (!codes.empty()) {
             const std::size_t end = codes.find(' ');
@@ -229,12 +228,19 @@ TRegionTable::TRegionTable(std::span<const TRegion> regions, std::span<const TRe
         if (rowsOfRegion.size() > kMaxRegionRows)
             throw std::logic_error("a region has more rows than kMaxRegionRows");
     }
-    for (const TNativeObserved& suffix : nativeObserved) {
-        for (std::size_t i = 0; i < regions.size(); ++i) {
-            if (regions[i].Code == suffix.Code)
-                FSuffixOf[i] = suffix.Suffix;
-        }
-    }
+    for (const TNativeObserved& suffix : rules.NativeObserved)
+        FSuffixOf[indexOf(suffix.Code.substr(suffix.Code.find('-') + 1))] = suffix.Suffix;
+}
+
+TRegionRows TRegionTable::RowsFor(const TRegion& region) const
+{
+    const std::span<const TRegion> regions = Regions();
+    // Ordered by std::less, which is defined for pointers into different arrays too.
+    const std::less<const TRegion*> before;
+    if (before(&region, regions.data()) || !before(&region, regions.data() + regions.size()))
+        return {};
+    const auto index = static_cast<std::size_t>(&region - regions.data());
+    return {region.Code, FRowsOf[index], FSuffixOf[index]};
 }
 
 } // namespace holidaycal::rules

@@ -693,6 +693,29 @@ TEST(LawRules, LookAcrossTheYearsEndOnlyWhereADayCanCrossIt)
     EXPECT_GT(far, 100);
 }
 
+// A region's rows are found through its own country's table: a region of another country, or a
+// copy of a region's record, finds none.
+TEST(LawRules, FindARegionsRowsThroughItsOwnTable)
+{
+    const rules::TRegionTable* germany = rules::RegionTableOf(C::Germany);
+    const rules::TRegionTable* usa = rules::RegionTableOf(C::USA);
+    ASSERT_NE(germany, nullptr);
+    ASSERT_NE(usa, nullptr);
+    EXPECT_EQ(rules::RegionTableOf(C::Denmark), nullptr);
+    for (std::size_t i = 0; i < usa->Regions().size(); ++i) {
+        const rules::TRegionRows rows = usa->RowsFor(usa->Regions()[i]);
+        EXPECT_EQ(rows.Code, usa->Regions()[i].Code);
+        EXPECT_EQ(rows.Rows.data(), usa->RowsOf(i).data());
+    }
+    EXPECT_EQ(usa->RowsFor(*FindRegion(C::USA, "PR")).NativeObservedSuffix, " (observado)");
+    const TRegion* bavaria = FindRegion(C::Germany, "BY");
+    ASSERT_NE(bavaria, nullptr);
+    EXPECT_FALSE(germany->RowsFor(*bavaria).Rows.empty());
+    EXPECT_TRUE(usa->RowsFor(*bavaria).Code.empty());
+    const TRegion copy = *bavaria;
+    EXPECT_TRUE(germany->RowsFor(copy).Rows.empty());
+}
+
 TEST(LawRules, FollowTheSwitchesAndFailLikeTheFixedEdition)
 {
     TStdDato calendar;

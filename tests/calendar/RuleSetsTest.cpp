@@ -304,39 +304,54 @@ TEST(RuleSets, HoldTheirInvariantsInEveryYear)
     }
 }
 
-// Every list the fixed edition makes, with and without Sunday entries, folded into one FNV-1a
-// digest of counts, names (each with its terminating zero) and date bits. The digest was taken
-// before the law edition and the integer date rules existed; any change to a fixed list, however
-// small, changes it.
+// Every list the fixed edition makes for a country, with or without Sunday entries, folded into
+// one FNV-1a digest of counts, names (each with its terminating zero) and date bits. The digests
+// were taken before the law edition and the integer date rules existed (as one digest of all
+// fourteen, 0xb6f844aad7922a58); any change to a fixed list, however small, changes its row's.
 TEST(RuleSets, KeepEveryFixedListByteForByte)
 {
-    std::uint64_t digest = 14'695'981'039'346'656'037ULL;
-    const auto mix = [&](const void* data, std::size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) {
-            digest ^= bytes[i];
-            digest *= 1'099'511'628'211ULL;
-        }
+    struct Case
+    {
+        C Country;
+        bool Sundays;
+        std::uint64_t Digest;
     };
-    for (const bool sundays : {false, true}) {
-        for (int c = 0; c < kCountryCount; ++c) {
-            TStdDato calendar;
-            calendar.SetCountry(static_cast<C>(c));
-            calendar.SetMarkSunday(sundays);
-            for (int year = 1; year <= 9999; ++year) {
-                calendar.SetYear(year);
-                const int count = calendar.Count();
-                mix(&count, sizeof count);
-                for (const THoliDay& h : calendar) {
-                    mix(h.NativeName().c_str(), h.NativeName().size() + 1);
-                    mix(h.EnglishName().c_str(), h.EnglishName().size() + 1);
-                    const double date = h.Date();
-                    mix(&date, sizeof date);
-                }
+    // clang-format off
+    const Case cases[] = {
+        {C::Germany,   false, 0x5561c81cf185bf6fULL}, {C::Germany,   true, 0x2444dda5b6a7b056ULL},
+        {C::Denmark,   false, 0x95154354a38e8234ULL}, {C::Denmark,   true, 0x461b340ec127bf1bULL},
+        {C::Norway,    false, 0xae72390fe1a6a03fULL}, {C::Norway,    true, 0x48ba4f504ad8abacULL},
+        {C::Sweden,    false, 0xec9e918e0ebdfb75ULL}, {C::Sweden,    true, 0x4a1391e767003d60ULL},
+        {C::USA,       false, 0x92a6809b18e7a6b0ULL}, {C::USA,       true, 0xadece0932892ca91ULL},
+        {C::Greenland, false, 0x65df5fa05e2a1849ULL}, {C::Greenland, true, 0xe1afafc8b37414a8ULL},
+        {C::France,    false, 0xd5c2141ed01d0ec7ULL}, {C::France,    true, 0xd33306e63cc0bdc6ULL},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        std::uint64_t digest = 14'695'981'039'346'656'037ULL;
+        const auto mix = [&](const void* data, std::size_t size) {
+            const auto* bytes = static_cast<const unsigned char*>(data);
+            for (std::size_t i = 0; i < size; ++i) {
+                digest ^= bytes[i];
+                digest *= 1'099'511'628'211ULL;
+            }
+        };
+        TStdDato calendar;
+        calendar.SetCountry(c.Country);
+        calendar.SetMarkSunday(c.Sundays);
+        for (int year = 1; year <= 9999; ++year) {
+            calendar.SetYear(year);
+            const int count = calendar.Count();
+            mix(&count, sizeof count);
+            for (const THoliDay& h : calendar) {
+                mix(h.NativeName().c_str(), h.NativeName().size() + 1);
+                mix(h.EnglishName().c_str(), h.EnglishName().size() + 1);
+                const double date = h.Date();
+                mix(&date, sizeof date);
             }
         }
+        EXPECT_EQ(digest, c.Digest) << Name(c.Country) << (c.Sundays ? " with Sundays" : "");
     }
-    EXPECT_EQ(digest, 0xb6f844aad7922a58ULL);
 }
 
 // clang-format off

@@ -1,18 +1,83 @@
-// The law edition of the US states, the District of Columbia and the inhabited territories: the
-// days that a region's law makes holidays for its own government (its counterpart of 5 U.S.C.
-// 6103: the paid-holiday list where a state has one, else its legal holidays), as far as the
-// sources show its offices close or its staff have the day off. Optional days, half days, local
-// days and days that only bear a federal holiday's other name are not listed; the federal days
-// stay national in every region, with their national observed days. A region's fixed-date rows
-// carry its own weekend rule. Names serve in both languages, but Puerto Rico's, whose native
-// names are Spanish.
-#include "RuleSets.h"
+// The USA: the designed table, the federal law, and the states, the District of Columbia and the
+// inhabited territories with the days each one's law adds.
+#include "../Rules.h"
 
-namespace holidaycal::rules {
+namespace holidaycal::rules::countries {
 namespace {
 
 // clang-format off
-constexpr TRegion kRegions[] = {
+constexpr TCountryIdentity kIdentity = {"USA", "US", "Sunday"};
+
+// The designed table: rows in display order, which is not date order (Good Friday and Easter come
+// last, and a 4 March Inauguration Day stands before Washington's Birthday). Every English name is
+// empty, so each record shows its native name in both languages.
+constexpr THolidayRule kFixed[] = {
+    // native                                        english  date                                 years
+    {"New Year's Day",                               "",      Fixed(1, 1)},
+    {"Birthday of Martin Luther King",               "",      NthWeekday(3, kMonday, 1)},          // no lower bound
+    {"Inauguration Day",                             "",      Fixed(3, 4),                         Until(1936).EveryFourth(1)},
+    {"Inauguration Day",                             "",      Fixed(1, 20),                        From(1937).EveryFourth(1)},
+    {"Washington's Birthday",                        "",      Fixed(2, 22),                        Until(1970)},
+    {"Washington's Birthday",                        "",      NthWeekday(3, kMonday, 2),           From(1971)},
+    {"Armed Forces Day",                             "",      NthWeekday(3, kSaturday, 5)},        // no lower bound
+    {"Decoration Day",                               "",      Fixed(5, 30),                        Between(1868, 1970)},
+    {"Memorial Day",                                 "",      LastWeekday(kMonday, 5),             From(1971)},
+    {"Flag Day",                                     "",      Fixed(6, 14)},                       // no lower bound
+    {"United States of America's Independence Day",  "",      Fixed(7, 4)},
+    {"Labor Day",                                    "",      NthWeekday(1, kMonday, 9)},
+    {"Columbus Day",                                 "",      NthWeekday(2, kMonday, 10),          From(1971)},
+    // Every fourth year from 1820, century years included.
+    {"Election Day",                                 "",      FirstOnOrAfter(11, 2, kTuesday),     From(1820).EveryFourth(0)},
+    {"Armistice",                                    "",      NthWeekday(4, kMonday, 10),          Between(1971, 1977)},
+    {"Veterans Day",                                 "",      Fixed(11, 11),                       From(1978)},
+    {"Thanksgiving Day",                             "",      NthWeekday(4, kThursday, 11)},
+    {"Christmas Day",                                "",      Fixed(12, 25)},
+    {"Good Friday",                                  "",      EasterPlus(-2)},
+    {"Easter Sunday",                                "",      EasterPlus(0)},
+};
+
+// The law: the federal holidays of 5 U.S.C. 6103 and of the acts before it, none before the first
+// act of 1870. Each name is the statutory name of its period and serves in both languages (the
+// English column is empty). A weekend holiday of a fixed date gets its observed day as well.
+// Sunday to the Monday after from Comptroller General decision B-112525 (1953; the first Sunday
+// holiday after it fell in 1954); Saturday to the Friday before from P.L. 86-362 (1959,
+// effective for 1960), later 5 U.S.C. 6103(b).
+constexpr TObserved kFederalObserved = kSatFriSunMon;
+
+// Sources: CRS report R41990; PH python-holidays.
+constexpr THolidayRule kLaw[] = {
+    // native                                   english  date                            years                 observed
+    {"New Year's Day",                          "",      Fixed(1, 1),                    From(1871),           kFederalObserved},  // act of 28 Jun 1870, 16 Stat. 168
+    {"Birthday of Martin Luther King, Jr.",     "",      NthWeekday(3, kMonday, 1),      From(1986)},                       // P.L. 98-144
+    {"Washington's Birthday",                   "",      Fixed(2, 22),                   Between(1879, 1970),  kFederalObserved},  // act of 1879; CRS dates it 1880
+    {"Washington's Birthday",                   "",      NthWeekday(3, kMonday, 2),      From(1971)},                       // P.L. 90-363
+    {"Decoration Day",                          "",      Fixed(5, 30),                   Between(1888, 1966),  kFederalObserved},  // act of 1888 (CRS); DC Code 1901
+    {"Memorial Day",                            "",      Fixed(5, 30),                   Between(1967, 1970),  kFederalObserved},  // P.L. 89-554
+    {"Memorial Day",                            "",      LastWeekday(kMonday, 5),        From(1971)},                       // P.L. 90-363
+    {"Juneteenth National Independence Day",    "",      Fixed(6, 19),                   From(2021),           kFederalObserved},  // P.L. 117-17
+    {"Independence Day",                        "",      Fixed(7, 4),                    From(1870),           kFederalObserved},  // act of 28 Jun 1870
+    {"Labor Day",                               "",      NthWeekday(1, kMonday, 9),      From(1894)},                       // act of 28 Jun 1894, 28 Stat. 96
+    {"Columbus Day",                            "",      NthWeekday(2, kMonday, 10),     From(1971)},                       // P.L. 90-363
+    {"Veterans Day",                            "",      NthWeekday(4, kMonday, 10),     Between(1971, 1977)},              // P.L. 90-363; P.L. 94-97
+    {"Armistice Day",                           "",      Fixed(11, 11),                  Between(1938, 1953),  kFederalObserved},  // act of 13 May 1938, 52 Stat. 351
+    {"Veterans Day",                            "",      Fixed(11, 11),                  Between(1954, 1970),  kFederalObserved},  // act of 1 Jun 1954
+    {"Veterans Day",                            "",      Fixed(11, 11),                  From(1978),           kFederalObserved},  // P.L. 94-97
+    {"Thanksgiving Day",                        "",      LastWeekday(kThursday, 11),     Between(1870, 1938)},              // act of 28 Jun 1870: appointed by the President
+    {"Thanksgiving Day",                        "",      Fixed(11, 23),                  Only(1939)},                       // PH special dates: next-to-last Thursday
+    {"Thanksgiving Day",                        "",      Fixed(11, 21),                  Only(1940)},                       // PH special dates
+    {"Thanksgiving Day",                        "",      Fixed(11, 20),                  Only(1941)},                       // PH special dates
+    {"Thanksgiving Day",                        "",      NthWeekday(4, kThursday, 11),   From(1942)},                       // H.J. Res. 41 as amended 1941
+    {"Christmas Day",                           "",      Fixed(12, 25),                  From(1870),           kFederalObserved},  // act of 28 Jun 1870
+};
+
+// The states, the District of Columbia and the inhabited territories: the days that a region's
+// law makes holidays for its own government (its counterpart of 5 U.S.C. 6103: the paid-holiday
+// list where a state has one, else its legal holidays), as far as the sources show its offices
+// close or its staff have the day off. Optional days, half days, local days and days that only
+// bear a federal holiday's other name are not listed; the federal days stay national in every
+// region, with their national observed days. A region's fixed-date rows carry its own weekend
+// rule. Names serve in both languages, but Puerto Rico's, whose native names are Spanish.
+constexpr TRegion kStates[] = {
     {"US-AL", "Alabama", "Alabama"},
     {"US-AK", "Alaska", "Alaska"},
     {"US-AZ", "Arizona", "Arizona"},
@@ -73,16 +138,18 @@ constexpr TRegion kRegions[] = {
 
 // Hawaii moves Kamehameha Day off a weekend from 2011 only.
 constexpr TObserved kFrom2011 = {2011, 2011};
+
 // Georgia's and Indiana's Washington's Birthday, by Christmas Day's weekday, Monday first:
 // 26, 24, 24, 26, 24, 23, 23 December.
 constexpr std::array<std::int8_t, 7> kNextToChristmas = {1, -1, -1, 1, -1, -2, -2};
+
 // Utah's Juneteenth: 19 June on a Monday, else the Monday before (Tuesday to Friday) or after.
 constexpr std::array<std::int8_t, 7> kUtahMonday = {0, -1, -2, -3, -4, 2, 1};
 
 // Sources: state codes as cited; PH python-holidays, DH date-holidays, ND Nager.Date, JD
 // jollyday, KH KDE KHolidays, WK workalendar. First years without a source of their own are the
 // first year the peers list, else 1971; a territory's undated rows start with its first dated one.
-constexpr TRegionalRule kRows[] = {
+constexpr TRegionalRule kStateRows[] = {
     // regions                            native                                                                  english                                                  date                                      years, observed
     {"VI",                               {"Three Kings Day",                                                     "",                                                      Fixed(1, 6),                              From(1918)}},                         // 1: PH _populate_subdiv_vi_public_holidays
     {"PR",                               {"Día de Reyes",                                                        "Epiphany",                                              Fixed(1, 6),                              From(1932), kSunMon}},                // 2: PH _populate_subdiv_pr_public_holidays (Law No. 3 of 27 M...
@@ -214,18 +281,14 @@ constexpr TRegionalRule kRows[] = {
     {"PR",                               {"Día de la Ciudadanía Americana",                                      "American Citizenship Day",                              Fixed(3, 2),                              From(2018), kSunMon}},                // 128: Ley 26-2017 art. 2.05 item 5 (noticel.com, 17 Jul 2018)
     {"HI",                               {"Election Day",                                                        "",                                                      NthWeekday(1, kMonday, 11).Plus(1),       Between(1959, 2007).EvenYears()}},    // 129: HRS 8-1 ("All election days, except primary and special e...
 };
-// clang-format on
 
 constexpr TNativeObserved kNativeObserved[] = {
     {"US-PR", " (observado)"}, // Puerto Rico's Spanish names
 };
+// clang-format on
 
 } // namespace
 
-const TRegionTable& UsaRegions()
-{
-    static const TRegionTable table(kRegions, {}, kRows, kNativeObserved);
-    return table;
-}
+extern constinit const TCountryRules Usa = Country(kIdentity, kFixed, kLaw, {kStates, {}, kStateRows, kNativeObserved});
 
-} // namespace holidaycal::rules
+} // namespace holidaycal::rules::countries

@@ -1,16 +1,63 @@
-// The law edition of the German states: the days each state's holiday act (and, for the five
+// Germany: the designed table, the national law, and the sixteen states with the days each
+// state's law adds.
+#include "../Rules.h"
+
+namespace holidaycal::rules::countries {
+namespace {
+
+// clang-format off
+constexpr TCountryIdentity kIdentity = {"Germany", "DE", "Sonntag"};
+
+// The designed table: rows in display order, which is not date order; the same holidays in every
+// year. Names are shown exactly as written: case, accents and stray spaces included.
+constexpr THolidayRule kFixed[] = {
+    // native                        english                            date
+    {"Karfreitag",                   "Good Friday",                     EasterPlus(-2)},
+    {"Ostersonntag",                 "Easter Sunday",                   EasterPlus(0)},
+    {"Ostermontag",                  " Easter Monday",                  EasterPlus(1)},  // leading space is shown
+    {"Christi Himmelfahrt",          "Ascension Day",                   EasterPlus(39)},
+    {"Pfingstsonntag",               "White Sunday",                    EasterPlus(49)},
+    {"Pfingstmontag",                "White Monday",                    EasterPlus(50)},
+    // The Wednesday in 16..22 November: 22 November when 1 November is a Wednesday.
+    {"Buß- und Bettag",              "Day of prayer and repentance",    LastWeekdayBefore(11, 23, kWednesday)},
+    {"Neujahr",                      "New Year's day",                  Fixed(1, 1)},   // lower-case "day"
+    {"Tag der Arbeit",               "Labor Day",                       Fixed(5, 1)},
+    {"Tag der deutschen Einheit",    "German reunification Day",        Fixed(10, 3)},  // every year, no bound
+    {"Reformationstag",              "Reformation Day",                 Fixed(10, 31)},
+    {"Weihnachtsfeiertag",           "Christmas Day",                   Fixed(12, 25)}, // both days share
+    {"Weihnachtsfeiertag",           "Boxing Day",                      Fixed(12, 26)}, // the native name
+};
+
+// The law: the national public holidays as the law gives them year by year, one row per holiday
+// and period, under the official name of the time. Rows are in the order that breaks ties
+// between records on one day. A row without years holds in all: no source records a start,
+// and the law of today holds on. Sources: PH python-holidays, ND Nager.Date, DH date-holidays,
+// KH KDE KHolidays.
+constexpr THolidayRule kLaw[] = {
+    // native                                     english                                 date                                    years
+    {"Neujahr",                                   "New Year's Day",                       Fixed(1, 1)},                                                    // PH; ND; KH
+    {"Karfreitag",                                "Good Friday",                          EasterPlus(-2),                         From(1934)},             // Reich act of 27 Feb 1934
+    {"Ostermontag",                               "Easter Monday",                        EasterPlus(1)},                                                  // PH; ND; KH
+    {"Feiertag der nationalen Arbeit",            "Day of National Labor",                Fixed(5, 1),                            Only(1933)},             // Reich act of 10 Apr 1933
+    {"Nationaler Feiertag des deutschen Volkes",  "National Holiday of the German People", Fixed(5, 1),                           Between(1934, 1945)},    // Reich act of 27 Feb 1934
+    {"Tag der Arbeit",                            "Labor Day",                            Fixed(5, 1),                            From(1946)},             // Allied Control Council; state laws
+    {"Christi Himmelfahrt",                       "Ascension Day",                        EasterPlus(39)},                                                 // PH; ND; KH
+    {"Pfingstmontag",                             "Whit Monday",                          EasterPlus(50)},                                                 // PH; ND; KH
+    {"Tag der deutschen Einheit",                 "German Unity Day",                     Fixed(6, 17),                           Between(1954, 1990)},    // federal act of 4 Aug 1953; lower-case "deutschen"
+    {"Tag der Deutschen Einheit",                 "German Unity Day",                     Fixed(10, 3),                           From(1990)},             // Unification Treaty art. 2(2)
+    {"Reformationstag",                           "Reformation Day",                      Fixed(10, 31),                          Only(2017)},             // one-off nationwide, 500th anniversary
+    {"Buß- und Bettag",                           "Repentance and Prayer Day",            LastWeekdayBefore(11, 23, kWednesday),  Between(1981, 1994)},    // ND PrayerDay(); PH
+    {"Erster Weihnachtstag",                      "Christmas Day",                        Fixed(12, 25)},                                                  // PH; ND; KH
+    {"Zweiter Weihnachtstag",                     "Second Day of Christmas",              Fixed(12, 26)},                                                  // PH; ND
+};
+
+// The states: the days each state's holiday act (and, for the five
 // eastern states in 1990-1994, the GDR's regulation of 16 May 1990) adds to the national list for
 // the whole state. From 1949, the year of the Federal Republic; Baden-Württemberg from 1952 and
 // the Saarland from 1957, when they came to be; the eastern states from 1990. Days that hold in
 // only part of a state (Mariä Himmelfahrt in Bavaria, Fronleichnam in Saxony and Thuringia) are
 // not listed. The rows leave out the years in which a day was national (Reformationstag 2017,
 // Buß- und Bettag 1981-1994), so a state's day never repeats a national record.
-#include "RuleSets.h"
-
-namespace holidaycal::rules {
-namespace {
-
-// clang-format off
 constexpr TRegion kStates[] = {
     // code     native                    english
     {"DE-BW",   "Baden-Württemberg",      "Baden-Württemberg"},
@@ -33,7 +80,7 @@ constexpr TRegion kStates[] = {
 
 // Sources: the states' Feiertagsgesetze; PH python-holidays, ND Nager.Date, DH date-holidays,
 // JD jollyday, KH KDE KHolidays.
-constexpr TRegionalRule kRows[] = {
+constexpr TRegionalRule kStateRows[] = {
     // regions                     native                                           english                                  date                                   years
     {"BY",                         {"Heilige Drei Könige",                           "Epiphany",                              Fixed(1, 6),                            From(1949)}},           // BayFTG Art. 1
     {"BW",                         {"Heilige Drei Könige",                           "Epiphany",                              Fixed(1, 6),                            From(1952)}},           // FTG BW § 1
@@ -69,10 +116,6 @@ constexpr TRegionalRule kRows[] = {
 
 } // namespace
 
-const TRegionTable& GermanyRegions()
-{
-    static const TRegionTable table(kStates, {}, kRows);
-    return table;
-}
+extern constinit const TCountryRules Germany = Country(kIdentity, kFixed, kLaw, {kStates, {}, kStateRows});
 
-} // namespace holidaycal::rules
+} // namespace holidaycal::rules::countries

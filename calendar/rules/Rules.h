@@ -1,0 +1,241 @@
+#pragma once
+
+// The vocabulary of the holiday tables: a country is rows of rules, read by one interpreter
+// (RuleSets.h). A country's file under countries/ needs only this and the country list.
+
+#include <holidaycal/Countries.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace holidaycal::rules {
+
+enum class TDateKind : std::uint8_t {
+    Fixed,
+    EasterPlus,
+    NthWeekday,
+    FirstOnOrAfter,
+    LastBefore,
+    SwedishAnnunciation,
+    FixedByWeekday
+};
+
+struct TDateRule
+{
+    TDateKind Kind;
+    std::uint8_t Month = 0;
+    std::uint8_t Day = 0; // Fixed; the searches' start or end day
+    std::uint8_t N = 0; // NthWeekday: 1..4, 5 = the last
+    std::uint8_t IsoWeekday = 0; // Monday = 1 ... Sunday = 7
+    std::int16_t EasterDays = 0;
+    std::int8_t DaysLater = 0; // added to the day the kind gives: the day after Thanksgiving
+    // FixedByWeekday: days from the fixed day by its ISO weekday, Monday first.
+    std::array<std::int8_t, 7> ByWeekday {};
+
+    // The same rule, `days` later (earlier when negative): election days are the Tuesday after
+    // the first Monday of November.
+    constexpr TDateRule Plus(std::int8_t days) const
+    {
+        TDateRule later = *this;
+        later.DaysLater = static_cast<std::int8_t>(DaysLater + days);
+        return later;
+    }
+};
+
+inline constexpr std::uint8_t kMonday = 1;
+inline constexpr std::uint8_t kTuesday = 2;
+inline constexpr std::uint8_t kWednesday = 3;
+inline constexpr std::uint8_t kThursday = 4;
+inline constexpr std::uint8_t kFriday = 5;
+inline constexpr std::uint8_t kSaturday = 6;
+inline constexpr std::uint8_t kSunday = 7;
+
+constexpr TDateRule Fixed(std::uint8_t month, std::uint8_t day)
+{
+    return {TDateKind::Fixed, month, day};
+}
+// Easter Sunday moved by whole days.
+constexpr TDateRule EasterPlus(std::int16_t days)
+{
+    return {TDateKind::EasterPlus, 0, 0, 0, 0, days};
+}
+constexpr TDateRule NthWeekday(std::uint8_t n, std::uint8_t isoWeekday, std::uint8_t month)
+{
+    return {TDateKind::NthWeekday, month, 0, n, isoWeekday};
+}
+constexpr TDateRule LastWeekday(std::uint8_t isoWeekday, std::uint8_t month)
+{
+    return NthWeekday(5, isoWeekday, month);
+}
+// The first such weekday from month-day on, the day itself included.
+constexpr TDateRule FirstOnOrAfter(std::uint8_t month, std::uint8_t day, std::uint8_t isoWeekday)
+{
+    return {TDateKind::FirstOnOrAfter, month, day, 0, isoWeekday};
+}
+// The last such weekday strictly before month-day.
+constexpr TDateRule LastWeekdayBefore(std::uint8_t month, std::uint8_t day, std::uint8_t isoWeekday)
+{
+    return {TDateKind::LastBefore, month, day, 0, isoWeekday};
+}
+// A fixed day moved by its own weekday: offsets[isoWeekday - 1] days from month-day. Georgia
+// keeps Washington's Birthday next to Christmas by Christmas Day's weekday.
+constexpr TDateRule FixedByWeekday(
+    std::uint8_t month, std::uint8_t day, std::array<std::int8_t, 7> offsets)
+{
+    TDateRule rule {TDateKind::FixedByWeekday, month, day};
+    rule.ByWeekday = offsets;
+    return rule;
+}
+// Marie bebådelsedag in Sweden 1953-1989: the Sunday in 22..28 March, or two weeks before Easter
+// when that Sunday is Palm Sunday or Easter Sunday itself.
+constexpr TDateRule SwedishAnnunciation()
+{
+    return {TDateKind::SwedishAnnunciation, 3, 22, 0, kSunday};
+}
+
+// A last year that never comes: the rule also holds in the year after 9999, which matters only
+// when a holiday of that year is observed on 31 December 9999.
+inline constexpr std::uint16_t kNoEnd = 0xFFFF;
+
+// Inclusive year bounds, optionally only every Period-th year, those with the given remainder.
+struct TYears
+{
+    std::uint16_t First = 1;
+    std::uint16_t Last = kNoEnd;
+    std::uint8_t Period = 1;
+    std::uint8_t Remainder = 0;
+
+    constexpr TYears EveryFourth(std::uint8_t remainder) const
+    {
+        return {First, Last, 4, remainder};
+    }
+    constexpr TYears EvenYears() const { return {First, Last, 2, 0}; }
+    constexpr bool Contains(std::uint16_t year) const
+    {
+        return year >= First && year <= Last && (Period == 1 || year % Period == Remainder);
+    }
+};
+
+constexpr TYears Always()
+{
+    return {};
+}
+constexpr TYears From(std::uint16_t first)
+{
+    return {first, kNoEnd};
+}
+constexpr TYears Until(std::uint16_t last)
+{
+    return {1, last};
+}
+constexpr TYears Between(std::uint16_t first, std::uint16_t last)
+{
+    return {first, last};
+}
+constexpr TYears Only(std::uint16_t year)
+{
+    return {year, year};
+}
+
+// When a holiday gets a second, "observed" record on another day: a Sunday holiday SundayShift
+// days on (the Monday after) from SundayFrom on, a Saturday one SaturdayShift days on (the Friday
+// before) from SaturdayFrom on, each counted by the year of the holiday itself; 0: never. Some
+// states also move a Friday or a Monday holiday, from SaturdayFrom on: a Friday Christmas Eve
+// yields to the Friday of Christmas Day (the eve rule), North Carolina's Monday 26 December to
+// the Monday of Christmas Day.
+struct TObserved
+{
+    std::uint16_t SundayFrom = 0;
+    std::uint16_t SaturdayFrom = 0;
+    std::int8_t SundayShift = 1;
+    std::int8_t SaturdayShift = -1;
+    std::int8_t FridayShift = 0;
+    std::int8_t MondayShift = 0;
+
+    constexpr bool Any() const { return SundayFrom != 0 || SaturdayFrom != 0; }
+};
+
+// The national rule of the USA: Sunday to the Monday after from 1954, Saturday to the Friday
+// before from 1960 (see the federal table).
+inline constexpr TObserved kSatFriSunMon = {1954, 1960};
+inline constexpr TObserved kSunMon = {1954, 0};
+// 24 and 31 December: a Friday eve to the Thursday, a weekend one to the Friday before.
+inline constexpr TObserved kEveRule = {1954, 1960, -2, -1, -1, 0};
+// North Carolina's 26 December: a Monday one to the Tuesday, a weekend one to the Monday after.
+inline constexpr TObserved kDayAfterChristmasRule = {1954, 1960, 1, 2, 0, 1};
+
+struct THolidayRule
+{
+    std::string_view Native;
+    std::string_view English; // empty: the record takes the native name
+    TDateRule Date;
+    TYears Years = Always();
+    TObserved Observed = {};
+};
+
+// A row of a region table: the rule and the regions that keep it, their codes without the
+// country's prefix ("BY HE NW RP").
+struct TRegionalRule
+{
+    std::string_view Regions;
+    THolidayRule Rule;
+};
+
+// An alias code and the code of the region it stands for: "FR-67" is "FR-6AE".
+struct TRegionAlias
+{
+    std::string_view Alias, Code;
+};
+
+// A region whose native names are not English: the suffix of its observed records' native name.
+struct TNativeObserved
+{
+    std::string_view Code, Suffix;
+};
+
+// Rows a law table may have, and a region's rows: bound a fixed buffer that orders one year's
+// records.
+inline constexpr std::size_t kMaxLawRows = 32;
+inline constexpr std::size_t kMaxRegionRows = 32;
+
+// How front ends and the tables name a country.
+struct TCountryIdentity
+{
+    std::string_view EnglishName; // as CountryNames shows it
+    std::string_view Code; // ISO 3166-1
+    std::string_view SundayWord; // the Sunday entries' native name
+};
+
+// A country's regions as data; the interpreter indexes them once (TRegionTable).
+struct TRegionRules
+{
+    std::span<const TRegion> Regions; // in display order
+    std::span<const TRegionAlias> Aliases = {};
+    std::span<const TRegionalRule> Rows = {};
+    std::span<const TNativeObserved> NativeObserved = {};
+};
+
+// Everything the program knows of one country. Each country's file defines one, made by
+// Country(), and the country list in Countries.cpp names it.
+struct TCountryRules
+{
+    TCountryIdentity Identity;
+    std::span<const THolidayRule> Fixed; // the designed table, in its own order
+    std::span<const THolidayRule> Law; // in the order of the law's list
+    TRegionRules Regions = {}; // none: no region adds holidays
+};
+
+// A country's record, checked as it is compiled: a table too long for the interpreter's buffer
+// does not build.
+consteval TCountryRules Country(TCountryIdentity identity, std::span<const THolidayRule> fixed,
+    std::span<const THolidayRule> law, TRegionRules regions = {})
+{
+    if (law.size() > kMaxLawRows)
+        throw "a law table has more rows than kMaxLawRows";
+    return {identity, fixed, law, regions};
+}
+
+} // namespace holidaycal::rules

@@ -1,0 +1,52 @@
+// Denmark: the designed table and the national law; no public holiday holds in only part of the
+// country, so it has no regions.
+#include "../Rules.h"
+
+namespace holidaycal::rules::countries {
+namespace {
+
+// clang-format off
+constexpr TCountryIdentity kIdentity = {"Denmark", "DK", "Søndag"};
+
+// The designed table: rows in display order, which is not date order; the same holidays in every
+// year. Names are shown exactly as written: case, accents and stray spaces included.
+constexpr THolidayRule kFixed[] = {
+    {"Skærtorsdag",                  "Maundy Thursday",                 EasterPlus(-3)},
+    {"Langfredag",                   "Good Friday",                     EasterPlus(-2)},
+    {"Påskedag",                     "Easter Sunday",                   EasterPlus(0)},
+    {"2. Påskedag",                  "Easter Monday",                   EasterPlus(1)},
+    {"Store bededag",                "Prayer day (Local danish holiday)", EasterPlus(26)},
+    {"Kristi Himmelfartsdag",        "Ascension Day",                   EasterPlus(39)},
+    {"Pinsedag",                     "White Sunday",                    EasterPlus(49)},
+    {"2. Pinsedag",                  "White Monday",                    EasterPlus(50)},
+    {"Nytårsdag",                    "New Year's day",                  Fixed(1, 1)},
+    {"Grundlovsdag",                 "Constitution Day",                Fixed(6, 5)},
+    {"Juledag",                      "Christmas Day",                   Fixed(12, 25)},
+    {"2. Juledag",                   "Boxing Day",                      Fixed(12, 26)},
+};
+
+// The law: the national public holidays as the law gives them year by year, one row per holiday
+// and period, under the official name of the time. Rows are in the order that breaks ties
+// between records on one day. A row without years holds in all: no source records a start,
+// and the law of today holds on. Sources: PH python-holidays, ND Nager.Date, DH date-holidays,
+// KH KDE KHolidays.
+constexpr THolidayRule kLaw[] = {
+    {"Nytårsdag",                                 "New Year's Day",                       Fixed(1, 1)},                                                    // PH; ND; DH
+    {"Skærtorsdag",                               "Maundy Thursday",                      EasterPlus(-3)},                                                 // PH; ND; DH
+    {"Langfredag",                                "Good Friday",                          EasterPlus(-2)},                                                 // PH; ND; DH
+    {"Påskedag",                                  "Easter Sunday",                        EasterPlus(0)},                                                  // PH; ND; DH
+    {"Anden påskedag",                            "Easter Monday",                        EasterPlus(1)},                                                  // PH; ND; DH
+    {"Store bededag",                             "Great Prayer Day",                     EasterPlus(26),                         Between(1686, 2023)},    // ordinance of 1686; abolished by Act no. 214 of 2023
+    {"Kristi himmelfartsdag",                     "Ascension Day",                        EasterPlus(39)},                                                 // PH; ND; DH
+    {"Pinsedag",                                  "Whit Sunday",                          EasterPlus(49)},                                                 // PH; ND; DH
+    {"Anden pinsedag",                            "Whit Monday",                          EasterPlus(50)},                                                 // PH; ND; DH
+    {"Juledag",                                   "Christmas Day",                        Fixed(12, 25)},                                                  // PH; ND; DH
+    {"Anden juledag",                             "Second Day of Christmas",              Fixed(12, 26)},                                                  // PH; ND; DH
+};
+// clang-format on
+
+} // namespace
+
+extern constinit const TCountryRules Denmark = Country(kIdentity, kFixed, kLaw);
+
+} // namespace holidaycal::rules::countries

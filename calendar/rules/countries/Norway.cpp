@@ -1,0 +1,55 @@
+// Norway: the designed table and the national law; no public holiday holds in only part of the
+// country, so it has no regions.
+#include "../Rules.h"
+
+namespace holidaycal::rules::countries {
+namespace {
+
+// clang-format off
+constexpr TCountryIdentity kIdentity = {"Norway", "NO", "Søndag"};
+
+// The designed table: rows in display order, which is not date order; the same holidays in every
+// year. Names are shown exactly as written: case, accents and stray spaces included.
+// Seven native names end in a space; "2. Juledag" does not.
+constexpr THolidayRule kFixed[] = {
+    {"Palmesøndag",                  "Palm Sunday",                     EasterPlus(-7)},
+    {"Skjærtorsdag",                 "Maundy Thursday",                 EasterPlus(-3)},
+    {"Langfredag",                   "Good Friday",                     EasterPlus(-2)},
+    {"1. Påskedag ",                 "Easter Sunday",                   EasterPlus(0)},
+    {"2. Påskedag ",                 "Easter Monday",                   EasterPlus(1)},
+    {"Kristi Himmelfart",            "Ascension Day",                   EasterPlus(39)},
+    {"1. Pinsedag ",                 "White Sunday",                    EasterPlus(49)},
+    {"2. Pinsedag ",                 "White Monday",                    EasterPlus(50)},
+    {"1. Nyttårsdag ",               "New Year's Day",                  Fixed(1, 1)},
+    {"Arbeidernes dag ",             "Labor Day",                       Fixed(5, 1)},
+    {"Nasjonaldag",                  "Constitution Day",                Fixed(5, 17)},
+    {"1. Juledag ",                  "Christmas Day",                   Fixed(12, 25)},
+    {"2. Juledag",                   "Boxing Day",                      Fixed(12, 26)},
+};
+
+// The law: the national public holidays as the law gives them year by year, one row per holiday
+// and period, under the official name of the time. Rows are in the order that breaks ties
+// between records on one day. A row without years holds in all: no source records a start,
+// and the law of today holds on. Sources: PH python-holidays, ND Nager.Date, DH date-holidays,
+// KH KDE KHolidays.
+constexpr THolidayRule kLaw[] = {
+    {"Første nyttårsdag",                         "New Year's Day",                       Fixed(1, 1)},                                                    // act of 1995 § 2; PH; ND; DH
+    {"Skjærtorsdag",                              "Maundy Thursday",                      EasterPlus(-3)},                                                 // act of 1995 § 2
+    {"Langfredag",                                "Good Friday",                          EasterPlus(-2)},                                                 // act of 1995 § 2
+    {"Første påskedag",                           "Easter Sunday",                        EasterPlus(0)},                                                  // act of 1995 § 2
+    {"Andre påskedag",                            "Easter Monday",                        EasterPlus(1)},                                                  // act of 1995 § 2
+    {"Arbeidernes dag",                           "Labor Day",                            Fixed(5, 1),                            From(1947)},             // act of 26 Apr 1947
+    {"Grunnlovsdag",                              "Constitution Day",                     Fixed(5, 17),                           From(1947)},             // act of 26 Apr 1947
+    {"Kristi himmelfartsdag",                     "Ascension Day",                        EasterPlus(39)},                                                 // act of 1995 § 2
+    {"Første pinsedag",                           "Whit Sunday",                          EasterPlus(49)},                                                 // act of 1995 § 2
+    {"Andre pinsedag",                            "Whit Monday",                          EasterPlus(50)},                                                 // act of 1995 § 2
+    {"Første juledag",                            "Christmas Day",                        Fixed(12, 25)},                                                  // act of 1995 § 2
+    {"Andre juledag",                             "Second Day of Christmas",              Fixed(12, 26)},                                                  // act of 1995 § 2
+};
+// clang-format on
+
+} // namespace
+
+extern constinit const TCountryRules Norway = Country(kIdentity, kFixed, kLaw);
+
+} // namespace holidaycal::rules::countries

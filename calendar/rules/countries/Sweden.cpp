@@ -1,0 +1,59 @@
+// Sweden: the designed table and the national law; no public holiday holds in only part of the
+// country, so it has no regions.
+#include "../Rules.h"
+
+namespace holidaycal::rules::countries {
+namespace {
+
+// clang-format off
+constexpr TCountryIdentity kIdentity = {"Sweden", "SE", "Söndag"};
+
+// The designed table: rows in display order, which is not date order; the same holidays in every
+// year. Names are shown exactly as written: case, accents and stray spaces included.
+constexpr THolidayRule kFixed[] = {
+    {"Långfredag",                   "Good Friday",                     EasterPlus(-2)},
+    {"Påskdagen",                    "Easter Sunday",                   EasterPlus(0)},
+    {"Annandag påsk",                "Easter Monday",                   EasterPlus(1)},
+    {"Kristi himmelsfärdsdag",       "Ascension Day",                   EasterPlus(39)},
+    {"Pingstdagen",                  "White Sunday",                    EasterPlus(49)},
+    {"Annandag Pingst",              "White Monday",                    EasterPlus(50)},
+    {"Midsommardagen",               "Midsummer Day",                   FirstOnOrAfter(6, 20, kSaturday)},   // 20..26 June
+    {"Alla helgons dag",             "All Saints' Eve",                 FirstOnOrAfter(10, 31, kSaturday)},  // 31 Oct..6 Nov
+    {"Nyårsdagen",                   "New Year's day",                  Fixed(1, 1)},
+    {"Trettondagen",                 "Epiphany",                        Fixed(1, 6)},
+    {"Första maj",                   "Labor Day",                       Fixed(5, 1)},
+    {"Juldagen",                     "Christmas Day",                   Fixed(12, 25)},
+    {"Annandag jul",                 "Boxing Day",                      Fixed(12, 26)},
+};
+
+// The law: the national public holidays as the law gives them year by year, one row per holiday
+// and period, under the official name of the time. Rows are in the order that breaks ties
+// between records on one day. A row without years holds in all: no source records a start,
+// and the law of today holds on. Sources: PH python-holidays, ND Nager.Date, DH date-holidays,
+// KH KDE KHolidays.
+constexpr THolidayRule kLaw[] = {
+    {"Nyårsdagen",                                "New Year's Day",                       Fixed(1, 1)},                                                    // Lag 1989:253 § 2
+    {"Trettondedag jul",                          "Epiphany",                             Fixed(1, 6)},                                                    // Lag 1989:253 § 2
+    {"Marie bebådelsedag",                        "Feast of the Annunciation",            Fixed(3, 25),                           Until(1952)},            // DH; calendar reform of 1953
+    {"Marie bebådelsedag",                        "Feast of the Annunciation",            SwedishAnnunciation(),                  Between(1953, 1989)},    // PH (act of 1952); DH
+    {"Långfredagen",                              "Good Friday",                          EasterPlus(-2)},                                                 // Lag 1989:253 § 2
+    {"Påskdagen",                                 "Easter Sunday",                        EasterPlus(0)},                                                  // Lag 1989:253 § 1-2
+    {"Annandag påsk",                             "Easter Monday",                        EasterPlus(1)},                                                  // Lag 1989:253 § 2
+    {"Första maj",                                "May Day",                              Fixed(5, 1),                            From(1939)},             // Lag 1938:107, first kept 1939
+    {"Kristi himmelsfärdsdag",                    "Ascension Day",                        EasterPlus(39)},                                                 // Lag 1989:253 § 2
+    {"Nationaldagen",                             "National Day",                         Fixed(6, 6),                            From(2005)},             // SFS 2004:1320
+    {"Pingstdagen",                               "Whit Sunday",                          EasterPlus(49)},                                                 // Lag 1989:253 § 1-2
+    {"Annandag pingst",                           "Whit Monday",                          EasterPlus(50),                         Until(2004)},            // removed by SFS 2004:1320
+    {"Midsommardagen",                            "Midsummer Day",                        Fixed(6, 24),                           Until(1952)},            // calendar reform of 1953
+    {"Midsommardagen",                            "Midsummer Day",                        FirstOnOrAfter(6, 20, kSaturday),       From(1953)},             // Lag 1989:253 § 2; Act 1952:48
+    {"Alla helgons dag",                          "All Saints' Day",                      FirstOnOrAfter(10, 31, kSaturday),      From(1953)},             // Lag 1989:253 § 2
+    {"Juldagen",                                  "Christmas Day",                        Fixed(12, 25)},                                                  // Lag 1989:253 § 2
+    {"Annandag jul",                              "Second Day of Christmas",              Fixed(12, 26)},                                                  // Lag 1989:253 § 2
+};
+// clang-format on
+
+} // namespace
+
+extern constinit const TCountryRules Sweden = Country(kIdentity, kFixed, kLaw);
+
+} // namespace holidaycal::rules::countries

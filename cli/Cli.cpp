@@ -1,6 +1,7 @@
 #include "Cli.h"
 
 #include <holidaycal/Export.h>
+#include <holidaycal/FileWriter.h>
 #include <holidaycal/FormatSettings.h>
 #include <holidaycal/StdDato.h>
 #include <holidaycal/WorkCalendar.h>
@@ -13,11 +14,9 @@
 #include <functional>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <vector>
 
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
 
 namespace holidaycal::cli {
 namespace {
@@ -69,17 +68,6 @@ std::optional<std::int64_t> ParseNumber(std::string_view text)
     return value;
 }
 
-// RFC 4180: quoted where the field needs it.
-std::string CsvField(std::string_view field)
-{
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos)
-        return std::string(field);
-    std::string quoted = "\"";
-    for (const char c : field)
-        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
-}
-
 // An optional minus and digits only: a number, if perhaps too large for any type.
 bool IsWholeNumber(std::string_view text)
 {
@@ -126,8 +114,8 @@ TDateTime ParseDate(const std::string& text)
 std::string CountryCodes()
 {
     std::string codes;
-    for (int i = 0; i < kCountryCount; ++i)
-        codes += (i == 0 ? "" : " ") + std::string(CountryCode(static_cast<TCountryLocale>(i)));
+    for (const TCountryLocale country : Countries())
+        codes += (codes.empty() ? "" : " ") + std::string(CountryCode(country));
     return codes;
 }
 
@@ -185,43 +173,6 @@ void CheckRegion(const TListing& listing)
     FillCalendar(calendar, {listing.Country, listing.Rules, false, listing.Region}, 2000);
 }
 
-// The country's regions: code, native and English name, in the chosen format.
-void WriteRegions(std::ostream& out, TCountryLocale country, TExportFormat format)
-{
-    const auto regions = Regions(country);
-    switch (format) {
-    case TExportFormat::Text: {
-        std::size_t width = 0;
-        for (const TRegion& r : regions)
-            width = std::max(width, r.Code.size());
-        for (const TRegion& r : regions) {
-            out << r.Code << std::string(width + 2 - r.Code.size(), ' ') << r.NativeName;
-            if (r.EnglishName != r.NativeName)
-                out << " (" << r.EnglishName << ')';
-            out << '\n';
-        }
-        break;
-    }
-    case TExportFormat::Csv:
-        out << "code,native,english\r\n";
-        for (const TRegion& r : regions)
-            out << r.Code << ',' << CsvField(r.NativeName) << ',' << CsvField(r.EnglishName)
-                << "\r\n";
-        break;
-    case TExportFormat::Json: {
-        auto array = nlohmann::ordered_json::array();
-        for (const TRegion& r : regions)
-            array.push_back(
-                {{"code", r.Code}, {"native", r.NativeName}, {"english", r.EnglishName}});
-        out << array.dump(2) << '\n';
-        break;
-    }
-    case TExportFormat::ICalendar:
-        throw EBadInput(
-            "--regions lists codes, which have no iCalendar form: use text, csv or json");
-    }
-}
-
 // The holidays of the first day on or after `from` that has any, in list order; none when no
 // year up to 9999 has one.
 std::vector<TExportRecord> NextHolidays(const TListing& listing, TDateTime from)
@@ -244,15 +195,6 @@ std::vector<TExportRecord> NextHolidays(const TListing& listing, TDateTime from)
         return records;
     }
     return {};
-}
-
-std::string IsoDate(TDateTime date)
-{
-    const TSplitDate day = SplitDate(date);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04u-%02u-%02u", unsigned(day.Year), unsigned(day.Month),
-        unsigned(day.Day));
-    return text;
 }
 
 int ParseYear(const std::string& text)
@@ -297,116 +239,6 @@ TWeekend ParseWeekend(const std::string& text)
         rest = rest.substr(comma + 1);
     }
     return weekend;
-}
-
-// The four working-day queries; the exit status.
-int RunWorkingDays(std::ostream& out, TWorkCalendar& calendar, TExportFormat format,
-    TLanguage language, const std::vector<std::string>& range, const std::vector<std::string>& add,
-    std::optional<TDateTime> day, std::optional<int> longWeekendsYear)
-{
-    if (format == TExportFormat::ICalendar)
-        throw EBadInput("working days have no iCalendar form: use text, csv or json");
-    if (!range.empty()) {
-        const TDateTime from = ParseDate(range[0]);
-        const TDateTime to = ParseDate(range[1]);
-        const std::int64_t count = calendar.CountWorkingDays(from, to);
-        if (format == TExportFormat::Json) {
-            // The holidays that take a working day in the range: on days the weekend leaves.
-            auto holidays = nlohmann::ordered_json::array();
-            TStdDato list;
-            list.SetCountry(calendar.Country());
-            list.SetRules(calendar.Rules());
-            list.SetRegion(calendar.Region());
-            list.SetMarkSunday(false);
-            const TDateTime lo = std::min(from, to);
-            const TDateTime hi = std::max(from, to);
-            for (int year = SplitDate(lo).Year; year <= SplitDate(hi).Year; ++year) {
-                list.SetYear(year);
-                for (const THoliDay& h : list) {
-                    if (h.Date() >= lo && h.Date() <= hi
-                        && !calendar.Weekend().Contains(WeekdayIso(h.Date())))
-                        holidays.push_back({{"date", IsoDate(h.Date())},
-                            {"region",
-                                h.Region().empty() ? nlohmann::ordered_json(nullptr)
-                                                   : nlohmann::ordered_json(h.Region())},
-                            {"name",
-                                language == TLanguage::hdEnglish ? h.EnglishName()
-                                                                 : h.NativeName()}});
-                }
-            }
-            out << nlohmann::ordered_json {{"from", IsoDate(from)}, {"to", IsoDate(to)},
-                {"working_days", count}, {"holidays", holidays}}
-                       .dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
-                << '\n';
-        } else if (format == TExportFormat::Csv) {
-            out << "from,to,working_days\r\n"
-                << IsoDate(from) << ',' << IsoDate(to) << ',' << count << "\r\n";
-        } else {
-            out << count << '\n';
-        }
-        return kExitOk;
-    }
-    if (!add.empty()) {
-        const TDateTime from = ParseDate(add[0]);
-        const std::int64_t n = ParseCount(add[1]);
-        TDateTime result = 0;
-        try {
-            result = calendar.AddWorkingDays(from, n);
-        } catch (const EConvertError&) {
-            throw EBadInput("no date " + add[1] + " working days from " + IsoDate(from)
-                + " lies between 0001-01-01 and 9999-12-31");
-        }
-        if (format == TExportFormat::Json)
-            out << nlohmann::ordered_json {{"from", IsoDate(from)}, {"working_days", n},
-                {"date", IsoDate(result)}}
-                       .dump(2)
-                << '\n';
-        else if (format == TExportFormat::Csv)
-            out << "from,working_days,date\r\n"
-                << IsoDate(from) << ',' << n << ',' << IsoDate(result) << "\r\n";
-        else
-            out << IsoDate(result) << '\n';
-        return kExitOk;
-    }
-    if (day) {
-        if (calendar.IsWorkingDay(*day))
-            return kExitOk;
-        const std::vector<std::string> names = calendar.HolidayNames(*day, language);
-        for (const std::string& name : names)
-            out << name << '\n';
-        if (names.empty())
-            out << "weekend\n";
-        return kExitNoHoliday;
-    }
-    const TLongWeekends weekends = calendar.LongWeekends(*longWeekendsYear);
-    if (format == TExportFormat::Json) {
-        auto runs = nlohmann::ordered_json::array();
-        for (const TDayOffRun& r : weekends.Runs)
-            runs.push_back(
-                {{"first", IsoDate(r.First)}, {"last", IsoDate(r.Last)}, {"days", r.Length}});
-        auto bridges = nlohmann::ordered_json::array();
-        for (const TBridgeDay& b : weekends.Bridges)
-            bridges.push_back({{"date", IsoDate(b.Day)}, {"days", b.Length}});
-        out << nlohmann::ordered_json {{"year", *longWeekendsYear}, {"runs", runs},
-            {"bridges", bridges}}
-                   .dump(2)
-            << '\n';
-    } else if (format == TExportFormat::Csv) {
-        out << "kind,first,last,days\r\n";
-        for (const TDayOffRun& r : weekends.Runs)
-            out << "run," << IsoDate(r.First) << ',' << IsoDate(r.Last) << ',' << r.Length
-                << "\r\n";
-        for (const TBridgeDay& b : weekends.Bridges)
-            out << "bridge," << IsoDate(b.Day) << ',' << IsoDate(b.Day) << ',' << b.Length
-                << "\r\n";
-    } else {
-        for (const TDayOffRun& r : weekends.Runs)
-            out << IsoDate(r.First) << " to " << IsoDate(r.Last) << ": " << r.Length
-                << " days off\n";
-        for (const TBridgeDay& b : weekends.Bridges)
-            out << "bridge day " << IsoDate(b.Day) << ": " << b.Length << " days off with it\n";
-    }
-    return kExitOk;
 }
 
 // The date settings an export needs: the user's for text lines; none for CSV, JSON and
@@ -462,91 +294,384 @@ TEnvironment CurrentEnvironment()
     return {std::nullopt, LocaleFromEnvironment()};
 }
 
-int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
-    const TEnvironment& environment)
+namespace {
+
+// The arguments as given, before they are checked.
+struct TArguments
 {
-    CLI::App app {"List the public holidays of Germany, Denmark, Norway, Sweden, the USA, "
-                  "Greenland or France.",
-        "holidaycal"};
+    std::string Years, Country, Region, Format, Output, On, From, Workday, LongWeekends, Weekend;
+    std::vector<std::string> Workdays, AddWorkdays;
+    bool English = false, Law = false, Fixed = false, ListRegions = false, Sundays = false,
+         Next = false;
+    // Which options were given at all: an empty value is a value.
+    bool OutputGiven = false, OnGiven = false, WorkdayGiven = false, LongWeekendsGiven = false;
+};
+
+enum class TMode : std::uint8_t {
+    List,
+    On,
+    Next,
+    Regions,
+    Workdays,
+    AddWorkdays,
+    Workday,
+    LongWeekends
+};
+
+// What the arguments ask for, checked.
+struct TRequest
+{
+    TMode Mode;
+    TListing Listing;
+    TYearRange Years; // the listing's; --long-weekends' one year
+    TExportFormat Format;
+    TLanguage Language;
+    std::string Output; // empty: standard output
+    // --on's, --next's, --workday's and --add-workdays' day; --workdays' FROM.
+    TDateTime Day;
+    TDateTime LastDay; // --workdays' TO
+    std::int64_t WorkingDays; // --add-workdays' N
+    TWeekend Weekend;
+};
+
+// The options, their help, and what excludes what. The help's country lists come from the
+// country list itself.
+void DefineOptions(CLI::App& app, TArguments& a)
+{
+    app.description("List the public holidays of " + CountriesInProse(Countries(), "or") + ".");
+    std::vector<TCountryLocale> withoutRegions;
+    for (const TCountryLocale country : Countries()) {
+        if (Regions(country).empty())
+            withoutRegions.push_back(country);
+    }
     app.footer(std::string(kExamples) + "\nCountries: " + CountryCodes()
         + ", or their English names, in any case. Without -c the country of the\nlocale (LC_ALL, "
-          "else LC_TIME, else LANG). Regions (-r): see --regions; Denmark, Norway,\nSweden and "
-          "Greenland have none. The law edition is the default; --fixed gives the\ndesigned "
-          "tables, the same holidays in every year, which have no regions.\n"
-        + kStatuses);
+          "else LC_TIME, else LANG). The law edition is the default; --fixed gives the\ndesigned "
+          "tables, the same holidays in every year, which have no regions.\nRegions (-r): see "
+          "--regions; "
+        + CountriesInProse(withoutRegions, "and") + " have none.\n" + kStatuses);
     app.set_version_flag("--version", kVersion);
-    std::string yearsText;
-    app.add_option("years", yearsText, "YEAR or FROM-TO, 1 to 9999 (default: this year)");
-    std::string countryText;
-    app.add_option("-c,--country", countryText, "country code or English name");
-    bool english = false;
-    app.add_flag("--english", english, "English names instead of the country's own");
-    bool law = false;
-    auto* lawFlag = app.add_flag("--law", law,
+    app.add_option("years", a.Years, "YEAR or FROM-TO, 1 to 9999 (default: this year)");
+    app.add_option("-c,--country", a.Country, "country code or English name");
+    app.add_flag("--english", a.English, "English names instead of the country's own");
+    auto* law = app.add_flag("--law", a.Law,
         "the holidays each country's law makes that year, in date order (the default)");
-    bool fixed = false;
-    app.add_flag("--fixed", fixed, "the designed tables: the same holidays every year, no regions")
-        ->excludes(lawFlag);
-    std::string regionText;
-    app.add_option("-r,--region", regionText,
+    app.add_flag(
+           "--fixed", a.Fixed, "the designed tables: the same holidays every year, no regions")
+        ->excludes(law);
+    app.add_option("-r,--region", a.Region,
         "a region's own holidays as well: DE-BY, or BY with -c DE, in any case");
-    bool listRegions = false;
-    auto* regionsFlag =
-        app.add_flag("--regions", listRegions, "list the country's regions and their codes");
-    bool sundays = false;
-    app.add_flag("--sundays", sundays, "add an entry for every Sunday");
-    std::string formatName(ExportFormatName(TExportFormat::Text));
+    auto* regions =
+        app.add_flag("--regions", a.ListRegions, "list the country's regions and their codes");
+    app.add_flag("--sundays", a.Sundays, "add an entry for every Sunday");
+    a.Format = std::string(ExportFormatName(TExportFormat::Text));
     std::vector<std::string> formatNames;
     std::string formatHelp;
-    for (const std::string_view name : ExportFormatNames()) {
-        formatHelp += (formatHelp.empty() ? "" : ", ") + std::string(name);
-        formatNames.emplace_back(name);
+    for (const TExportFormatInfo& format : ExportFormats()) {
+        formatHelp += (formatHelp.empty() ? "" : ", ") + std::string(format.Name);
+        formatNames.emplace_back(format.Name);
     }
-    app.add_option("--format", formatName, formatHelp + " (default: " + formatName + ")")
+    app.add_option("--format", a.Format, formatHelp + " (default: " + a.Format + ")")
         ->check(CLI::IsMember(formatNames));
-    std::string outputPath;
-    auto* output = app.add_option(
-        "-o,--output", outputPath, "write to FILE, completely or not at all; - is standard output");
-    std::string onText;
-    auto* on = app.add_option("--on", onText,
+    app.add_option(
+        "-o,--output", a.Output, "write to FILE, completely or not at all; - is standard output");
+    auto* on = app.add_option("--on", a.On,
         "print the holiday names of DATE (YYYY-MM-DD), "
         "exit 1 if there are none");
-    bool next = false;
-    auto* nextFlag = app.add_flag("--next", next, "the next holiday on or after today");
-    std::string fromText;
-    app.add_option("--from", fromText, "with --next: start at DATE instead of today")
-        ->needs(nextFlag);
-    std::vector<std::string> workdaysArgs;
-    auto* workdays = app.add_option("--workdays", workdaysArgs,
+    auto* next = app.add_flag("--next", a.Next, "the next holiday on or after today");
+    app.add_option("--from", a.From, "with --next: start at DATE instead of today")->needs(next);
+    auto* workdays = app.add_option("--workdays", a.Workdays,
                             "the number of working days from FROM to TO, both included")
                          ->expected(2)
                          ->type_name("FROM TO");
-    std::vector<std::string> addArgs;
-    auto* addWorkdays =
-        app.add_option("--add-workdays", addArgs, "the date N working days after (or before) DATE")
-            ->expected(2)
-            ->type_name("DATE N");
-    std::string workdayText;
-    auto* workday = app.add_option("--workday", workdayText,
+    auto* addWorkdays = app.add_option("--add-workdays", a.AddWorkdays,
+                               "the date N working days after (or before) DATE")
+                            ->expected(2)
+                            ->type_name("DATE N");
+    auto* workday = app.add_option("--workday", a.Workday,
         "exit 0 if DATE is a working day, 1 if not, printing what makes it a day off");
-    std::string longWeekendsText;
-    auto* longWeekends = app.add_option("--long-weekends", longWeekendsText,
+    auto* longWeekends = app.add_option("--long-weekends", a.LongWeekends,
                                 "the runs of three or more days off and the bridge days of YEAR")
                              ->expected(0, 1)
                              ->type_name("[YEAR]");
-    std::string weekendText;
-    app.add_option("--weekend", weekendText,
+    app.add_option("--weekend", a.Weekend,
         "the days of the weekend for working days, as mon,tue,...,sun or none (default: sat,sun)");
-    on->excludes(nextFlag);
+    on->excludes(next);
     for (CLI::Option* work : {workdays, addWorkdays, workday, longWeekends}) {
-        work->excludes(on)->excludes(nextFlag)->excludes(regionsFlag);
+        work->excludes(on)->excludes(next)->excludes(regions);
         for (CLI::Option* other : {workdays, addWorkdays, workday, longWeekends}) {
             if (other != work)
                 work->excludes(other);
         }
     }
-    regionsFlag->excludes(on)->excludes(nextFlag);
+    regions->excludes(on)->excludes(next);
+}
 
+// Checks every argument the modes share, in the order their messages come; the modes check
+// their own before they write anything.
+TRequest CheckArguments(const TArguments& a, const TEnvironment& environment)
+{
+    if (!a.Years.empty() && (a.OnGiven || a.Next))
+        throw EBadInput("a year or range does not go with --on or --next");
+    if (a.OutputGiven && a.Output.empty())
+        throw EBadInput("-o needs a file name; - is standard output");
+    std::optional<TDateTime> knownToday = environment.Today;
+    const auto today = [&] {
+        if (!knownToday)
+            knownToday = std::trunc(LocalNow());
+        return *knownToday;
+    };
+    const auto thisYear = [&] { return std::int32_t {SplitDate(today()).Year}; };
+    TRequest request {};
+    request.Years = a.Years.empty() ? TYearRange {thisYear(), thisYear()} : ParseYears(a.Years);
+    const TDateTime onDate = a.OnGiven ? ParseDate(a.On) : 0.0;
+    const TDateTime fromDate = !a.From.empty() ? ParseDate(a.From) : a.Next ? today() : 0.0;
+    request.Format = *ExportFormatFromName(a.Format);
+    request.Language = a.English ? TLanguage::hdEnglish : TLanguage::hdNative;
+    request.Listing = {ChooseCountry(a.Country, environment), a.Fixed ? TRules::Fixed : TRules::Law,
+        a.Sundays, a.Region};
+    CheckRegion(request.Listing);
+    request.Output = a.Output == "-" ? std::string {} : a.Output;
+
+    request.Mode = !a.Workdays.empty() ? TMode::Workdays
+        : !a.AddWorkdays.empty()       ? TMode::AddWorkdays
+        : a.WorkdayGiven               ? TMode::Workday
+        : a.LongWeekendsGiven          ? TMode::LongWeekends
+        : a.ListRegions                ? TMode::Regions
+        : a.OnGiven                    ? TMode::On
+        : a.Next                       ? TMode::Next
+                                       : TMode::List;
+    request.Day = request.Mode == TMode::On ? onDate : fromDate;
+    switch (request.Mode) {
+    case TMode::List:
+    case TMode::On:
+    case TMode::Next:
+        if (!a.Weekend.empty())
+            throw EBadInput(
+                "--weekend goes with --workdays, --add-workdays, --workday or --long-weekends");
+        break;
+    case TMode::Regions:
+        if (!a.Weekend.empty())
+            throw EBadInput(
+                "--weekend goes with --workdays, --add-workdays, --workday or --long-weekends");
+        if (!a.Years.empty())
+            throw EBadInput("a year or range does not go with --regions");
+        if (request.Format == TExportFormat::ICalendar)
+            throw EBadInput(
+                "--regions lists codes, which have no iCalendar form: use text, csv or json");
+        break;
+    case TMode::Workdays:
+    case TMode::AddWorkdays:
+    case TMode::Workday:
+    case TMode::LongWeekends:
+        if (!a.Years.empty())
+            throw EBadInput("a year or range does not go with the working-day options");
+        request.Weekend = ParseWeekend(a.Weekend);
+        if (request.Mode == TMode::Workdays) {
+            request.Day = ParseDate(a.Workdays[0]);
+            request.LastDay = ParseDate(a.Workdays[1]);
+        } else if (request.Mode == TMode::AddWorkdays) {
+            request.Day = ParseDate(a.AddWorkdays[0]);
+            request.WorkingDays = ParseCount(a.AddWorkdays[1]);
+        }
+        if (request.Format == TExportFormat::ICalendar)
+            throw EBadInput("working days have no iCalendar form: use text, csv or json");
+        if (request.Mode == TMode::Workday)
+            request.Day = ParseDate(a.Workday);
+        if (request.Mode == TMode::LongWeekends)
+            request.Years.From = request.Years.To =
+                a.LongWeekends.empty() ? thisYear() : ParseYear(a.LongWeekends);
+        break;
+    }
+    return request;
+}
+
+// A mode's output, to standard output or, with -o, to a file written completely or not at all;
+// the exit status `write` gives.
+int WriteOutput(
+    const TRequest& request, std::ostream& out, const std::function<int(std::ostream&)>& write)
+{
+    if (request.Output.empty())
+        return write(out);
+    int status = kExitOk;
+    WriteFileAtomically(request.Output, [&](std::ostream& stream) { status = write(stream); });
+    return status;
+}
+
+// The holidays of the years, one record after another, so that a long range keeps flat memory.
+int ListHolidays(const TRequest& request, std::ostream& out)
+{
+    return WriteOutput(request, out, [&](std::ostream& stream) {
+        TExportWriter writer(stream, request.Format, request.Language,
+            CalendarName(request.Listing, request.Years), DatesFor(request.Format));
+        TStdDato calendar;
+        for (std::int32_t year = request.Years.From; year <= request.Years.To && stream; ++year) {
+            FillCalendar(calendar, request.Listing, year);
+            for (const THoliDay& h : calendar)
+                writer.Write(ExportRecordOf(calendar, h));
+        }
+        writer.Finish();
+        return kExitOk;
+    });
+}
+
+// The holiday names of one day, one a line; status 1 for a day without any.
+int ListOneDay(const TRequest& request, std::ostream& out)
+{
+    TStdDato calendar;
+    TListing listing = request.Listing;
+    listing.Sundays = false;
+    FillCalendar(calendar, listing, SplitDate(request.Day).Year);
+    return WriteOutput(request, out, [&](std::ostream& stream) {
+        bool any = false;
+        for (const THoliDay& h : calendar) {
+            if (h.Date() == request.Day) {
+                stream << (request.Language == TLanguage::hdEnglish ? h.EnglishName()
+                                                                    : h.NativeName())
+                       << '\n';
+                any = true;
+            }
+        }
+        return any ? kExitOk : kExitNoHoliday;
+    });
+}
+
+int ListNext(const TRequest& request, std::ostream& out, std::ostream& err)
+{
+    TListing listing = request.Listing;
+    listing.Sundays = false;
+    const std::vector<TExportRecord> records = NextHolidays(listing, request.Day);
+    if (records.empty()) {
+        err << "holidaycal: no holiday from " << IsoDateText(request.Day)
+            << " to the end of 9999\n";
+        return kExitNoHoliday;
+    }
+    return WriteOutput(request, out, [&](std::ostream& stream) {
+        Export(stream, request.Format, request.Language, records, "Holidays",
+            DatesFor(request.Format));
+        return kExitOk;
+    });
+}
+
+int ListRegions(const TRequest& request, std::ostream& out)
+{
+    return WriteOutput(request, out, [&](std::ostream& stream) {
+        ExportRegions(stream, request.Format, Regions(request.Listing.Country));
+        return kExitOk;
+    });
+}
+
+TWorkCalendar WorkCalendarOf(const TRequest& request)
+{
+    const TListing& listing = request.Listing;
+    return TWorkCalendar(listing.Country, listing.Region, listing.Rules, request.Weekend);
+}
+
+// The working days of a span, with the holidays that took one of them.
+int CountWorkdays(const TRequest& request, std::ostream& out)
+{
+    TWorkCalendar calendar = WorkCalendarOf(request);
+    TWorkingDayCount count {request.Day, request.LastDay, 0, {}};
+    count.WorkingDays = calendar.CountWorkingDays(count.From, count.To);
+    if (request.Format == TExportFormat::Json) {
+        TStdDato list;
+        list.SetCountry(calendar.Country());
+        list.SetRules(calendar.Rules());
+        list.SetRegion(calendar.Region());
+        list.SetMarkSunday(false);
+        const TDateTime lo = std::min(count.From, count.To);
+        const TDateTime hi = std::max(count.From, count.To);
+        for (int year = SplitDate(lo).Year; year <= SplitDate(hi).Year; ++year) {
+            list.SetYear(year);
+            for (const THoliDay& h : list) {
+                if (h.Date() >= lo && h.Date() <= hi
+                    && !calendar.Weekend().Contains(WeekdayIso(h.Date())))
+                    count.Holidays.push_back(ExportRecordOf(list, h));
+            }
+        }
+    }
+    return WriteOutput(request, out, [&](std::ostream& stream) {
+        ExportWorkingDayCount(stream, request.Format, request.Language, count);
+        return kExitOk;
+    });
+}
+
+int AddWorkdays(const TRequest& request, const TArguments& a, std::ostream& out)
+{
+    TWorkCalendar calendar = WorkCalendarOf(request);
+    TWorkingDaySum sum {request.Day, request.WorkingDays, 0};
+    try {
+        sum.Date = calendar.AddWorkingDays(sum.From, sum.WorkingDays);
+    } catch (const EConvertError&) {
+        throw EBadInput("no date " + a.AddWorkdays[1] + " working days from "
+            + IsoDateText(sum.From) + " lies between 0001-01-01 and 9999-12-31");
+    }
+    return WriteOutput(request, out, [&](std::ostream& stream) {
+        ExportWorkingDaySum(stream, request.Format, sum);
+        return kExitOk;
+    });
+}
+
+// Status 0 for a working day; else 1 and what makes the day one off, a line each.
+int CheckWorkday(const TRequest& request, std::ostream& out)
+{
+    TWorkCalendar calendar = WorkCalendarOf(request);
+    const bool working = calendar.IsWorkingDay(request.Day);
+    const std::vector<std::string> names = working
+        ? std::vector<std::string> {}
+        : calendar.HolidayNames(request.Day, request.Language);
+    return WriteOutput(request, out, [&](std::ostream& stream) {
+        if (working)
+            return kExitOk;
+        for (const std::string& name : names)
+            stream << name << '\n';
+        if (names.empty())
+            stream << "weekend\n";
+        return kExitNoHoliday;
+    });
+}
+
+int ListLongWeekends(const TRequest& request, std::ostream& out)
+{
+    TWorkCalendar calendar = WorkCalendarOf(request);
+    const TLongWeekends weekends = calendar.LongWeekends(request.Years.From);
+    return WriteOutput(request, out, [&](std::ostream& stream) {
+        ExportLongWeekends(stream, request.Format, request.Years.From, weekends);
+        return kExitOk;
+    });
+}
+
+int RunMode(const TRequest& request, const TArguments& a, std::ostream& out, std::ostream& err)
+{
+    switch (request.Mode) {
+    case TMode::List:
+        return ListHolidays(request, out);
+    case TMode::On:
+        return ListOneDay(request, out);
+    case TMode::Next:
+        return ListNext(request, out, err);
+    case TMode::Regions:
+        return ListRegions(request, out);
+    case TMode::Workdays:
+        return CountWorkdays(request, out);
+    case TMode::AddWorkdays:
+        return AddWorkdays(request, a, out);
+    case TMode::Workday:
+        return CheckWorkday(request, out);
+    case TMode::LongWeekends:
+        return ListLongWeekends(request, out);
+    }
+    return kExitBadInput;
+}
+
+} // namespace
+
+int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+    const TEnvironment& environment)
+{
+    CLI::App app {"", "holidaycal"};
+    TArguments arguments;
+    DefineOptions(app, arguments);
     std::vector<const char*> argv {"holidaycal"};
     for (const std::string& arg : args)
         argv.push_back(arg.c_str());
@@ -558,121 +683,12 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
         err << "holidaycal: " << OneLine(e.what()) << '\n';
         return kExitBadInput;
     }
-
+    arguments.OutputGiven = app.count("--output") > 0;
+    arguments.OnGiven = app.count("--on") > 0;
+    arguments.WorkdayGiven = app.count("--workday") > 0;
+    arguments.LongWeekendsGiven = app.count("--long-weekends") > 0;
     try {
-        if (!yearsText.empty() && (on->count() > 0 || next))
-            throw EBadInput("a year or range does not go with --on or --next");
-        if (output->count() > 0 && outputPath.empty())
-            throw EBadInput("-o needs a file name; - is standard output");
-        // Every argument is checked before anything is written; the locale comes last.
-        std::optional<TDateTime> knownToday = environment.Today;
-        const auto today = [&] {
-            if (!knownToday)
-                knownToday = std::trunc(LocalNow());
-            return *knownToday;
-        };
-        const auto thisYear = [&] { return std::int32_t {SplitDate(today()).Year}; };
-        const TYearRange range =
-            yearsText.empty() ? TYearRange {thisYear(), thisYear()} : ParseYears(yearsText);
-        const TDateTime onDate = on->count() > 0 ? ParseDate(onText) : 0.0;
-        const TDateTime fromDate = !fromText.empty() ? ParseDate(fromText) : next ? today() : 0.0;
-        const TExportFormat format = *ExportFormatFromName(formatName);
-        const TLanguage language = english ? TLanguage::hdEnglish : TLanguage::hdNative;
-        const TListing listing {ChooseCountry(countryText, environment),
-            fixed ? TRules::Fixed : TRules::Law, sundays, regionText};
-        CheckRegion(listing);
-
-        const bool working = workdays->count() > 0 || addWorkdays->count() > 0
-            || workday->count() > 0 || longWeekends->count() > 0;
-        if (!weekendText.empty() && !working)
-            throw EBadInput(
-                "--weekend goes with --workdays, --add-workdays, --workday or --long-weekends");
-        if (working) {
-            if (!yearsText.empty())
-                throw EBadInput("a year or range does not go with the working-day options");
-            TWorkCalendar calendar(
-                listing.Country, listing.Region, listing.Rules, ParseWeekend(weekendText));
-            const auto write = [&](std::ostream& stream) {
-                return RunWorkingDays(stream, calendar, format, language, workdaysArgs, addArgs,
-                    workday->count() > 0 ? std::optional(ParseDate(workdayText)) : std::nullopt,
-                    longWeekends->count() > 0 ? std::optional(
-                        longWeekendsText.empty() ? thisYear() : ParseYear(longWeekendsText))
-                                              : std::nullopt);
-            };
-            // Every argument is read before anything is written.
-            for (const std::string& date : workdaysArgs)
-                (void)ParseDate(date);
-            if (!addArgs.empty()) {
-                (void)ParseDate(addArgs[0]);
-                (void)ParseCount(addArgs[1]);
-            }
-            if (outputPath.empty() || outputPath == "-")
-                return write(out);
-            int status = kExitOk;
-            WriteFileAtomically(outputPath, [&](std::ostream& stream) { status = write(stream); });
-            return status;
-        }
-
-        if (listRegions) {
-            if (!yearsText.empty())
-                throw EBadInput("a year or range does not go with --regions");
-            const auto write = [&](std::ostream& stream) {
-                WriteRegions(stream, listing.Country, format);
-            };
-            if (format == TExportFormat::ICalendar)
-                WriteRegions(out, listing.Country, format); // refuses before any file is made
-            if (outputPath.empty() || outputPath == "-")
-                write(out);
-            else
-                WriteFileAtomically(outputPath, write);
-            return kExitOk;
-        }
-
-        if (on->count() > 0) {
-            TStdDato calendar;
-            FillCalendar(calendar, {listing.Country, listing.Rules, false, listing.Region},
-                SplitDate(onDate).Year);
-            bool any = false;
-            for (const THoliDay& h : calendar) {
-                if (h.Date() == onDate) {
-                    out << (english ? h.EnglishName() : h.NativeName()) << '\n';
-                    any = true;
-                }
-            }
-            return any ? kExitOk : kExitNoHoliday;
-        }
-
-        std::function<void(std::ostream&)> write;
-        std::vector<TExportRecord> nextRecords;
-        if (next) {
-            const TDateTime from = fromDate;
-            nextRecords =
-                NextHolidays({listing.Country, listing.Rules, false, listing.Region}, from);
-            if (nextRecords.empty()) {
-                err << "holidaycal: no holiday from " << IsoDate(from) << " to the end of 9999\n";
-                return kExitNoHoliday;
-            }
-            write = [&](std::ostream& stream) {
-                Export(stream, format, language, nextRecords, "Holidays", DatesFor(format));
-            };
-        } else {
-            write = [&](std::ostream& stream) {
-                TExportWriter writer(
-                    stream, format, language, CalendarName(listing, range), DatesFor(format));
-                TStdDato calendar;
-                for (std::int32_t year = range.From; year <= range.To && stream; ++year) {
-                    FillCalendar(calendar, listing, year);
-                    for (const THoliDay& h : calendar)
-                        writer.Write(ExportRecordOf(calendar, h));
-                }
-                writer.Finish();
-            };
-        }
-        if (outputPath.empty() || outputPath == "-")
-            write(out);
-        else
-            WriteFileAtomically(outputPath, write);
-        return kExitOk;
+        return RunMode(CheckArguments(arguments, environment), arguments, out, err);
     } catch (const Exception& e) { // bad input, a year the calendar rejects, a file unwritten
         err << "holidaycal: " << OneLine(e.what()) << '\n';
     }

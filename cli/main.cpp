@@ -1,6 +1,6 @@
 #include "Cli.h"
 
-#include <holidaycal/Export.h>
+#include <holidaycal/FileWriter.h>
 
 #include <cerrno>
 #include <csignal>

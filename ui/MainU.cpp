@@ -6,6 +6,7 @@
 #include "ui_MainU.h"
 
 #include <holidaycal/DateOps.h>
+#include <holidaycal/FileWriter.h>
 #include <holidaycal/FormatSettings.h>
 
 #include <QAbstractItemView>
@@ -39,20 +40,14 @@ TMainForm* MainForm = nullptr;
 
 namespace {
 
-// clang-format off
-struct TSaveFilter
+// A save dialog's filter for an export format: "CSV (*.csv)".
+QString SaveFilter(const holidaycal::TExportFormatInfo& format)
 {
-    const char* Filter;
-    const char* Suffix;
-    TExportFormat Format;
-};
-constexpr TSaveFilter kSaveFilters[] = {
-    {"Text (*.txt)",      "txt",  TExportFormat::Text},
-    {"CSV (*.csv)",       "csv",  TExportFormat::Csv},
-    {"JSON (*.json)",     "json", TExportFormat::Json},
-    {"iCalendar (*.ics)", "ics",  TExportFormat::ICalendar},
-};
-// clang-format on
+    return QString::fromUtf8(format.Label.data(), static_cast<qsizetype>(format.Label.size()))
+        + QStringLiteral(" (*.")
+        + QString::fromUtf8(format.Suffix.data(), static_cast<qsizetype>(format.Suffix.size()))
+        + QLatin1Char(')');
+}
 
 // A top-level QWidget reads as a "filler" to assistive technology; the form is a window.
 QAccessibleInterface* WindowAccessible(const QString& className, QObject* object)
@@ -389,9 +384,10 @@ void TMainForm::SaveAsDialog()
 {
     if (!FListed)
         return;
+    const auto formats = holidaycal::ExportFormats();
     QStringList filters;
-    for (const TSaveFilter& filter : kSaveFilters)
-        filters << QString::fromLatin1(filter.Filter);
+    for (const holidaycal::TExportFormatInfo& format : formats)
+        filters << SaveFilter(format);
     QString selected = filters.front();
     const QString suggested =
         QStringLiteral("holidays-%1-%2.txt")
@@ -401,13 +397,12 @@ void TMainForm::SaveAsDialog()
         this, QStringLiteral("Save as"), suggested, filters.join(QStringLiteral(";;")), &selected);
     if (path.isEmpty())
         return;
-    const auto* filter = std::find_if(std::begin(kSaveFilters), std::end(kSaveFilters),
-        [&](const TSaveFilter& f) { return selected == QLatin1String(f.Filter); });
-    if (filter == std::end(kSaveFilters))
-        filter = std::begin(kSaveFilters);
+    const qsizetype chosen = std::max<qsizetype>(filters.indexOf(selected), 0);
+    const holidaycal::TExportFormatInfo& format = formats[static_cast<std::size_t>(chosen)];
     if (QFileInfo(path).suffix().isEmpty())
-        path += QLatin1Char('.') + QLatin1String(filter->Suffix);
-    SaveAs(path, filter->Format);
+        path += QLatin1Char('.')
+            + QString::fromUtf8(format.Suffix.data(), static_cast<qsizetype>(format.Suffix.size()));
+    SaveAs(path, format.Format);
 }
 
 void TMainForm::ShowListMenu(const QPoint& position)

@@ -1,29 +1,36 @@
 #include "Application.h"
 #include "MainU.h"
 
+#include <holidaycal/Countries.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
-constexpr const char* kHelp = R"(Usage: holidays [Qt options]
-Show the public holidays of Germany, Denmark, Norway, Sweden, the USA, Greenland or France for a
-year from 1 to 9999 in a window: by native name, by English name, or as long dates with names.
-Tick "By law" for each country's law of that year.
+// The country list comes from the calendar's own.
+std::string Help()
+{
+    return "Usage: holidays [Qt options]\nShow the public holidays of "
+        + holidaycal::CountriesInProse(holidaycal::Countries(), "or") + R"(
+for a year from 1 to 9999 in a window: by native name, by English name, or as long dates with
+names. Tick "By law" for each country's law of that year.
 
   --help     show this help and exit
   --version  show the version and exit
 
 The command-line program holidaycal lists the same holidays in a terminal.
 )";
+}
 
 // Answers --help and --version without a display; false when the window is to start.
 bool AnswersAtOnce(int argc, char** argv, int& status)
 {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(kHelp, stdout);
+            std::fputs(Help().c_str(), stdout);
             status = 0;
             return true;
         }

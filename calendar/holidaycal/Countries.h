@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace holidaycal {
@@ -50,6 +51,15 @@ struct TCountryNames
 
 // "Germany", "Denmark", "Norway", "Sweden", "USA", "Greenland", "France".
 extern const TCountryNames CountryNames;
+
+// Every country, in enumeration order.
+std::span<const TCountryLocale> Countries();
+
+// The countries' English names as a sentence lists them, in the order given, with commas and
+// `conjunction` before the last; a name in capitals takes "the": "Germany, Denmark, Norway,
+// Sweden, the USA, Greenland or France". For help texts, which then need no list of their own.
+std::string CountriesInProse(
+    std::span<const TCountryLocale> countries, std::string_view conjunction);
 
 // The ISO 3166 code, "DE" ... "FR"; empty for a value outside the enumeration.
 std::string_view CountryCode(TCountryLocale country);

@@ -67,7 +67,9 @@ private:
     std::string FRegion;
     TDateTime FDate;
     bool FFriendlyDate = true;
-    [[maybe_unused]] TLanguage FLanguage = TLanguage::hdNative; // kept, never read
+    // The designed record's language: set at creation, never read, changed or shown. Kept as the
+    // design has it; it fills padding beside FFriendlyDate, so the record is no larger for it.
+    [[maybe_unused]] TLanguage FLanguage = TLanguage::hdNative;
 };
 
 // An ordered list of holidays in insertion order, never sorted. It either owns its records

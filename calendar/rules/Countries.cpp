@@ -110,6 +110,39 @@ const TCountryNames CountryNames = [] {
     return names;
 }();
 
+std::span<const TCountryLocale> Countries()
+{
+    static constexpr auto kAll = [] {
+        std::array<TCountryLocale, std::size(rules::kCountries)> all {};
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i] = rules::kCountries[i].Country;
+        return all;
+    }();
+    return kAll;
+}
+
+std::string CountriesInProse(
+    std::span<const TCountryLocale> countries, std::string_view conjunction)
+{
+    std::string prose;
+    for (std::size_t i = 0; i < countries.size(); ++i) {
+        // Appended piece by piece: g++ 12 sees a false overlap in " " + std::string(...).
+        if (i + 1 == countries.size() && i > 0) {
+            prose += ' ';
+            prose += conjunction;
+            prose += ' ';
+        } else if (i > 0) {
+            prose += ", ";
+        }
+        const std::string_view name = CountryNames[countries[i]];
+        if (name.size() > 1
+            && std::all_of(name.begin(), name.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+            prose += "the ";
+        prose += name;
+    }
+    return prose;
+}
+
 std::string_view CountryCode(TCountryLocale country)
 {
     const rules::TCountryIdentity* identity = rules::IdentityOf(country);

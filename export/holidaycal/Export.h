@@ -1,22 +1,21 @@
 #pragma once
 
-// Holidays leaving the program: as the window's text lines, CSV, JSON or iCalendar, written to a
-// stream record by record, so an export of any length keeps flat memory.
+// What leaves the program, in every format it has: holidays as the window's text lines, CSV, JSON
+// or iCalendar, written to a stream record by record, so an export of any length keeps flat
+// memory; and the answers about regions and working days. FileWriter.h puts them in files.
 // Threads: a TExportWriter belongs to one thread; the free functions may run on several at once.
 
 #include <holidaycal/DateOps.h>
 #include <holidaycal/FormatSettings.h>
 #include <holidaycal/Holidays.h>
 #include <holidaycal/StdDato.h>
+#include <holidaycal/WorkCalendar.h>
 
-#include <array>
 #include <cstdint>
-#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
 #include <span>
-#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,10 +35,20 @@ struct TExportRecord
 
 enum class TExportFormat : std::uint8_t { Text, Csv, Json, ICalendar };
 
+// A format as front ends offer it: its name ("csv", as the command line takes it), its label for
+// a save dialog ("CSV") and its file suffix ("csv").
+struct TExportFormatInfo
+{
+    TExportFormat Format;
+    std::string_view Name, Label, Suffix;
+};
+
+// Every format, one row each, in the enumeration's order: the one list front ends offer.
+std::span<const TExportFormatInfo> ExportFormats();
 // "text", "csv", "json", "ics" and back; empty for another name. Names are lower case.
 std::optional<TExportFormat> ExportFormatFromName(std::string_view name);
 std::string_view ExportFormatName(TExportFormat format);
-// Every format's name, in the enumeration's order: the one list front ends offer.
+// Every format's name, in the enumeration's order.
 std::span<const std::string_view> ExportFormatNames();
 
 // One record of a calendar's list as it is exported; the one conversion the command line, the
@@ -48,16 +57,13 @@ TExportRecord ExportRecordOf(const TStdDato& calendar, const THoliDay& holiday);
 // The records of a calendar's list, in list order, Sunday entries included.
 std::vector<TExportRecord> ExportRecordsOf(const TStdDato& calendar);
 
+// A day as every export writes it, "2026-12-25". Throws EConvertError for a value that is no day
+// of 0001-01-01..9999-12-31.
+std::string IsoDateText(TDateTime date);
+
 // The name of an export of a country's (and a region's) holidays of some years, as calendar
 // programs show it: "Holidays Germany 2026", "Holidays Germany DE-BY 2025-2027".
 std::string ExportName(TCountryLocale country, std::string_view region, int fromYear, int toYear);
-
-// A failure to write an export: the message names the file and the reason.
-class EExportError : public Exception
-{
-public:
-    using Exception::Exception;
-};
 
 // Writes one export to a stream as records arrive. Every format treats names alike: a byte that is
 // no part of well-formed UTF-8 becomes U+FFFD, and so does a control character the format cannot
@@ -102,57 +108,52 @@ void Export(std::ostream& out, TExportFormat format, TLanguage language,
     std::span<const TExportRecord> records, std::string_view calendarName = "Holidays",
     const TFormatSettings& dates = FormatSettings());
 
+// The answers below are small, and written whole. Names and codes are treated as in a
+// TExportWriter of the same format, dates are ISO ("2026-12-25"), CSV lines end in CRLF under a
+// header line, and JSON is indented by two. None has an iCalendar form: asking for one is a
+// caller's mistake, std::invalid_argument.
+
+// A country's regions. Text: a line each, the code, blanks up to the longest code's column and
+// two more, the native name and the English one in brackets where it differs. CSV
+// "code,native,english"; JSON an array of objects with the keys "code", "native" and "english".
+void ExportRegions(std::ostream& out, TExportFormat format, std::span<const TRegion> regions);
+
+// The working days from one day to another, both included, and the holidays that took a working
+// day among them (their dates in that span, on no weekend day).
+struct TWorkingDayCount
+{
+    TDateTime From, To;
+    std::int64_t WorkingDays;
+    std::vector<TExportRecord> Holidays;
+};
+
+// Text: the count on a line. CSV "from,to,working_days"; JSON an object with "from", "to",
+// "working_days" and "holidays", an array of objects with "date", "region" (null for a national
+// record) and "name", the name of `language`.
+void ExportWorkingDayCount(
+    std::ostream& out, TExportFormat format, TLanguage language, const TWorkingDayCount& count);
+
+// The day a number of working days after (before, when negative) another.
+struct TWorkingDaySum
+{
+    TDateTime From;
+    std::int64_t WorkingDays;
+    TDateTime Date;
+};
+
+// Text: the date on a line. CSV "from,working_days,date"; JSON an object with the same keys.
+void ExportWorkingDaySum(std::ostream& out, TExportFormat format, const TWorkingDaySum& sum);
+
+// A year's long weekends and bridge days. Text: "FIRST to LAST: N days off" a run, then "bridge
+// day DATE: N days off with it" a bridge day. CSV "kind,first,last,days", a "run" row a run and a
+// "bridge" row a bridge day (first and last its date); JSON an object with "year", "runs" (each
+// "first", "last", "days") and "bridges" (each "date", "days").
+void ExportLongWeekends(
+    std::ostream& out, TExportFormat format, std::int32_t year, const TLongWeekends& weekends);
+
 // The length of the well-formed UTF-8 sequence that starts `text`: 1 to 4, or 0 where `text` is
 // empty or starts with a byte that begins no well-formed sequence (overlong forms, surrogates and
 // code points past U+10FFFF are ill-formed).
 std::size_t Utf8SequenceLength(std::string_view text) noexcept;
-
-// An output stream buffer over a file descriptor it does not own (standard output, say): writes
-// in blocks of 64 KiB, retries interrupted and short writes, and keeps the first error number,
-// after which every write fails, so a stream on it fails too.
-class TDescriptorBuffer : public std::streambuf
-{
-public:
-    explicit TDescriptorBuffer(int fd);
-    TDescriptorBuffer(const TDescriptorBuffer&) = delete;
-    TDescriptorBuffer& operator=(const TDescriptorBuffer&) = delete;
-    // The errno of the first failed write (EPIPE for a closed pipe), or 0.
-    int Error() const { return FError; }
-
-protected:
-    int_type overflow(int_type c) override;
-    int sync() override;
-
-private:
-    bool Drain();
-
-    int FFd;
-    int FError = 0;
-    std::array<char, 64 * 1024> FBuffer;
-};
-
-// Writes a file completely or not at all, as the shell's `>` would name it: `write` fills a new
-// temporary file beside the target, which then replaces it. Throws EExportError
-// ("Cannot write \"<path>\": <reason>") when the file cannot be made, written, synced or renamed,
-// and any exception of `write`; the temporary file is gone either way and the target untouched.
-// - A symbolic link is followed, as `>` does: the file it names is replaced, in that file's
-//   folder, and a dangling link gets the file it names. A hard-linked file is replaced: its other
-//   names keep the old contents.
-// - A device or FIFO ("/dev/null", "/dev/stdout" on a terminal or pipe, a named pipe) is written
-//   straight into, opened for writing and never replaced; such a write is not all-or-nothing. A
-//   directory ("Is a directory"), a name ending in "/" and a socket are refused.
-// - The temporary file is ".<name>.holidaycal-XXXXXX" (".holidaycal-XXXXXX" beside a name too
-//   long for that), made with O_EXCL and written only through its own descriptor, never opened
-//   again by name; it is checked to be still the file written before it is renamed.
-// - A new file gets mode 0666 less the umask, applied by the kernel. A replaced file keeps its
-//   permission bits without setuid, setgid and sticky, and its owner and group where the process
-//   may set them (root may; another user keeps what it can, silently).
-// - The data is synced before the rename and the folder after it.
-void WriteFileAtomically(const std::string& path, const std::function<void(std::ostream&)>& write);
-
-// Removes the temporary files of the writes under way, for a signal handler that ends the process
-// (the command line's on SIGINT, SIGTERM and SIGHUP): async-signal-safe, and the writes it
-// interrupts must not go on.
-void RemovePendingTemporaryFiles() noexcept;
 
 } // namespace holidaycal

@@ -128,6 +128,29 @@ class Listing(unittest.TestCase):
                           b"SUMMARY:New Year's Day (observed)", data)
 
 
+    def test_writes_every_mode_to_the_file_that_o_names(self):
+        # Each mode's answer goes to the file whole, with the mode's exit status, and nothing to
+        # standard output; --on and --workday once printed theirs there and left no file.
+        cases = [
+            (("--on", "2026-12-25", "-c", "NO"), 0),
+            (("--on", "2026-12-24", "-c", "NO"), 1),
+            (("--workday", "2026-12-25", "-c", "DE"), 1),
+            (("--workday", "2026-12-23", "-c", "DE"), 0),
+            (("--next", "--from", "2026-12-27", "-c", "SE", "--format", "json"), 0),
+            (("--regions", "-c", "fr", "--format", "csv"), 0),
+            (("--workdays", "2026-01-01", "2026-12-31", "-c", "de", "--format", "json"), 0),
+            (("--add-workdays", "2026-05-13", "10", "-c", "us"), 0),
+            (("--long-weekends", "2026", "-c", "de", "--format", "csv"), 0),
+        ]
+        for args, expected in cases:
+            with self.subTest(args=args), tempfile.TemporaryDirectory() as folder:
+                path = os.path.join(folder, "out")
+                status, out, err = run(*args, "-o", path)
+                self.assertEqual((status, out, err), (expected, "", ""))
+                with open(path, encoding="utf-8", newline="") as f:
+                    self.assertEqual(f.read(), run(*args)[1])
+
+
 class Regions(unittest.TestCase):
     def test_adds_a_regions_own_days_in_every_code_form(self):
         _, whole, _ = run("2026", "-c", "de", "--format", "csv")
@@ -545,7 +568,10 @@ class Help(unittest.TestCase):
     def test_helps_with_examples_and_a_version(self):
         status, out, _ = run("--help")
         self.assertEqual(status, 0)
-        for text in ("--format", "--on", "--next", "Examples:", "holidaycal --on 2026-12-25"):
+        for text in ("--format", "--on", "--next", "Examples:", "holidaycal --on 2026-12-25",
+                     "Germany, Denmark, Norway, Sweden, the USA, Greenland or France.",
+                     "Countries: DE DK NO SE US GL FR,",
+                     "Denmark, Norway, Sweden and Greenland have none."):
             self.assertIn(text, out)
         self.assertEqual(run("--version"), (0, f"holidaycal {VERSION}\n", ""))
         self.assertEqual(run("2026", "-c", "dk", "-o", "-"), run("2026", "-c", "dk"))

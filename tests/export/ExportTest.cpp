@@ -1,25 +1,18 @@
 #include <holidaycal/Export.h>
 #include <holidaycal/FormatSettings.h>
 
-#include "ExportFileCalls.h"
 #include "TextCases.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cerrno>
-#include <filesystem>
-#include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <libical/ical.h>
 #include <nlohmann/json.hpp>
@@ -276,6 +269,20 @@ TEST(Export, NamesFormatsAndCountries)
     EXPECT_EQ(ExportFormatFromName("ics"), TExportFormat::ICalendar);
     EXPECT_EQ(ExportFormatFromName("CSV"), std::nullopt);
     EXPECT_EQ(ExportFormatName(TExportFormat::Json), "json");
+    // Each row names its own format both ways, and the name list follows the rows.
+    ASSERT_EQ(ExportFormats().size(), ExportFormatNames().size());
+    std::set<std::string_view> suffixes;
+    for (std::size_t i = 0; i < ExportFormats().size(); ++i) {
+        const TExportFormatInfo& format = ExportFormats()[i];
+        SCOPED_TRACE(std::string(format.Name));
+        EXPECT_EQ(static_cast<std::size_t>(format.Format), i);
+        EXPECT_EQ(ExportFormatFromName(format.Name), format.Format);
+        EXPECT_EQ(ExportFormatNames()[i], format.Name);
+        EXPECT_FALSE(format.Label.empty());
+        EXPECT_TRUE(suffixes.insert(format.Suffix).second);
+    }
+    EXPECT_EQ(ExportFormats()[3].Label, "iCalendar");
+    EXPECT_EQ(ExportFormats()[0].Suffix, "txt");
     struct Case
     {
         const char* Text;
@@ -295,6 +302,118 @@ TEST(Export, NamesFormatsAndCountries)
         EXPECT_EQ(CountryFromText(c.Text), c.Country);
     }
     EXPECT_EQ(CountryCode(static_cast<TCountryLocale>(7)), "");
+}
+
+// The answers about regions and working days, in each format they have.
+TEST(Export, WritesRegionsAndWorkingDays)
+{
+    const TRegion regions[] = {
+        {"XX-A", "Nord, Süd", "North \"and\" South"},
+        {"XX-BBB", "Bee", "Bee"},
+    };
+    TWorkingDayCount count {ComposeDate(2026, 1, 1), ComposeDate(2026, 1, 31), 20, {}};
+    count.Holidays = {
+        {TCountryLocale::Germany, ComposeDate(2026, 1, 6), "Heilige Drei Könige", "Epiphany",
+            TRules::Law, "DE-BY"},
+        {TCountryLocale::Germany, ComposeDate(2026, 1, 1), "Neujahr", "New Year's Day",
+            TRules::Law},
+    };
+    const TWorkingDaySum sum {ComposeDate(2026, 5, 13), -10, ComposeDate(2026, 4, 28)};
+    TLongWeekends weekends;
+    weekends.Runs = {{ComposeDate(2026, 4, 3), ComposeDate(2026, 4, 6), 4}};
+    weekends.Bridges = {{ComposeDate(2026, 5, 15), 4}};
+    struct Case
+    {
+        const char* What;
+        TExportFormat Format;
+        std::function<void(std::ostream&)> Write;
+        std::string Expected;
+    };
+    using F = TExportFormat;
+    const auto ofRegions = [&](F format) {
+        return [&, format](std::ostream& out) { ExportRegions(out, format, regions); };
+    };
+    const auto ofCount = [&](F format) {
+        return [&, format](std::ostream& out) {
+            ExportWorkingDayCount(out, format, TLanguage::hdEnglish, count);
+        };
+    };
+    const auto ofSum = [&](F format) {
+        return [&, format](std::ostream& out) { ExportWorkingDaySum(out, format, sum); };
+    };
+    const auto ofWeekends = [&](F format) {
+        return [&, format](std::ostream& out) { ExportLongWeekends(out, format, 2026, weekends); };
+    };
+    const Case cases[] = {
+        {"regions", F::Text, ofRegions(F::Text),
+            "XX-A    Nord, Süd (North \"and\" South)\nXX-BBB  Bee\n"},
+        {"regions", F::Csv, ofRegions(F::Csv),
+            "code,native,english\r\nXX-A,\"Nord, Süd\",\"North \"\"and\"\" South\"\r\n"
+            "XX-BBB,Bee,Bee\r\n"},
+        {"regions", F::Json, ofRegions(F::Json),
+            "[\n  {\n    \"code\": \"XX-A\",\n    \"native\": \"Nord, Süd\",\n    \"english\": "
+            "\"North \\\"and\\\" South\"\n  },\n  {\n    \"code\": \"XX-BBB\",\n    \"native\": "
+            "\"Bee\",\n    \"english\": \"Bee\"\n  }\n]\n"},
+        {"count", F::Text, ofCount(F::Text), "20\n"},
+        {"count", F::Csv, ofCount(F::Csv), "from,to,working_days\r\n2026-01-01,2026-01-31,20\r\n"},
+        {"count", F::Json, ofCount(F::Json),
+            "{\n  \"from\": \"2026-01-01\",\n  \"to\": \"2026-01-31\",\n  \"working_days\": 20,\n  "
+            "\"holidays\": [\n    {\n      \"date\": \"2026-01-06\",\n      \"region\": "
+            "\"DE-BY\",\n"
+            "      \"name\": \"Epiphany\"\n    },\n    {\n      \"date\": \"2026-01-01\",\n      "
+            "\"region\": null,\n      \"name\": \"New Year's Day\"\n    }\n  ]\n}\n"},
+        {"sum", F::Text, ofSum(F::Text), "2026-04-28\n"},
+        {"sum", F::Csv, ofSum(F::Csv), "from,working_days,date\r\n2026-05-13,-10,2026-04-28\r\n"},
+        {"sum", F::Json, ofSum(F::Json),
+            "{\n  \"from\": \"2026-05-13\",\n  \"working_days\": -10,\n  \"date\": "
+            "\"2026-04-28\"\n}\n"},
+        {"weekends", F::Text, ofWeekends(F::Text),
+            "2026-04-03 to 2026-04-06: 4 days off\nbridge day 2026-05-15: 4 days off with it\n"},
+        {"weekends", F::Csv, ofWeekends(F::Csv),
+            "kind,first,last,days\r\nrun,2026-04-03,2026-04-06,4\r\n"
+            "bridge,2026-05-15,2026-05-15,4\r\n"},
+        {"weekends", F::Json, ofWeekends(F::Json),
+            "{\n  \"year\": 2026,\n  \"runs\": [\n    {\n      \"first\": \"2026-04-03\",\n      "
+            "\"last\": \"2026-04-06\",\n      \"days\": 4\n    }\n  ],\n  \"bridges\": [\n    {\n  "
+            "    "
+            "\"date\": \"2026-05-15\",\n      \"days\": 4\n    }\n  ]\n}\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.What) + " " + std::string(ExportFormatName(c.Format)));
+        std::ostringstream out;
+        c.Write(out);
+        EXPECT_EQ(out.str(), c.Expected);
+    }
+    // None of them is a calendar.
+    const std::function<void(std::ostream&)> calendars[] = {ofRegions(F::ICalendar),
+        ofCount(F::ICalendar), ofSum(F::ICalendar), ofWeekends(F::ICalendar)};
+    for (const auto& write : calendars) {
+        std::ostringstream out;
+        EXPECT_THROW(write(out), std::invalid_argument);
+        EXPECT_EQ(out.str(), "");
+    }
+}
+
+// A region's names and a working day's holiday names are carried as a holiday's are.
+TEST(Export, TreatsRegionAndHolidayNamesAsRecordsAreTreated)
+{
+    for (const testing::TTextCase& c : testing::kTextCases) {
+        SCOPED_TRACE(::testing::PrintToString(c.Name));
+        const TRegion regions[] = {{"XX-A", c.Name, "e"}};
+        std::ostringstream text, csv, json, count;
+        ExportRegions(text, TExportFormat::Text, regions);
+        EXPECT_EQ(text.str(), "XX-A  " + std::string(c.Text) + " (e)\n");
+        ExportRegions(csv, TExportFormat::Csv, regions);
+        const bool quoted = c.Csv.find_first_of("\r\n") != std::string_view::npos;
+        const std::string field = quoted ? "\"" + std::string(c.Csv) + "\"" : std::string(c.Csv);
+        EXPECT_EQ(csv.str(), "code,native,english\r\nXX-A," + field + ",e\r\n");
+        ExportRegions(json, TExportFormat::Json, regions);
+        EXPECT_EQ(nlohmann::json::parse(json.str())[0]["native"], c.Json);
+        const TWorkingDayCount days {ComposeDate(2026, 1, 1), ComposeDate(2026, 1, 1), 0,
+            {{TCountryLocale::Denmark, ComposeDate(2026, 1, 1), c.Name, "e", TRules::Law}}};
+        ExportWorkingDayCount(count, TExportFormat::Json, TLanguage::hdNative, days);
+        EXPECT_EQ(nlohmann::json::parse(count.str())["holidays"][0]["name"], c.Json);
+    }
 }
 
 // Every line ends in CRLF and holds no other control character but the tab, at most 75 octets,
@@ -433,177 +552,6 @@ TEST(Utf8SequenceLength, TakesOnlyWellFormedSequences)
         SCOPED_TRACE(::testing::PrintToString(std::string(c.Text)));
         EXPECT_EQ(Utf8SequenceLength(c.Text), c.Length);
     }
-}
-
-class AtomicFile : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        FDir = std::filesystem::temp_directory_path()
-            / ("holidaycal-export-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(FDir);
-        std::filesystem::create_directories(FDir);
-    }
-    void TearDown() override
-    {
-        detail::FileCalls() = FSavedCalls;
-        std::filesystem::remove_all(FDir);
-    }
-    std::vector<std::string> Files() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(FDir))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-    static std::string Read(const std::filesystem::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-    std::filesystem::path FDir;
-    detail::TFileCalls FSavedCalls = detail::FileCalls();
-};
-
-TEST_F(AtomicFile, ReplacesTheFileOnlyWhenAllIsWritten)
-{
-    const std::string path = (FDir / "out.csv").string();
-    WriteFileAtomically(path, [](std::ostream& out) { out << "old"; });
-    EXPECT_EQ(Read(path), "old");
-    // A failure half-way leaves the old file and no temporary one.
-    EXPECT_THROW(WriteFileAtomically(path,
-                     [](std::ostream& out) {
-                         out << "half";
-                         throw EConvertError(kBadEncode);
-                     }),
-        EConvertError);
-    EXPECT_EQ(Read(path), "old");
-    EXPECT_THAT(Files(), ElementsAre("out.csv"));
-    WriteFileAtomically(path,
-        [](std::ostream& out) { Export(out, TExportFormat::Csv, TLanguage::hdNative, kFixture); });
-    EXPECT_EQ(Read(path), ExportText(TExportFormat::Csv));
-    EXPECT_THAT(Files(), ElementsAre("out.csv"));
-}
-
-TEST_F(AtomicFile, ReportsWhatCannotBeWritten)
-{
-    const std::string missing = (FDir / "no" / "out.csv").string();
-    EXPECT_THAT([&] { WriteFileAtomically(missing, [](std::ostream& out) { out << "x"; }); },
-        ThrowsMessage<EExportError>(
-            StrEq("Cannot write \"" + missing + "\": No such file or directory")));
-    // A directory in the way: written beside it, then the rename fails.
-    std::filesystem::create_directories(FDir / "dir.ics" / "inside");
-    const std::string directory = (FDir / "dir.ics").string();
-    EXPECT_THAT([&] { WriteFileAtomically(directory, [](std::ostream& out) { out << "x"; }); },
-        ThrowsMessage<EExportError>(StartsWith("Cannot write \"" + directory + "\": ")));
-    EXPECT_THAT(Files(), ElementsAre("dir.ics"));
-}
-
-// What the seam saw, in order: "fsync file", "rename", "fsync folder".
-std::vector<std::string> gCalls;
-
-int RecordingFsync(int fd)
-{
-    struct stat status
-    {
-    };
-    fstat(fd, &status);
-    gCalls.push_back(S_ISDIR(status.st_mode) ? "fsync folder" : "fsync file");
-    return ::fsync(fd);
-}
-
-int RecordingRename(const char* from, const char* to)
-{
-    gCalls.push_back("rename");
-    return ::rename(from, to);
-}
-
-TEST_F(AtomicFile, SyncsTheDataBeforeTheRenameAndTheFolderAfterIt)
-{
-    gCalls.clear();
-    detail::FileCalls() = {RecordingFsync, RecordingRename};
-    const std::string path = (FDir / "out.csv").string();
-    WriteFileAtomically(path, [](std::ostream& out) { out << "new"; });
-    EXPECT_THAT(gCalls, ElementsAre("fsync file", "rename", "fsync folder"));
-    EXPECT_EQ(Read(path), "new");
-}
-
-TEST_F(AtomicFile, FailsWhenTheDataCannotBeSynced)
-{
-    const std::string path = (FDir / "out.csv").string();
-    WriteFileAtomically(path, [](std::ostream& out) { out << "old"; });
-    detail::FileCalls().Fsync = [](int) {
-        errno = EIO;
-        return -1;
-    };
-    EXPECT_THAT([&] { WriteFileAtomically(path, [](std::ostream& out) { out << "new"; }); },
-        ThrowsMessage<EExportError>(StrEq("Cannot write \"" + path + "\": Input/output error")));
-    EXPECT_EQ(Read(path), "old");
-    EXPECT_THAT(Files(), ElementsAre("out.csv"));
-}
-
-// Another user of a shared folder swaps the temporary file for a link to a file of the user's:
-// the data still goes only to the file made, and the swapped name is not renamed into place.
-TEST_F(AtomicFile, WritesOnlyThroughItsOwnDescriptor)
-{
-    const std::filesystem::path victim = FDir / "victim";
-    std::ofstream(victim) << "secret";
-    const std::string path = (FDir / "out.csv").string();
-    EXPECT_THAT(
-        [&] {
-            WriteFileAtomically(path, [&](std::ostream& out) {
-                for (const auto& entry : std::filesystem::directory_iterator(FDir)) {
-                    const std::string name = entry.path().filename().string();
-                    if (name.starts_with(".out.csv.holidaycal-")) {
-                        std::filesystem::remove(entry.path());
-                        std::filesystem::create_symlink(victim, entry.path());
-                    }
-                }
-                out << std::string(200'000, 'x'); // more than a buffer holds
-            });
-        },
-        ThrowsMessage<EExportError>(StrEq(
-            "Cannot write \"" + path + "\": its temporary file was replaced by another program")));
-    EXPECT_EQ(Read(victim), "secret");
-    EXPECT_THAT(Files(), ElementsAre("victim"));
-}
-
-// The umask is never changed, not even for a moment: files other threads make meanwhile keep it.
-TEST_F(AtomicFile, LeavesTheUmaskToOtherThreads)
-{
-    const mode_t saved = umask(022);
-    std::atomic<bool> done = false;
-    std::atomic<int> worldWritable = 0;
-    std::thread maker([&] {
-        for (int i = 0; !done; ++i) {
-            const std::filesystem::path file = FDir / ("other-" + std::to_string(i % 8));
-            std::filesystem::remove(file);
-            std::ofstream(file) << "x";
-            struct stat status
-            {
-            };
-            if (stat(file.c_str(), &status) == 0 && (status.st_mode & S_IWOTH) != 0)
-                ++worldWritable;
-        }
-    });
-    // New files each time: a new file is where a mode has to come from the umask.
-    for (int i = 0; i < 2000; ++i) {
-        const std::filesystem::path file = FDir / ("out-" + std::to_string(i));
-        WriteFileAtomically(file.string(), [](std::ostream& out) { out << "x"; });
-        struct stat status
-        {
-        };
-        ASSERT_EQ(stat(file.c_str(), &status), 0);
-        EXPECT_EQ(status.st_mode & 0777, 0644u);
-        std::filesystem::remove(file);
-    }
-    done = true;
-    maker.join();
-    umask(saved);
-    EXPECT_EQ(worldWritable, 0);
 }
 
 } // namespace

@@ -1,0 +1,201 @@
+#include <holidaycal/FileWriter.h>
+
+#include "ExportFileCalls.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace holidaycal {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::StartsWith;
+using ::testing::StrEq;
+using ::testing::ThrowsMessage;
+
+class AtomicFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FDir = std::filesystem::temp_directory_path()
+            / ("holidaycal-export-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(FDir);
+        std::filesystem::create_directories(FDir);
+    }
+    void TearDown() override
+    {
+        detail::FileCalls() = FSavedCalls;
+        std::filesystem::remove_all(FDir);
+    }
+    std::vector<std::string> Files() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(FDir))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    static std::string Read(const std::filesystem::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    std::filesystem::path FDir;
+    detail::TFileCalls FSavedCalls = detail::FileCalls();
+};
+
+TEST_F(AtomicFile, ReplacesTheFileOnlyWhenAllIsWritten)
+{
+    const std::string path = (FDir / "out.csv").string();
+    WriteFileAtomically(path, [](std::ostream& out) { out << "old"; });
+    EXPECT_EQ(Read(path), "old");
+    // A failure half-way leaves the old file and no temporary one.
+    EXPECT_THROW(WriteFileAtomically(path,
+                     [](std::ostream& out) {
+                         out << "half";
+                         throw EConvertError(kBadEncode);
+                     }),
+        EConvertError);
+    EXPECT_EQ(Read(path), "old");
+    EXPECT_THAT(Files(), ElementsAre("out.csv"));
+    // Longer than the write buffer, so that it takes several writes.
+    const std::string large(200'000, 'x');
+    WriteFileAtomically(path, [&](std::ostream& out) { out << large; });
+    EXPECT_EQ(Read(path), large);
+    EXPECT_THAT(Files(), ElementsAre("out.csv"));
+}
+
+TEST_F(AtomicFile, ReportsWhatCannotBeWritten)
+{
+    const std::string missing = (FDir / "no" / "out.csv").string();
+    EXPECT_THAT([&] { WriteFileAtomically(missing, [](std::ostream& out) { out << "x"; }); },
+        ThrowsMessage<EExportError>(
+            StrEq("Cannot write \"" + missing + "\": No such file or directory")));
+    // A directory in the way: written beside it, then the rename fails.
+    std::filesystem::create_directories(FDir / "dir.ics" / "inside");
+    const std::string directory = (FDir / "dir.ics").string();
+    EXPECT_THAT([&] { WriteFileAtomically(directory, [](std::ostream& out) { out << "x"; }); },
+        ThrowsMessage<EExportError>(StartsWith("Cannot write \"" + directory + "\": ")));
+    EXPECT_THAT(Files(), ElementsAre("dir.ics"));
+}
+
+// What the seam saw, in order: "fsync file", "rename", "fsync folder".
+std::vector<std::string> gCalls;
+
+int RecordingFsync(int fd)
+{
+    struct stat status
+    {
+    };
+    fstat(fd, &status);
+    gCalls.push_back(S_ISDIR(status.st_mode) ? "fsync folder" : "fsync file");
+    return ::fsync(fd);
+}
+
+int RecordingRename(const char* from, const char* to)
+{
+    gCalls.push_back("rename");
+    return ::rename(from, to);
+}
+
+TEST_F(AtomicFile, SyncsTheDataBeforeTheRenameAndTheFolderAfterIt)
+{
+    gCalls.clear();
+    detail::FileCalls() = {RecordingFsync, RecordingRename};
+    const std::string path = (FDir / "out.csv").string();
+    WriteFileAtomically(path, [](std::ostream& out) { out << "new"; });
+    EXPECT_THAT(gCalls, ElementsAre("fsync file", "rename", "fsync folder"));
+    EXPECT_EQ(Read(path), "new");
+}
+
+TEST_F(AtomicFile, FailsWhenTheDataCannotBeSynced)
+{
+    const std::string path = (FDir / "out.csv").string();
+    WriteFileAtomically(path, [](std::ostream& out) { out << "old"; });
+    detail::FileCalls().Fsync = [](int) {
+        errno = EIO;
+        return -1;
+    };
+    EXPECT_THAT([&] { WriteFileAtomically(path, [](std::ostream& out) { out << "new"; }); },
+        ThrowsMessage<EExportError>(StrEq("Cannot write \"" + path + "\": Input/output error")));
+    EXPECT_EQ(Read(path), "old");
+    EXPECT_THAT(Files(), ElementsAre("out.csv"));
+}
+
+// Another user of a shared folder swaps the temporary file for a link to a file of the user's:
+// the data still goes only to the file made, and the swapped name is not renamed into place.
+TEST_F(AtomicFile, WritesOnlyThroughItsOwnDescriptor)
+{
+    const std::filesystem::path victim = FDir / "victim";
+    std::ofstream(victim) << "secret";
+    const std::string path = (FDir / "out.csv").string();
+    EXPECT_THAT(
+        [&] {
+            WriteFileAtomically(path, [&](std::ostream& out) {
+                for (const auto& entry : std::filesystem::directory_iterator(FDir)) {
+                    const std::string name = entry.path().filename().string();
+                    if (name.starts_with(".out.csv.holidaycal-")) {
+                        std::filesystem::remove(entry.path());
+                        std::filesystem::create_symlink(victim, entry.path());
+                    }
+                }
+                out << std::string(200'000, 'x'); // more than a buffer holds
+            });
+        },
+        ThrowsMessage<EExportError>(StrEq(
+            "Cannot write \"" + path + "\": its temporary file was replaced by another program")));
+    EXPECT_EQ(Read(victim), "secret");
+    EXPECT_THAT(Files(), ElementsAre("victim"));
+}
+
+// The umask is never changed, not even for a moment: files other threads make meanwhile keep it.
+TEST_F(AtomicFile, LeavesTheUmaskToOtherThreads)
+{
+    const mode_t saved = umask(022);
+    std::atomic<bool> done = false;
+    std::atomic<int> worldWritable = 0;
+    std::thread maker([&] {
+        for (int i = 0; !done; ++i) {
+            const std::filesystem::path file = FDir / ("other-" + std::to_string(i % 8));
+            std::filesystem::remove(file);
+            std::ofstream(file) << "x";
+            struct stat status
+            {
+            };
+            if (stat(file.c_str(), &status) == 0 && (status.st_mode & S_IWOTH) != 0)
+                ++worldWritable;
+        }
+    });
+    // New files each time: a new file is where a mode has to come from the umask.
+    for (int i = 0; i < 2000; ++i) {
+        const std::filesystem::path file = FDir / ("out-" + std::to_string(i));
+        WriteFileAtomically(file.string(), [](std::ostream& out) { out << "x"; });
+        struct stat status
+        {
+        };
+        ASSERT_EQ(stat(file.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0644u);
+        std::filesystem::remove(file);
+    }
+    done = true;
+    maker.join();
+    umask(saved);
+    EXPECT_EQ(worldWritable, 0);
+}
+
+} // namespace
+} // namespace holidaycal

@@ -7,8 +7,8 @@ cd "$(dirname "$0")/.."
 runs=${1:-20}
 cmake --preset release >/dev/null
 cmake --build --preset release --target first_calendar >/dev/null
-for ((i = 0; i < runs; ++i)); do
+source bench/median.sh
+first=$(for ((i = 0; i < runs; ++i)); do
     build/release/bench/first_calendar
-done | cut -d' ' -f1 | sort -n | awk -v n="$runs" '{v[NR] = $1}
-    END {printf "first filled calendar: %.2f us (median of %d processes; goal: at most 20)\n",
-        (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2, n}'
+done | cut -d' ' -f1 | median)
+printf "first filled calendar: %.2f us (median of %d processes; goal: at most 20)\n" "$first" "$runs"

@@ -11,7 +11,7 @@ cmake --build --preset release --target first_press >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen LANG=${LANG:-en_US.UTF-8}
-median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+source bench/median.sh
 # The first press clicked at once, with no turn of the event loop after the pointer arrives, and
 # after a pause of 300 ms.
 for when in at-once pause; do

@@ -38,7 +38,7 @@ measure() { # program -> "milliseconds kilobytes-at-first-frame kilobytes-settle
     echo "$(((end - start) / 1000000)) $first $peak $reached"
 }
 
-median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+source bench/median.sh
 
 : >"$work/startup.holidays"
 : >"$work/startup.bare"

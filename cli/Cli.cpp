@@ -287,15 +287,6 @@ std::string OneLine(std::string_view message)
     return line;
 }
 
-} // namespace
-
-TEnvironment CurrentEnvironment()
-{
-    return {std::nullopt, LocaleFromEnvironment()};
-}
-
-namespace {
-
 // The arguments as given, before they are checked.
 struct TArguments
 {
@@ -339,17 +330,20 @@ struct TRequest
 void DefineOptions(CLI::App& app, TArguments& a)
 {
     app.description("List the public holidays of " + CountriesInProse(Countries(), "or") + ".");
-    std::vector<TCountryLocale> withoutRegions;
-    for (const TCountryLocale country : Countries()) {
-        if (Regions(country).empty())
-            withoutRegions.push_back(country);
-    }
-    app.footer(std::string(kExamples) + "\nCountries: " + CountryCodes()
-        + ", or their English names, in any case. Without -c the country of the\nlocale (LC_ALL, "
-          "else LC_TIME, else LANG). The law edition is the default; --fixed gives the\ndesigned "
-          "tables, the same holidays in every year, which have no regions.\nRegions (-r): see "
-          "--regions; "
-        + CountriesInProse(withoutRegions, "and") + " have none.\n" + kStatuses);
+    // Made only when the help is shown.
+    app.footer([] {
+        std::vector<TCountryLocale> withoutRegions;
+        for (const TCountryLocale country : Countries()) {
+            if (Regions(country).empty())
+                withoutRegions.push_back(country);
+        }
+        return std::string(kExamples) + "\nCountries: " + CountryCodes()
+            + ", or their English names, in any case. Without -c the country of the\nlocale "
+              "(LC_ALL, else LC_TIME, else LANG). The law edition is the default; --fixed gives "
+              "the\ndesigned tables, the same holidays in every year, which have no "
+              "regions.\nRegions (-r): see --regions; "
+            + CountriesInProse(withoutRegions, "and") + " have none.\n" + kStatuses;
+    });
     app.set_version_flag("--version", kVersion);
     app.add_option("years", a.Years, "YEAR or FROM-TO, 1 to 9999 (default: this year)");
     app.add_option("-c,--country", a.Country, "country code or English name");
@@ -407,8 +401,7 @@ void DefineOptions(CLI::App& app, TArguments& a)
     regions->excludes(on)->excludes(next);
 }
 
-// Checks every argument the modes share, in the order their messages come; the modes check
-// their own before they write anything.
+// Checks every argument before anything is written, in the order their messages come.
 TRequest CheckArguments(const TArguments& a, const TEnvironment& environment)
 {
     if (!a.Years.empty() && (a.OnGiven || a.Next))
@@ -665,6 +658,11 @@ int RunMode(const TRequest& request, const TArguments& a, std::ostream& out, std
 }
 
 } // namespace
+
+TEnvironment CurrentEnvironment()
+{
+    return {std::nullopt, LocaleFromEnvironment()};
+}
 
 int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
     const TEnvironment& environment)

@@ -159,18 +159,17 @@ std::optional<TCountryLocale> CountryFromText(std::string_view text)
     return std::nullopt;
 }
 
+// Read from the country's own data: the region tables' index of rows is built only for a fill.
 std::span<const TRegion> Regions(TCountryLocale country)
 {
-    const rules::TRegionTable* table = rules::RegionTableOf(country);
-    return table != nullptr ? table->Regions() : std::span<const TRegion> {};
+    const rules::TCountryRules* rules = rules::CountryRulesOf(country);
+    return rules != nullptr ? rules->Regions.Regions : std::span<const TRegion> {};
 }
 
 const TRegion* FindRegion(TCountryLocale country, std::string_view text)
 {
-    if (text.empty()) // before the table, whose first use builds it
-        return nullptr;
-    const rules::TRegionTable* table = rules::RegionTableOf(country);
-    if (table == nullptr)
+    const rules::TCountryRules* rules = rules::CountryRulesOf(country);
+    if (text.empty() || rules == nullptr || rules->Regions.Regions.empty())
         return nullptr;
     // "DE-BY" names its country; "BY" is understood as the calendar's.
     const std::string_view code = CountryCode(country);
@@ -182,13 +181,13 @@ const TRegion* FindRegion(TCountryLocale country, std::string_view text)
         full = std::string(code) + "-" + std::string(text);
     else
         return nullptr;
-    for (const TRegion& region : table->Regions()) {
+    for (const TRegion& region : rules->Regions.Regions) {
         if (rules::EqualsIgnoringCase(full, region.Code))
             return &region;
     }
-    for (const rules::TRegionAlias& alias : table->Aliases()) {
+    for (const rules::TRegionAlias& alias : rules->Regions.Aliases) {
         if (rules::EqualsIgnoringCase(full, alias.Alias)) {
-            for (const TRegion& region : table->Regions()) {
+            for (const TRegion& region : rules->Regions.Regions) {
                 if (region.Code == alias.Code)
                     return &region;
             }

@@ -401,6 +401,29 @@ void DefineOptions(CLI::App& app, TArguments& a)
     regions->excludes(on)->excludes(next);
 }
 
+// Whether the format writes regions and working days, not holidays alone.
+bool Answers(TExportFormat format)
+{
+    return ExportFormats()[static_cast<std::size_t>(format)].Answers;
+}
+
+// "iCalendar form: use text, csv or json".
+std::string NoAnswers(TExportFormat format)
+{
+    std::vector<std::string_view> others;
+    for (const TExportFormatInfo& info : ExportFormats()) {
+        if (info.Answers)
+            others.push_back(info.Name);
+    }
+    std::string text =
+        std::string(ExportFormats()[static_cast<std::size_t>(format)].Label) + " form: use ";
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        text += i == 0 ? "" : i + 1 == others.size() ? " or " : ", ";
+        text += others[i];
+    }
+    return text;
+}
+
 // Checks every argument before anything is written, in the order their messages come.
 TRequest CheckArguments(const TArguments& a, const TEnvironment& environment)
 {
@@ -449,9 +472,8 @@ TRequest CheckArguments(const TArguments& a, const TEnvironment& environment)
                 "--weekend goes with --workdays, --add-workdays, --workday or --long-weekends");
         if (!a.Years.empty())
             throw EBadInput("a year or range does not go with --regions");
-        if (request.Format == TExportFormat::ICalendar)
-            throw EBadInput(
-                "--regions lists codes, which have no iCalendar form: use text, csv or json");
+        if (!Answers(request.Format))
+            throw EBadInput("--regions lists codes, which have no " + NoAnswers(request.Format));
         break;
     case TMode::Workdays:
     case TMode::AddWorkdays:
@@ -467,8 +489,8 @@ TRequest CheckArguments(const TArguments& a, const TEnvironment& environment)
             request.Day = ParseDate(a.AddWorkdays[0]);
             request.WorkingDays = ParseCount(a.AddWorkdays[1]);
         }
-        if (request.Format == TExportFormat::ICalendar)
-            throw EBadInput("working days have no iCalendar form: use text, csv or json");
+        if (!Answers(request.Format))
+            throw EBadInput("working days have no " + NoAnswers(request.Format));
         if (request.Mode == TMode::Workday)
             request.Day = ParseDate(a.Workday);
         if (request.Mode == TMode::LongWeekends)

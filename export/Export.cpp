@@ -17,11 +17,11 @@ namespace {
 
 // clang-format off
 constexpr TExportFormatInfo kFormats[] = {
-    // format                   name    label        suffix
-    {TExportFormat::Text,      "text", "Text",      "txt"},
-    {TExportFormat::Csv,       "csv",  "CSV",       "csv"},
-    {TExportFormat::Json,      "json", "JSON",      "json"},
-    {TExportFormat::ICalendar, "ics",  "iCalendar", "ics"},
+    // format                   name    label        suffix  answers
+    {TExportFormat::Text,      "text", "Text",      "txt",  true},
+    {TExportFormat::Csv,       "csv",  "CSV",       "csv",  true},
+    {TExportFormat::Json,      "json", "JSON",      "json", true},
+    {TExportFormat::ICalendar, "ics",  "iCalendar", "ics",  false},
 };
 // clang-format on
 
@@ -471,9 +471,10 @@ std::string ExportName(TCountryLocale country, std::string_view region, int from
 
 namespace {
 
-[[noreturn]] void NoICalendarForm(std::string_view what)
+[[noreturn]] void NoFormFor(std::string_view what, TExportFormat format)
 {
-    throw std::invalid_argument(std::string(what) + " have no iCalendar form");
+    throw std::invalid_argument(std::string(what) + " have no "
+        + std::string(kFormats[static_cast<std::size_t>(format)].Label) + " form");
 }
 
 void WriteJson(std::ostream& out, const nlohmann::ordered_json& value)
@@ -520,7 +521,7 @@ void ExportRegions(std::ostream& out, TExportFormat format, std::span<const TReg
         break;
     }
     case TExportFormat::ICalendar:
-        NoICalendarForm("regions");
+        NoFormFor("regions", format);
     }
 }
 
@@ -551,7 +552,7 @@ void ExportWorkingDayCount(
         break;
     }
     case TExportFormat::ICalendar:
-        NoICalendarForm("working days");
+        NoFormFor("working days", format);
     }
 }
 
@@ -572,7 +573,7 @@ void ExportWorkingDaySum(std::ostream& out, TExportFormat format, const TWorking
                 {"date", IsoDateText(sum.Date)}});
         break;
     case TExportFormat::ICalendar:
-        NoICalendarForm("working days");
+        NoFormFor("working days", format);
     }
 }
 
@@ -608,7 +609,7 @@ void ExportLongWeekends(
         break;
     }
     case TExportFormat::ICalendar:
-        NoICalendarForm("long weekends");
+        NoFormFor("long weekends", format);
     }
 }
 

@@ -38,11 +38,14 @@ struct TExportRecord
 enum class TExportFormat : std::uint8_t { Text, Csv, Json, ICalendar };
 
 // A format as front ends offer it: its name ("csv", as the command line takes it), its label for
-// a save dialog ("CSV") and its file suffix ("csv").
+// a save dialog ("CSV"), its file suffix ("csv"), and whether it also writes the answers that are
+// no holidays (regions, working days, long weekends): every format but iCalendar, whose records
+// are events.
 struct TExportFormatInfo
 {
     TExportFormat Format;
     std::string_view Name, Label, Suffix;
+    bool Answers;
 };
 
 // Every format, one row each, in the enumeration's order: the one list front ends offer.
@@ -112,8 +115,8 @@ void Export(std::ostream& out, TExportFormat format, TLanguage language,
 
 // The answers below are small, and written whole. Names and codes are treated as in a
 // TExportWriter of the same format, dates are ISO ("2026-12-25"), CSV lines end in CRLF under a
-// header line, and JSON is indented by two. None has an iCalendar form: asking for one is a
-// caller's mistake, std::invalid_argument.
+// header line, and JSON is indented by two. A format without Answers (iCalendar) has no form for
+// them: asking for one is a caller's mistake, std::invalid_argument.
 
 // A country's regions. Text: a line each, the code, blanks up to the longest code's column and
 // two more, the native name and the English one in brackets where it differs. CSV

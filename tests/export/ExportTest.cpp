@@ -384,13 +384,20 @@ TEST(Export, WritesRegionsAndWorkingDays)
         c.Write(out);
         EXPECT_EQ(out.str(), c.Expected);
     }
-    // None of them is a calendar.
-    const std::function<void(std::ostream&)> calendars[] = {ofRegions(F::ICalendar),
-        ofCount(F::ICalendar), ofSum(F::ICalendar), ofWeekends(F::ICalendar)};
-    for (const auto& write : calendars) {
-        std::ostringstream out;
-        EXPECT_THROW(write(out), std::invalid_argument);
-        EXPECT_EQ(out.str(), "");
+    // Each format has them or refuses them whole, as its row in the table says.
+    const std::function<std::function<void(std::ostream&)>(F)> answers[] = {
+        ofRegions, ofCount, ofSum, ofWeekends};
+    for (const TExportFormatInfo& format : ExportFormats()) {
+        SCOPED_TRACE(std::string(format.Name));
+        for (const auto& of : answers) {
+            std::ostringstream out;
+            if (format.Answers) {
+                EXPECT_NO_THROW(of(format.Format)(out));
+            } else {
+                EXPECT_THROW(of(format.Format)(out), std::invalid_argument);
+                EXPECT_EQ(out.str(), "");
+            }
+        }
     }
 }
 

@@ -327,10 +327,15 @@ struct TRequest
 
 // The options, their help, and what excludes what. The help's country lists come from the
 // country list itself.
-void DefineOptions(CLI::App& app, TArguments& a)
+// The options whose presence matters beside their value, to be counted after the parse.
+struct TCounted
 {
-    app.description("List the public holidays of " + CountriesInProse(Countries(), "or") + ".");
-    // Made only when the help is shown.
+    CLI::Option *Output, *On, *Workday, *LongWeekends;
+};
+
+TCounted DefineOptions(CLI::App& app, TArguments& a)
+{
+    // The footer is made only when the help is shown, and so is the description (in Run).
     app.footer([] {
         std::vector<TCountryLocale> withoutRegions;
         for (const TCountryLocale country : Countries()) {
@@ -367,7 +372,7 @@ void DefineOptions(CLI::App& app, TArguments& a)
     }
     app.add_option("--format", a.Format, formatHelp + " (default: " + a.Format + ")")
         ->check(CLI::IsMember(formatNames));
-    app.add_option(
+    auto* output = app.add_option(
         "-o,--output", a.Output, "write to FILE, completely or not at all; - is standard output");
     auto* on = app.add_option("--on", a.On,
         "print the holiday names of DATE (YYYY-MM-DD), "
@@ -399,6 +404,7 @@ void DefineOptions(CLI::App& app, TArguments& a)
         }
     }
     regions->excludes(on)->excludes(next);
+    return {output, on, workday, longWeekends};
 }
 
 // Whether the format writes regions and working days, not holidays alone.
@@ -691,22 +697,23 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
 {
     CLI::App app {"", "holidaycal"};
     TArguments arguments;
-    DefineOptions(app, arguments);
+    const TCounted counted = DefineOptions(app, arguments);
     std::vector<const char*> argv {"holidaycal"};
     for (const std::string& arg : args)
         argv.push_back(arg.c_str());
     try {
         app.parse(static_cast<int>(argv.size()), argv.data());
-    } catch (const CLI::Success& e) {
+    } catch (const CLI::Success& e) { // --help, --version
+        app.description("List the public holidays of " + CountriesInProse(Countries(), "or") + ".");
         return app.exit(e, out, err);
     } catch (const CLI::ParseError& e) {
         err << "holidaycal: " << OneLine(e.what()) << '\n';
         return kExitBadInput;
     }
-    arguments.OutputGiven = app.count("--output") > 0;
-    arguments.OnGiven = app.count("--on") > 0;
-    arguments.WorkdayGiven = app.count("--workday") > 0;
-    arguments.LongWeekendsGiven = app.count("--long-weekends") > 0;
+    arguments.OutputGiven = counted.Output->count() > 0;
+    arguments.OnGiven = counted.On->count() > 0;
+    arguments.WorkdayGiven = counted.Workday->count() > 0;
+    arguments.LongWeekendsGiven = counted.LongWeekends->count() > 0;
     try {
         return RunMode(CheckArguments(arguments, environment), arguments, out, err);
     } catch (const Exception& e) { // bad input, a year the calendar rejects, a file unwritten

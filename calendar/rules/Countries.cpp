@@ -47,8 +47,8 @@ static_assert(InEnumOrder(), "a country's row stands at its enumeration value");
 
 const TCountryIdentity* IdentityOf(TCountryLocale country)
 {
-    const TCountryRules* rules = CountryRulesOf(country);
-    return rules != nullptr ? &rules->Identity : nullptr;
+    const TCountryRules* found = CountryRulesOf(country);
+    return found != nullptr ? &found->Identity : nullptr;
 }
 
 char Upper(char c)
@@ -73,10 +73,10 @@ const TCountryRules* CountryRulesOf(TCountryLocale country)
 
 std::span<const THolidayRule> RulesOf(TCountryLocale country, TRules edition)
 {
-    const TCountryRules* rules = CountryRulesOf(country);
-    if (rules == nullptr)
+    const TCountryRules* found = CountryRulesOf(country);
+    if (found == nullptr)
         return {};
-    return edition == TRules::Law ? rules->Law : rules->Fixed;
+    return edition == TRules::Law ? found->Law : found->Fixed;
 }
 
 const TRegionTable* RegionTableOf(TCountryLocale country)
@@ -162,14 +162,14 @@ std::optional<TCountryLocale> CountryFromText(std::string_view text)
 // Read from the country's own data: the region tables' index of rows is built only for a fill.
 std::span<const TRegion> Regions(TCountryLocale country)
 {
-    const rules::TCountryRules* rules = rules::CountryRulesOf(country);
-    return rules != nullptr ? rules->Regions.Regions : std::span<const TRegion> {};
+    const rules::TCountryRules* data = rules::CountryRulesOf(country);
+    return data != nullptr ? data->Regions.Regions : std::span<const TRegion> {};
 }
 
 const TRegion* FindRegion(TCountryLocale country, std::string_view text)
 {
-    const rules::TCountryRules* rules = rules::CountryRulesOf(country);
-    if (text.empty() || rules == nullptr || rules->Regions.Regions.empty())
+    const rules::TCountryRules* data = rules::CountryRulesOf(country);
+    if (text.empty() || data == nullptr || data->Regions.Regions.empty())
         return nullptr;
     // "DE-BY" names its country; "BY" is understood as the calendar's.
     const std::string_view code = CountryCode(country);
@@ -181,13 +181,13 @@ const TRegion* FindRegion(TCountryLocale country, std::string_view text)
         full = std::string(code) + "-" + std::string(text);
     else
         return nullptr;
-    for (const TRegion& region : rules->Regions.Regions) {
+    for (const TRegion& region : data->Regions.Regions) {
         if (rules::EqualsIgnoringCase(full, region.Code))
             return &region;
     }
-    for (const rules::TRegionAlias& alias : rules->Regions.Aliases) {
+    for (const rules::TRegionAlias& alias : data->Regions.Aliases) {
         if (rules::EqualsIgnoringCase(full, alias.Alias)) {
-            for (const TRegion& region : rules->Regions.Regions) {
+            for (const TRegion& region : data->Regions.Regions) {
                 if (region.Code == alias.Code)
                     return &region;
             }

@@ -61,6 +61,35 @@ void BM_CountAllYearsAgainstTheLists(benchmark::State& state)
 }
 BENCHMARK(BM_CountAllYearsAgainstTheLists)->Iterations(9)->Unit(benchmark::kMillisecond);
 
+// Adding about two million working days (some 7,700 years) on one object whose years are all
+// summed already, forward and back, against counting the same span: both go a century at a time.
+void BM_AddFarAgainstCounting(benchmark::State& state)
+{
+    TWorkCalendar work(TCountryLocale::Germany, "DE-BY");
+    const TDateTime from = ComposeDate(1200, 3, 2);
+    const TDateTime to = ComposeDate(9000, 10, 10);
+    const std::int64_t n = work.CountWorkingDays(from, to); // every year summed once
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(work.AddWorkingDays(from, n));
+        benchmark::DoNotOptimize(work.AddWorkingDays(to, -n));
+    }
+    state.counters["working_days"] = static_cast<double>(n);
+}
+BENCHMARK(BM_AddFarAgainstCounting)->Unit(benchmark::kMicrosecond);
+
+void BM_CountFar(benchmark::State& state)
+{
+    TWorkCalendar work(TCountryLocale::Germany, "DE-BY");
+    const TDateTime from = ComposeDate(1200, 3, 2);
+    const TDateTime to = ComposeDate(9000, 10, 10);
+    benchmark::DoNotOptimize(work.CountWorkingDays(from, to));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(work.CountWorkingDays(from, to));
+        benchmark::DoNotOptimize(work.CountWorkingDays(to, from));
+    }
+}
+BENCHMARK(BM_CountFar)->Unit(benchmark::kMicrosecond);
+
 #if HOLIDAYCAL_HAVE_QUANTLIB
 // QuantLib's whole range, 1901-2199, for its German settlement calendar; ours for Germany by
 // law on a new object each time. Both count the same span (QuantLib's excludes the last day).

@@ -182,15 +182,8 @@ std::int64_t TWorkCalendar::CountWorkingDays(TDateTime first, TDateTime last)
     std::int64_t count =
         within(firstYear, from, DaysInYear(firstYear) - 1) + within(lastYear, 0, to);
     for (int year = firstYear + 1; year < lastYear;) {
-        const auto century = static_cast<std::size_t>(year / 100);
         if (year % 100 == 0 && year + 100 <= lastYear) {
-            std::int32_t& whole = FStore->CenturyWorkingDays[century];
-            if (whole < 0) {
-                whole = 0;
-                for (int y = year; y < year + 100; ++y)
-                    whole += Summary(y).WorkingDays;
-            }
-            count += whole;
+            count += CenturyWorkingDays(year / 100);
             year += 100;
         } else {
             count += Summary(year).WorkingDays;
@@ -200,9 +193,23 @@ std::int64_t TWorkCalendar::CountWorkingDays(TDateTime first, TDateTime last)
     return count;
 }
 
+std::int64_t TWorkCalendar::CenturyWorkingDays(int century)
+{
+    std::int32_t& whole = FStore->CenturyWorkingDays[static_cast<std::size_t>(century)];
+    if (whole < 0) {
+        whole = 0;
+        for (int year = century * 100; year < century * 100 + 100; ++year)
+            whole += Summary(year).WorkingDays;
+    }
+    return whole;
+}
+
 TDateTime TWorkCalendar::AddWorkingDays(TDateTime date, std::int64_t n)
 {
     const std::int32_t start = CheckedDay(date);
+    // No date lies further; this also keeps -n defined for the smallest 64-bit number.
+    if (n > kMostWorkingDays || n < -kMostWorkingDays)
+        throw EConvertError(kBadEncode);
     if (n == 0) {
         if (!IsOff(start))
             return start;
@@ -226,6 +233,17 @@ TDateTime TWorkCalendar::AddWorkingDays(TDateTime date, std::int64_t n)
             break;
         remaining -= here;
         year += forward ? 1 : -1;
+        // Whole centuries at once while the count goes past them (century 0 has no year 0).
+        while (forward && year % 100 == 0 && year + 99 <= kLastYear
+            && remaining > CenturyWorkingDays(year / 100)) {
+            remaining -= CenturyWorkingDays(year / 100);
+            year += 100;
+        }
+        while (!forward && year % 100 == 99 && year >= 199
+            && remaining > CenturyWorkingDays(year / 100)) {
+            remaining -= CenturyWorkingDays(year / 100);
+            year -= 100;
+        }
         if (year < kFirstYear || year > kLastYear)
             throw EConvertError(kBadEncode);
         offset = forward ? 0 : DaysInYear(year) - 1;
@@ -260,8 +278,9 @@ TLongWeekends TWorkCalendar::LongWeekends(int year)
     };
     TLongWeekends result;
     std::int32_t day = jan1;
-    while (off(day - 1))
-        --day; // a run that began in the year before
+    // A run that began in the year before, if it goes on into this one.
+    while (off(jan1) && off(day - 1))
+        --day;
     while (day <= dec31) {
         if (!off(day)) {
             if (off(day - 1) && off(day + 1)) {

@@ -108,14 +108,18 @@ public:
     std::vector<std::string> HolidayNames(TDateTime date, TLanguage language = TLanguage::hdNative);
 
     // The working days from `first` to `last`, both included. With `last` before `first` the
-    // range runs backwards and the count is the negated count of the reversed range:
-    // CountWorkingDays(b, a) == -CountWorkingDays(a, b).
+    // range runs backwards and the count is negative: the working days from `last` to `first`,
+    // both included, negated. So CountWorkingDays(b, a) == -CountWorkingDays(a, b) for a != b,
+    // and a single day counts 1 (a working day) or 0 either way.
     std::int64_t CountWorkingDays(TDateTime first, TDateTime last);
 
     // The date `n` working days after `date` (before it for a negative n); for n = 0 the date
     // itself when it is a working day, else the next working day. Throws EConvertError
-    // (kBadEncode) when that date lies outside 0001-01-01..9999-12-31.
+    // (kBadEncode) when that date lies outside 0001-01-01..9999-12-31, and so for any |n| beyond
+    // kMostWorkingDays, before any arithmetic with it. Long distances go a century at a time.
     TDateTime AddWorkingDays(TDateTime date, std::int64_t n);
+    // The days from 0001-01-01 to 9999-12-31: no count of working days between two dates is larger.
+    static constexpr std::int64_t kMostWorkingDays = 3'652'059;
 
     // Every run of three or more days off with a day in `year`, and the bridge days of that year.
     // Ascension on Thursday 14 May 2026 makes Friday 15 May a bridge day to a run of four days.
@@ -126,6 +130,9 @@ private:
     struct TYearSummary;
     // The summary of `year` (1..9999), made on first use.
     const TYearSummary& Summary(int year);
+    // The working days of the years 100 * century .. 100 * century + 99 (century 1..99), summed
+    // once.
+    std::int64_t CenturyWorkingDays(int century);
     bool IsOff(std::int32_t day);
 
     TCountryLocale FCountry;

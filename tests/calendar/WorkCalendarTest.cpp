@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <random>
 #include <set>
@@ -144,10 +145,40 @@ TEST(WorkCalendar, AddsWorkingDays)
     for (const auto& [from, n] :
         {std::pair(Day(9999, 12, 31), std::int64_t {1}), std::pair(Day(1, 1, 3), std::int64_t {-2}),
             std::pair(Day(2026, 1, 1), std::int64_t {3'000'000}),
-            std::pair(Day(2026, 1, 1), std::int64_t {-3'000'000})}) {
+            std::pair(Day(2026, 1, 1), std::int64_t {-3'000'000}),
+            std::pair(Day(2026, 5, 13), std::numeric_limits<std::int64_t>::min()),
+            std::pair(Day(2026, 5, 13), std::numeric_limits<std::int64_t>::max()),
+            std::pair(Day(1, 1, 1), TWorkCalendar::kMostWorkingDays + 1),
+            std::pair(Day(9999, 12, 31), -TWorkCalendar::kMostWorkingDays - 1)}) {
         SCOPED_TRACE(n);
         EXPECT_THAT([&] { denmark.AddWorkingDays(from, n); },
             ThrowsMessage<EConvertError>(StrEq(kBadEncode)));
+    }
+}
+
+// Across centuries and the whole calendar: n working days on from a day lands on the n-th
+// working day that the count finds after it, either way.
+TEST(WorkCalendar, AddsWorkingDaysAcrossCenturies)
+{
+    TWorkCalendar work(TCountryLocale::USA, "", TRules::Law, kFridaySaturday);
+    const std::pair<TDateTime, TDateTime> kSpans[] = {
+        {Day(1, 1, 1), Day(9999, 12, 31)},
+        {Day(99, 12, 31), Day(201, 1, 1)},
+        {Day(1899, 12, 28), Day(2101, 1, 5)},
+        {Day(2026, 5, 13), Day(9998, 6, 30)},
+    };
+    for (const auto& [first, last] : kSpans) {
+        SCOPED_TRACE(std::to_string(first) + ".." + std::to_string(last));
+        // The working days nearest inside each end.
+        TDateTime a = first, b = last;
+        while (!work.IsWorkingDay(a))
+            ++a;
+        while (!work.IsWorkingDay(b))
+            --b;
+        const std::int64_t between = work.CountWorkingDays(a, b) - 1; // b counted, a not
+        EXPECT_EQ(work.AddWorkingDays(a, between), b);
+        EXPECT_EQ(work.AddWorkingDays(b, -between), a);
+        EXPECT_EQ(work.AddWorkingDays(a, between - 1), work.AddWorkingDays(b, -1));
     }
 }
 
@@ -312,6 +343,57 @@ TEST(WorkCalendar, EqualsADayByDayCount)
                 ASSERT_EQ(work.AddWorkingDays(first, n), day) << first << " " << n;
             else
                 EXPECT_THROW(work.AddWorkingDays(first, n), EConvertError);
+        }
+    }
+}
+
+// Every weekend that leaves a working day, in years whose 1 January is a working day or not:
+// the runs with a day in the year and its bridge days, against the day-by-day reference.
+TEST(WorkCalendar, FindsLongWeekendsAsTheDayByDayListsDo)
+{
+    for (const TCountryLocale country : {TCountryLocale::USA, TCountryLocale::France}) {
+        for (int days = 0; days < 127; ++days) {
+            TWeekend weekend = TWeekend::None();
+            for (int d = 0; d < 7; ++d) {
+                if ((days >> d & 1) != 0)
+                    weekend = weekend.With(d + 1);
+            }
+            SCOPED_TRACE(std::string(CountryNames[country]) + " weekend " + std::to_string(days));
+            TWorkCalendar work(country, "", TRules::Law, weekend);
+            TReference reference(country, "", weekend);
+            const auto off = [&](std::int32_t day) { return !reference.Working(day); };
+            for (const int year : {1865, 1866, 1867, 2021, 2026}) {
+                const auto jan1 = static_cast<std::int32_t>(Day(year, 1, 1));
+                const auto dec31 = static_cast<std::int32_t>(Day(year, 12, 31));
+                std::vector<std::tuple<TDateTime, TDateTime, int>> runs, expectedRuns;
+                std::vector<std::pair<TDateTime, int>> bridges, expectedBridges;
+                for (std::int32_t day = jan1; day <= dec31; ++day) {
+                    if (off(day) && (day == jan1 || !off(day - 1))) {
+                        std::int32_t first = day, last = day;
+                        while (off(first - 1))
+                            --first;
+                        while (off(last + 1))
+                            ++last;
+                        if (last - first + 1 >= 3)
+                            expectedRuns.emplace_back(first, last, last - first + 1);
+                    }
+                    if (!off(day) && off(day - 1) && off(day + 1)) {
+                        std::int32_t first = day - 1, last = day + 1;
+                        while (off(first - 1))
+                            --first;
+                        while (off(last + 1))
+                            ++last;
+                        expectedBridges.emplace_back(day, last - first + 1);
+                    }
+                }
+                const TLongWeekends found = work.LongWeekends(year);
+                for (const TDayOffRun& r : found.Runs)
+                    runs.emplace_back(r.First, r.Last, r.Length);
+                for (const TBridgeDay& b : found.Bridges)
+                    bridges.emplace_back(b.Day, b.Length);
+                ASSERT_EQ(runs, expectedRuns) << year;
+                ASSERT_EQ(bridges, expectedBridges) << year;
+            }
         }
     }
 }

@@ -170,7 +170,16 @@ void CheckRegion(const TListing& listing)
         return;
     TStdDato calendar;
     calendar.SetMarkSunday(false);
-    FillCalendar(calendar, {listing.Country, listing.Rules, false, listing.Region}, 2000);
+    try {
+        FillCalendar(calendar, {listing.Country, listing.Rules, false, listing.Region}, 2000);
+    } catch (const EConvertError& e) {
+        // An unknown code of a country that has regions: where to find the right one.
+        if (FindRegion(listing.Country, listing.Region) == nullptr
+            && !Regions(listing.Country).empty())
+            throw EBadInput(std::string(e.what()) + "; holidaycal --regions -c "
+                + std::string(CountryCode(listing.Country)) + " lists them");
+        throw;
+    }
 }
 
 // The holidays of the first day on or after `from` that has any, in list order; none when no
@@ -207,16 +216,21 @@ int ParseYear(const std::string& text)
 
 std::int64_t ParseCount(const std::string& text)
 {
-    const auto n = ParseNumber(text.starts_with('+') ? text.substr(1) : text);
-    if (!n)
+    const std::string digits = text.starts_with('+') ? text.substr(1) : text;
+    const auto n = ParseNumber(digits);
+    if (!n && !IsWholeNumber(digits))
         throw EBadInput("invalid number of working days \"" + text + "\": give a whole number");
+    if (!n || *n > TWorkCalendar::kMostWorkingDays || *n < -TWorkCalendar::kMostWorkingDays)
+        throw EBadInput("invalid number of working days \"" + text
+            + "\": out of range, the calendar holds at most "
+            + std::to_string(TWorkCalendar::kMostWorkingDays) + " days either way");
     return *n;
 }
 
-// "sat,sun", "fri,sat", "sun", "none"; in any case.
-TWeekend ParseWeekend(const std::string& text)
+// "sat,sun", "fri,sat", "sun", "none"; in any case. Not given: Saturday and Sunday.
+TWeekend ParseWeekend(const std::string& text, bool given)
 {
-    if (text.empty())
+    if (!given)
         return {};
     constexpr std::string_view kDays[] = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
     std::string lower;
@@ -255,9 +269,26 @@ std::string CalendarName(const TListing& listing, const TYearRange& years)
         years.From, years.To);
 }
 
+// A character that is not seen but changes how a line reads: the bidirectional marks, embeddings,
+// overrides and isolates (U+061C, U+200E, U+200F, U+202A..U+202E, U+2066..U+2069), the
+// zero-width ones (U+200B..U+200D, U+2060..U+2064) and U+FEFF.
+bool IsInvisibleFormat(std::string_view character)
+{
+    if (character == "\xD8\x9C" || character == "\xEF\xBB\xBF")
+        return true;
+    if (character.size() != 3 || character[0] != '\xE2')
+        return false;
+    const auto second = static_cast<unsigned char>(character[1]);
+    const auto third = static_cast<unsigned char>(character[2]);
+    return (second == 0x80
+               && ((third >= 0x8B && third <= 0x8F) || (third >= 0xAA && third <= 0xAE)))
+        || (second == 0x81
+            && ((third >= 0xA0 && third <= 0xA4) || (third >= 0xA6 && third <= 0xA9)));
+}
+
 // A message on one line whatever the arguments it quotes hold: control characters (C1 among
-// them) and bytes that are no well-formed UTF-8 as escapes, so a terminal shows them and obeys
-// none.
+// them), invisible formatting characters and bytes that are no well-formed UTF-8 as escapes, so
+// a terminal shows them and obeys none.
 std::string OneLine(std::string_view message)
 {
     std::string line;
@@ -277,7 +308,8 @@ std::string OneLine(std::string_view message)
         } else if (rest[0] == '\t') {
             line += "\\t";
         } else if (length == 0 || byte < 0x20 || byte == 0x7f
-            || (length == 2 && byte == 0xC2 && static_cast<unsigned char>(rest[1]) < 0xA0)) {
+            || (length == 2 && byte == 0xC2 && static_cast<unsigned char>(rest[1]) < 0xA0)
+            || IsInvisibleFormat(rest.substr(0, length))) {
             escape(rest.substr(0, std::max<std::size_t>(length, 1)));
         } else {
             line += rest.substr(0, length);
@@ -295,7 +327,8 @@ struct TArguments
     bool English = false, Law = false, Fixed = false, ListRegions = false, Sundays = false,
          Next = false;
     // Which options were given at all: an empty value is a value.
-    bool OutputGiven = false, OnGiven = false, WorkdayGiven = false, LongWeekendsGiven = false;
+    bool OutputGiven = false, OnGiven = false, WorkdayGiven = false, LongWeekendsGiven = false,
+         WeekendGiven = false;
 };
 
 enum class TMode : std::uint8_t {
@@ -330,7 +363,7 @@ struct TRequest
 // The options whose presence matters beside their value, to be counted after the parse.
 struct TCounted
 {
-    CLI::Option *Output, *On, *Workday, *LongWeekends;
+    CLI::Option *Output, *On, *Workday, *LongWeekends, *Weekend;
 };
 
 TCounted DefineOptions(CLI::App& app, TArguments& a)
@@ -380,7 +413,8 @@ TCounted DefineOptions(CLI::App& app, TArguments& a)
     auto* next = app.add_flag("--next", a.Next, "the next holiday on or after today");
     app.add_option("--from", a.From, "with --next: start at DATE instead of today")->needs(next);
     auto* workdays = app.add_option("--workdays", a.Workdays,
-                            "the number of working days from FROM to TO, both included")
+                            "the number of working days from FROM to TO, both included; "
+                            "negative when TO comes before FROM")
                          ->expected(2)
                          ->type_name("FROM TO");
     auto* addWorkdays = app.add_option("--add-workdays", a.AddWorkdays,
@@ -393,7 +427,7 @@ TCounted DefineOptions(CLI::App& app, TArguments& a)
                                 "the runs of three or more days off and the bridge days of YEAR")
                              ->expected(0, 1)
                              ->type_name("[YEAR]");
-    app.add_option("--weekend", a.Weekend,
+    auto* weekend = app.add_option("--weekend", a.Weekend,
         "the days of the weekend for working days, as mon,tue,...,sun or none (default: sat,sun)");
     on->excludes(next);
     for (CLI::Option* work : {workdays, addWorkdays, workday, longWeekends}) {
@@ -404,7 +438,7 @@ TCounted DefineOptions(CLI::App& app, TArguments& a)
         }
     }
     regions->excludes(on)->excludes(next);
-    return {output, on, workday, longWeekends};
+    return {output, on, workday, longWeekends, weekend};
 }
 
 // Whether the format writes regions and working days, not holidays alone.
@@ -468,12 +502,12 @@ TRequest CheckArguments(const TArguments& a, const TEnvironment& environment)
     case TMode::List:
     case TMode::On:
     case TMode::Next:
-        if (!a.Weekend.empty())
+        if (a.WeekendGiven)
             throw EBadInput(
                 "--weekend goes with --workdays, --add-workdays, --workday or --long-weekends");
         break;
     case TMode::Regions:
-        if (!a.Weekend.empty())
+        if (a.WeekendGiven)
             throw EBadInput(
                 "--weekend goes with --workdays, --add-workdays, --workday or --long-weekends");
         if (!a.Years.empty())
@@ -487,7 +521,7 @@ TRequest CheckArguments(const TArguments& a, const TEnvironment& environment)
     case TMode::LongWeekends:
         if (!a.Years.empty())
             throw EBadInput("a year or range does not go with the working-day options");
-        request.Weekend = ParseWeekend(a.Weekend);
+        request.Weekend = ParseWeekend(a.Weekend, a.WeekendGiven);
         if (request.Mode == TMode::Workdays) {
             request.Day = ParseDate(a.Workdays[0]);
             request.LastDay = ParseDate(a.Workdays[1]);
@@ -574,10 +608,17 @@ int ListNext(const TRequest& request, std::ostream& out, std::ostream& err)
     });
 }
 
-int ListRegions(const TRequest& request, std::ostream& out)
+// The country's regions, or with -r the one it names; a country without any says so.
+int ListRegions(const TRequest& request, std::ostream& out, std::ostream& err)
 {
+    const TListing& listing = request.Listing;
+    std::span<const TRegion> regions = Regions(listing.Country);
+    if (const TRegion* region = FindRegion(listing.Country, listing.Region))
+        regions = std::span(region, 1);
+    if (regions.empty())
+        err << "holidaycal: " << CountryNames[listing.Country] << " has no regions\n";
     return WriteOutput(request, out, [&](std::ostream& stream) {
-        ExportRegions(stream, request.Format, Regions(request.Listing.Country));
+        ExportRegions(stream, request.Format, regions);
         return kExitOk;
     });
 }
@@ -672,7 +713,7 @@ int RunMode(const TRequest& request, const TArguments& a, std::ostream& out, std
     case TMode::Next:
         return ListNext(request, out, err);
     case TMode::Regions:
-        return ListRegions(request, out);
+        return ListRegions(request, out, err);
     case TMode::Workdays:
         return CountWorkdays(request, out);
     case TMode::AddWorkdays:
@@ -683,6 +724,69 @@ int RunMode(const TRequest& request, const TArguments& a, std::ostream& out, std
         return ListLongWeekends(request, out);
     }
     return kExitBadInput;
+}
+
+// A failure as the program reports it: one line, and every message opening alike, in lower case
+// ("unknown region", "cannot write"), whether the library or the program wrote it.
+void Report(std::ostream& err, std::string_view message)
+{
+    std::string line = OneLine(message);
+    // Not an abbreviation's capitals ("ICU").
+    if (line.size() > 1 && line[0] >= 'A' && line[0] <= 'Z' && !(line[1] >= 'A' && line[1] <= 'Z'))
+        line[0] = static_cast<char>(line[0] - 'A' + 'a');
+    err << "holidaycal: " << line << '\n';
+}
+
+// The edits (insertions, deletions, substitutions) that turn one text into another.
+std::size_t EditDistance(std::string_view a, std::string_view b)
+{
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// For arguments the options did not take: the first that looks like an option ("--contry",
+// "-x", not "-1"), named with the nearest option there is; empty when none looks like one.
+std::string UnknownOption(const CLI::App& app, const std::vector<std::string>& extras)
+{
+    const auto option = std::find_if(extras.begin(), extras.end(), [](const std::string& arg) {
+        return arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9');
+    });
+    if (option == extras.end())
+        return {};
+    const std::string name = option->substr(0, option->find('='));
+    // One letter off a one-letter option is any of them: no guess for those.
+    std::string nearest;
+    if (name.size() <= 2)
+        return "unknown option \"" + name + "\" (holidaycal --help lists the options)";
+    std::size_t best = std::max<std::size_t>(2, name.size() / 3) + 1;
+    for (const CLI::Option* known : app.get_options()) {
+        std::vector<std::string> names;
+        for (const std::string& l : known->get_lnames())
+            names.push_back("--" + l);
+        for (const std::string& sn : known->get_snames())
+            names.push_back("-" + sn);
+        for (const std::string& candidate : names) {
+            const std::size_t distance = EditDistance(name, candidate);
+            if (distance < best) {
+                best = distance;
+                nearest = candidate;
+            }
+        }
+    }
+    return "unknown option \"" + name + "\""
+        + (nearest.empty() ? std::string {} : ": did you mean " + nearest + "?")
+        + " (holidaycal --help lists the options)";
 }
 
 } // namespace
@@ -706,18 +810,23 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
     } catch (const CLI::Success& e) { // --help, --version
         app.description("List the public holidays of " + CountriesInProse(Countries(), "or") + ".");
         return app.exit(e, out, err);
+    } catch (const CLI::ExtrasError& e) {
+        const std::string unknown = UnknownOption(app, app.remaining());
+        Report(err, unknown.empty() ? std::string(e.what()) : unknown);
+        return kExitBadInput;
     } catch (const CLI::ParseError& e) {
-        err << "holidaycal: " << OneLine(e.what()) << '\n';
+        Report(err, e.what());
         return kExitBadInput;
     }
     arguments.OutputGiven = counted.Output->count() > 0;
     arguments.OnGiven = counted.On->count() > 0;
     arguments.WorkdayGiven = counted.Workday->count() > 0;
     arguments.LongWeekendsGiven = counted.LongWeekends->count() > 0;
+    arguments.WeekendGiven = counted.Weekend->count() > 0;
     try {
         return RunMode(CheckArguments(arguments, environment), arguments, out, err);
     } catch (const Exception& e) { // bad input, a year the calendar rejects, a file unwritten
-        err << "holidaycal: " << OneLine(e.what()) << '\n';
+        Report(err, e.what());
     }
     return kExitBadInput;
 }

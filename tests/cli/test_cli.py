@@ -204,19 +204,29 @@ class Regions(unittest.TestCase):
         regions = json.loads(out)
         self.assertEqual(regions[1], {"code": "FR-6AE", "native": "Collectivité européenne d'Alsace",
                                       "english": "European Collectivity of Alsace"})
-        self.assertEqual(run("--regions", "-c", "dk"), (0, "", ""))
-        self.assertEqual(run("--regions", "-c", "se", "--format", "json"), (0, "[]\n", ""))
+        # A country without regions says so, beside its empty list.
+        self.assertEqual(run("--regions", "-c", "dk"), (0, "", "holidaycal: Denmark has no regions\n"))
+        self.assertEqual(run("--regions", "-c", "se", "--format", "json"),
+                         (0, "[]\n", "holidaycal: Sweden has no regions\n"))
+        # With -r, the region it names, in any code form.
+        self.assertEqual(run("--regions", "-c", "de", "-r", "by"), (0, "DE-BY  Bayern (Bavaria)\n", ""))
+        self.assertEqual(run("--regions", "-c", "fr", "-r", "67", "--format", "csv"),
+                         (0, "code,native,english\r\nFR-6AE,Collectivité européenne d'Alsace,"
+                             "European Collectivity of Alsace\r\n", ""))
 
     def test_refuses_bad_regions_and_writes_nothing(self):
         with tempfile.TemporaryDirectory() as folder:
             target = os.path.join(folder, "out.csv")
             cases = [
-                (("2026", "-c", "de", "-r", "xx"), 'Unknown region "xx" for Germany'),
-                (("2026", "-c", "de", "-r", "FR-57"), 'Unknown region "FR-57" for Germany'),
-                (("2026", "-c", "dk", "-r", "84"), 'Unknown region "84" for Denmark, which has no regions'),
+                (("2026", "-c", "de", "-r", "xx"),
+                 'unknown region "xx" for Germany; holidaycal --regions -c DE lists them'),
+                (("2026", "-c", "de", "-r", "FR-57"), 'unknown region "FR-57" for Germany;'),
+                (("2026", "-c", "dk", "-r", "84"), 'unknown region "84" for Denmark, which has no regions\n'),
                 (("2026", "-c", "de", "-r", "by", "--fixed"),
-                 'Region "by" needs the law edition: the fixed tables have no regions'),
-                (("--on", "2026-01-06", "-c", "de", "-r", "zz"), 'Unknown region "zz" for Germany'),
+                 'region "by" needs the law edition: the fixed tables have no regions'),
+                (("--on", "2026-01-06", "-c", "de", "-r", "zz"), 'unknown region "zz" for Germany'),
+                # Invisible characters that turn a line around come out escaped.
+                (("2026", "-c", "de", "-r", "b\u202ey\u200b"), 'unknown region "b\\xe2\\x80\\xaey\\xe2\\x80\\x8b"'),
                 (("--regions", "-c", "de", "--format", "ics"), "--regions lists codes"),
                 (("2026", "-c", "de", "--law", "--fixed"), "--law excludes --fixed"),
             ]
@@ -286,9 +296,18 @@ class WorkingDays(unittest.TestCase):
             (("--add-workdays", "0001-01-02", "-5", "-c", "dk"), "lies between 0001-01-01 and 9999-12-31"),
             (("--workday", "2026-01-01", "-c", "de", "--weekend", "sat,sunday"), 'invalid weekend "sat,sunday"'),
             (("--workday", "2026-01-01", "-c", "de", "--weekend", "mon,tue,wed,thu,fri,sat,sun"),
-             "A weekend of all seven days leaves no working day"),
+             "a weekend of all seven days leaves no working day"),
+            (("--workdays", "2026-01-01", "2026-01-02", "-c", "de", "--weekend", ""), 'invalid weekend ""'),
             (("--long-weekends", "10000", "-c", "de"), "year must be 1 to 9999"),
-            (("--workday", "2026-01-01", "-c", "de", "-r", "xx"), 'Unknown region "xx" for Germany'),
+            (("--workday", "2026-01-01", "-c", "de", "-r", "xx"), 'unknown region "xx" for Germany'),
+            # Counts no calendar holds are out of range, however they are written; the smallest
+            # 64-bit number once crashed the program.
+            (("--add-workdays", "2026-05-13", "-9223372036854775808", "-c", "de"),
+             'invalid number of working days "-9223372036854775808": out of range'),
+            (("--add-workdays", "2026-05-13", "99999999999999999999", "-c", "de"),
+             'invalid number of working days "99999999999999999999": out of range'),
+            (("--add-workdays", "2026-05-13", "3652060", "-c", "de"), "out of range"),
+            (("--add-workdays", "2026-05-13", "3652059", "-c", "de"), "lies between 0001-01-01 and 9999-12-31"),
             (("--workdays", "2026-01-01", "2026-01-02", "-c", "de", "--format", "ics"), "no iCalendar form"),
             (("2026", "-c", "de", "--weekend", "fri,sat"), "--weekend goes with"),
             (("--workday", "2026-01-01", "--on", "2026-01-01", "-c", "de"), "excludes"),
@@ -338,7 +357,12 @@ class Queries(unittest.TestCase):
 class BadInput(unittest.TestCase):
     def test_fails_with_one_line_and_status_2(self):
         cases = [
-            (("--bogus",), "The following argument was not expected: --bogus"),
+            (("--bogus",), 'unknown option "--bogus" (holidaycal --help lists the options)'),
+            (("--contry", "de", "2026"),
+             'unknown option "--contry": did you mean --country? (holidaycal --help lists the options)'),
+            (("2026", "--formt=csv"), 'unknown option "--formt": did you mean --format?'),
+            (("-x", "2026"), 'unknown option "-x" (holidaycal --help lists the options)'),
+            (("2026", "2027", "-c", "dk"), "the following argument was not expected: 2027"),
             (("0", "-c", "dk"), 'invalid year "0": year must be 1 to 9999'),
             (("10000", "-c", "dk"), 'invalid year "10000": year must be 1 to 9999'),
             (("-1", "-c", "dk"), 'invalid year "-1": year must be 1 to 9999'),
@@ -358,7 +382,7 @@ class BadInput(unittest.TestCase):
             # Bytes that are no UTF-8, and C1 controls, which a terminal obeys, come out escaped.
             (("2012", "-c", b"d\xff\xc2\x9bk"), 'unknown country "d\\xff\\xc2\\x9bk"'),
             (("2012", "-c", "dk", "-o", ""), "-o needs a file name; - is standard output"),
-            (("2012", "-c", "dk", "-o", "/tmp/"), 'Cannot write "/tmp/": Is a directory'),
+            (("2012", "-c", "dk", "-o", "/tmp/"), 'cannot write "/tmp/": Is a directory'),
         ]
         for args, message in cases:
             with self.subTest(args=args):
@@ -473,7 +497,7 @@ class Files(unittest.TestCase):
         self.assertEqual((os.stat("/dev/null").st_mode, os.stat("/dev/null").st_rdev),
                          (null.st_mode, null.st_rdev))
         status, _, err = self.export("/dev/full")
-        self.assertEqual((status, err), (2, 'holidaycal: Cannot write "/dev/full": No space left on device\n'))
+        self.assertEqual((status, err), (2, 'holidaycal: cannot write "/dev/full": No space left on device\n'))
         self.assertTrue(stat.S_ISCHR(os.stat("/dev/full").st_mode))
 
         fifo = self.path("fifo")

@@ -9,6 +9,8 @@ struct TFileCalls
 {
     int (*Fsync)(int fd);
     int (*Rename)(const char* from, const char* to);
+    // A file without a name in the folder, open for writing (open with O_TMPFILE).
+    int (*OpenUnnamed)(const char* folder);
 };
 
 // The calls in use, the system's by default. Not to be changed while a write runs.

@@ -6,23 +6,39 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <ostream>
 
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <pthread.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace holidaycal {
 
 namespace detail {
 
+namespace {
+
+int OpenUnnamed(const char* folder)
+{
+    return ::open(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+}
+
+} // namespace
+
 TFileCalls& FileCalls()
 {
-    static TFileCalls calls {::fsync, ::rename};
+    static TFileCalls calls {::fsync, ::rename, OpenUnnamed};
     return calls;
 }
 
@@ -114,9 +130,54 @@ struct TTarget
     struct stat Status
     {
     };
+    // A descriptor link of /proc ("/proc/self/fd/1", through /dev/stdout or /dev/fd/1), which
+    // names an open file rather than a path: written into, never replaced.
+    bool Descriptor = false;
+    int OwnDescriptor = -1; // its number when it is one of this process's
 };
 
-// Follows the links at the end of `path`, as open() does, up to its limit of 40.
+// A link the kernel would not follow for the caller (fs.protected_symlinks): one in a sticky
+// folder that all may write, owned by neither the caller nor the folder's owner.
+constexpr int kForeignLink = -1;
+
+int ParseWhole(std::string_view text)
+{
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != text.npos)
+        return -1;
+    int value = 0;
+    for (const char c : text)
+        value = value * 10 + (c - '0');
+    return value;
+}
+
+// Whether `folder` is a process's descriptor folder in /proc ("/proc/<pid>/fd",
+// "/proc/<pid>/task/<tid>/fd"), and then whose.
+bool IsDescriptorFolder(const std::string& folder, bool& own)
+{
+    struct statfs system
+    {
+    };
+    if (::statfs(folder.c_str(), &system) != 0 || system.f_type != PROC_SUPER_MAGIC)
+        return false;
+    char* real = ::realpath(folder.c_str(), nullptr);
+    if (real == nullptr)
+        return false;
+    const std::string path(real);
+    std::free(real);
+    if (!path.ends_with("/fd"))
+        return false;
+    // The process's number is the part after the mount point: "<pid>" or "<pid>/task/<tid>".
+    std::string_view rest = std::string_view(path).substr(0, path.size() - 3);
+    const std::size_t task = rest.rfind("/task/");
+    if (task != std::string_view::npos)
+        rest = rest.substr(0, task);
+    const int pid = ParseWhole(rest.substr(rest.rfind('/') + 1));
+    own = pid == ::getpid();
+    return true;
+}
+
+// Follows the links at the end of `path`, as open() does, up to its limit of 40, and only where
+// the kernel would follow them.
 int ResolveTarget(const std::string& path, TTarget& target)
 {
     target.Path = path;
@@ -130,6 +191,23 @@ int ResolveTarget(const std::string& path, TTarget& target)
         target.Exists = true;
         if (!S_ISLNK(target.Status.st_mode))
             return 0;
+        const std::string folder = FolderOf(target.Path);
+        bool own = false;
+        if (IsDescriptorFolder(folder, own)) {
+            target.Descriptor = true;
+            const std::size_t slash = target.Path.rfind('/');
+            if (own)
+                target.OwnDescriptor = ParseWhole(std::string_view(target.Path).substr(slash + 1));
+            return 0;
+        }
+        struct stat shared
+        {
+        };
+        if (::stat(folder.c_str(), &shared) != 0)
+            return errno;
+        if ((shared.st_mode & S_ISVTX) != 0 && (shared.st_mode & S_IWOTH) != 0
+            && target.Status.st_uid != ::geteuid() && target.Status.st_uid != shared.st_uid)
+            return kForeignLink;
         if (links == 40)
             return ELOOP;
         std::string link(PATH_MAX, '\0');
@@ -137,7 +215,7 @@ int ResolveTarget(const std::string& path, TTarget& target)
         if (length < 0)
             return errno;
         link.resize(static_cast<std::size_t>(length));
-        target.Path = link.starts_with('/') ? link : FolderOf(target.Path) + "/" + link;
+        target.Path = link.starts_with('/') ? link : folder + "/" + link;
     }
 }
 
@@ -169,17 +247,70 @@ std::string TemporaryName(const std::string& path)
     return temporary;
 }
 
-// A device or FIFO, written into as the shell would.
+// A device or FIFO, written into as the shell would; `flags` beside O_WRONLY.
 void WriteInto(const std::string& path, const std::function<void(std::ostream&)>& write,
-    const std::function<void(int)>& fail)
+    const std::function<void(int)>& fail, int flags = 0)
 {
-    TDescriptor fd(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    TDescriptor fd(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | flags));
     if (fd.Get() < 0)
         fail(errno);
     if (const int error = WriteThrough(fd.Get(), write))
         fail(error);
     if (fd.Close() != 0)
         fail(errno);
+}
+
+// A descriptor of /proc: one of this process's own, open for writing, is written through a
+// copy of it, where it stands, as if it were that descriptor (standard output for /dev/stdout:
+// a log that `exec >` opened goes on after what it holds, a pipe or socket is written into);
+// another process's is opened, to be added to at its end, as the kernel allows.
+void WriteIntoDescriptor(const TTarget& target, const std::function<void(std::ostream&)>& write,
+    const std::function<void(int)>& fail)
+{
+    const int flags = target.OwnDescriptor >= 0 ? ::fcntl(target.OwnDescriptor, F_GETFL) : -1;
+    if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY)
+        return WriteInto(target.Path, write, fail, O_APPEND);
+    TDescriptor fd(::fcntl(target.OwnDescriptor, F_DUPFD_CLOEXEC, 0));
+    if (fd.Get() < 0)
+        fail(errno);
+    if (const int error = WriteThrough(fd.Get(), write))
+        fail(error);
+    if (fd.Close() != 0)
+        fail(errno);
+}
+
+// Holds off the signals whose handler removes the pending temporary files, while a temporary
+// name is made and entered there: a signal in between would leave the file.
+class TSignalsHeld
+{
+public:
+    TSignalsHeld()
+    {
+        sigset_t held;
+        sigemptyset(&held);
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+            sigaddset(&held, signal);
+        pthread_sigmask(SIG_BLOCK, &held, &FBefore);
+    }
+    ~TSignalsHeld() { pthread_sigmask(SIG_SETMASK, &FBefore, nullptr); }
+    TSignalsHeld(const TSignalsHeld&) = delete;
+    TSignalsHeld& operator=(const TSignalsHeld&) = delete;
+
+private:
+    sigset_t FBefore;
+};
+
+// The access ACL of a file, as the kernel keeps it; empty for a file without one.
+std::string AccessAcl(const std::string& path)
+{
+    constexpr const char* kName = "system.posix_acl_access";
+    const ssize_t size = ::getxattr(path.c_str(), kName, nullptr, 0);
+    if (size <= 0)
+        return {};
+    std::string acl(static_cast<std::size_t>(size), '\0');
+    const ssize_t read = ::getxattr(path.c_str(), kName, acl.data(), acl.size());
+    acl.resize(read > 0 ? static_cast<std::size_t>(read) : 0);
+    return acl;
 }
 
 } // namespace
@@ -236,8 +367,15 @@ void WriteFileAtomically(const std::string& path, const std::function<void(std::
     if (path.back() == '/')
         fail(EISDIR);
     TTarget target;
-    if (const int error = ResolveTarget(path, target))
+    if (const int error = ResolveTarget(path, target)) {
+        if (error == kForeignLink)
+            failBecause("\"" + target.Path
+                + "\" is a symbolic link of another user in a sticky folder that all may write, "
+                  "which is not followed (Permission denied)");
         fail(error);
+    }
+    if (target.Descriptor)
+        return WriteIntoDescriptor(target, write, fail);
     if (target.Exists) {
         const mode_t type = target.Status.st_mode & S_IFMT;
         if (type == S_IFDIR)
@@ -246,32 +384,69 @@ void WriteFileAtomically(const std::string& path, const std::function<void(std::
             return WriteInto(target.Path, write, fail);
         if (type != S_IFREG)
             failBecause("not a regular file, device or pipe");
+        // A file of /proc or /sys is the kernel's, not data: written into, as `>` does, so that
+        // the kernel says whether it takes it.
+        struct statfs system
+        {
+        };
+        if (::statfs(target.Path.c_str(), &system) == 0
+            && (system.f_type == PROC_SUPER_MAGIC || system.f_type == SYSFS_MAGIC))
+            return WriteInto(target.Path, write, fail);
     }
+    // Where no file can be made beside the target (a folder of /proc, a read-only one), the
+    // kernel's own reason for not writing the target itself, as `>` would report it, if it has one.
+    const std::function<void(int)> failToMake = [&](int error) {
+        if (target.Exists) {
+            const int probe =
+                ::open(target.Path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            if (probe >= 0)
+                ::close(probe);
+            else if (errno != EWOULDBLOCK)
+                error = errno;
+        }
+        fail(error);
+    };
 
+    // The data goes to a file without a name, which nothing is left of if the process dies;
+    // it is named once whole, through /proc. Where the file system has no such files, or /proc
+    // is missing, it goes to a named temporary file, which a signal handler removes.
+    const std::string folder = FolderOf(target.Path);
+    struct stat procFolder
+    {
+    };
+    const bool canName = ::stat("/proc/self/fd", &procFolder) == 0;
+    int created = canName ? detail::FileCalls().OpenUnnamed(folder.c_str()) : -1;
+    if (created < 0 && canName && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        failToMake(errno);
+    const bool unnamed = created >= 0;
     std::string temporary;
-    int created = -1;
-    for (int attempt = 0; attempt < 100 && created < 0; ++attempt) {
+    std::optional<TPendingFile> pending;
+    for (int attempt = 0; !unnamed && attempt < 100 && created < 0; ++attempt) {
         temporary = TemporaryName(target.Path);
+        const TSignalsHeld held;
         // The kernel applies the umask to 0666, as for any new file.
         created = ::open(temporary.c_str(),
             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
-        if (created < 0 && errno != EEXIST)
-            fail(errno);
+        if (created >= 0)
+            pending.emplace(temporary.c_str());
+        else if (errno != EEXIST)
+            failToMake(errno);
     }
     if (created < 0)
-        fail(EEXIST);
+        failToMake(EEXIST);
     TDescriptor fd(created);
-    const TPendingFile pending(temporary.c_str());
-    // Removes the temporary file on every path that does not rename it.
+    // Removes the named temporary file on every path that does not rename it.
     struct TRemover
     {
-        const std::string* Path;
+        const std::string* Path = nullptr;
         ~TRemover()
         {
             if (Path != nullptr)
                 ::unlink(Path->c_str());
         }
-    } remover {&temporary};
+    } remover;
+    if (!unnamed)
+        remover.Path = &temporary;
 
     if (target.Exists) {
         const struct stat& old = target.Status;
@@ -283,11 +458,32 @@ void WriteFileAtomically(const std::string& path, const std::function<void(std::
         }
         if (::fchmod(fd.Get(), old.st_mode & 0777) != 0)
             fail(errno);
+        // An access ACL goes with the file (and sets the group bits from its mask again).
+        const std::string acl = AccessAcl(target.Path);
+        if (!acl.empty()
+            && ::fsetxattr(fd.Get(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+            failBecause(
+                std::string("cannot keep its access control list: ") + std::strerror(errno));
     }
     if (const int error = WriteThrough(fd.Get(), write))
         fail(error);
     if (detail::FileCalls().Fsync(fd.Get()) != 0)
         fail(errno);
+    if (unnamed) {
+        const std::string self = "/proc/self/fd/" + std::to_string(fd.Get());
+        for (int attempt = 0;; ++attempt) {
+            temporary = TemporaryName(target.Path);
+            const TSignalsHeld held;
+            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW)
+                == 0) {
+                pending.emplace(temporary.c_str());
+                remover.Path = &temporary;
+                break;
+            }
+            if (errno != EEXIST || attempt == 100)
+                fail(errno);
+        }
+    }
     // The name must still be the file written: in a folder others may write, it can be swapped.
     struct stat written
     {
@@ -304,10 +500,10 @@ void WriteFileAtomically(const std::string& path, const std::function<void(std::
     remover.Path = nullptr;
     // The rename itself is durable only once the folder is synced; some file systems cannot
     // sync a folder (EINVAL), and have nothing to sync there.
-    TDescriptor folder(::open(FolderOf(target.Path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.Get() < 0)
+    TDescriptor synced(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (synced.Get() < 0)
         fail(errno);
-    if (detail::FileCalls().Fsync(folder.Get()) != 0 && errno != EINVAL)
+    if (detail::FileCalls().Fsync(synced.Get()) != 0 && errno != EINVAL)
         fail(errno);
 }
 

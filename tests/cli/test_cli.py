@@ -562,30 +562,106 @@ class Files(unittest.TestCase):
                 os.remove(self.path(name))
                 self.assertEqual(os.listdir(self.folder), [])
 
-    def test_removes_its_temporary_file_when_interrupted(self):
+    def holds_an_unnamed_file_in_the_folder(self, process):
+        try:
+            for fd in os.listdir(f"/proc/{process.pid}/fd"):
+                link = os.readlink(f"/proc/{process.pid}/fd/{fd}")
+                if link.startswith(self.folder + "/#") and link.endswith(" (deleted)"):
+                    return True
+        except OSError:
+            pass
+        return False
+
+    def test_leaves_no_temporary_file_when_interrupted_or_killed(self):
+        # The export is written into a file without a name, which dies with the process, even
+        # under SIGKILL; the others end the process as the signal would.
         target = self.path("us.ics")
-        pattern = self.path(".us.ics.holidaycal-*")
         for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGKILL):
             with self.subTest(signal=number.name):
                 process = subprocess.Popen([PROGRAM, "1-9999", "-c", "us", "--law", "--format", "ics", "-o", target],
                                            env=environment_for(), stdout=subprocess.DEVNULL,
                                            stderr=subprocess.PIPE)
                 deadline = time.monotonic() + 60
-                while not glob.glob(pattern) and process.poll() is None and time.monotonic() < deadline:
+                while (not self.holds_an_unnamed_file_in_the_folder(process) and process.poll() is None
+                       and time.monotonic() < deadline):
                     time.sleep(0.002)
+                self.assertIsNone(process.poll(), "the export ended before it could be interrupted")
                 process.send_signal(number)
                 _, err = process.communicate(timeout=60)
                 self.assertEqual((process.returncode, err), (-number, b""))
-                self.assertFalse(os.path.exists(target))
-                left = glob.glob(pattern)
-                if number == signal.SIGKILL:
-                    # Nothing can clean up after SIGKILL; the name says whose the file is.
-                    self.assertEqual(len(left), 1)
-                    self.assertRegex(os.path.basename(left[0]), r"^\.us\.ics\.holidaycal-[A-Za-z0-9]{6}$")
-                    os.remove(left[0])
-                else:
-                    self.assertEqual(left, [])
                 self.assertEqual(os.listdir(self.folder), [])
+
+    def sticky_folder(self):
+        # A shared folder as /tmp is: sticky, writable by all, root's; a file beside it that only
+        # root may write.
+        shared = self.path("st")
+        os.mkdir(shared)
+        os.chmod(shared, 0o1777)
+        os.chmod(self.folder, 0o755)
+        private = self.path("conf")
+        write(private, b"root's")
+        os.chmod(private, 0o600)
+        return shared, private
+
+    @unittest.skipUnless(os.geteuid() == 0, "planting another user's link needs root")
+    def test_follows_no_link_of_another_user_in_a_shared_folder(self):
+        nobody = pwd.getpwnam("nobody")
+        shared, private = self.sticky_folder()
+
+        def as_nobody():
+            os.setgid(nobody.pw_gid)
+            os.setuid(nobody.pw_uid)
+
+        planted = os.path.join(shared, "out.csv")
+        subprocess.run(["ln", "-s", private, planted], preexec_fn=as_nobody, check=True)
+        self.assertEqual(os.lstat(planted).st_uid, nobody.pw_uid)
+        status, out, err = self.export(planted)
+        self.assertEqual((status, out), (2, ""))
+        self.assertIn(f'"{planted}" is a symbolic link of another user in a sticky folder', err)
+        self.assertIn("(Permission denied)", err)
+        self.assertEqual(read(private), b"root's")
+        self.assertEqual(sorted(os.listdir(shared)), ["out.csv"])
+        # The folder's owner's links and the caller's own are followed, as the kernel follows them.
+        os.remove(planted)
+        os.symlink(self.path("mine.csv"), planted)  # root's, who owns the folder
+        self.assertEqual(self.export(planted), (0, "", ""))
+        self.assertEqual(read(self.path("mine.csv")), self.expected)
+        theirs = os.path.join(shared, "theirs.csv")
+        subprocess.run(["ln", "-s", os.path.join(shared, "target.csv"), theirs], preexec_fn=as_nobody, check=True)
+        self.assertEqual(self.export(theirs, preexec_fn=as_nobody), (0, "", ""))
+        self.assertEqual(read(os.path.join(shared, "target.csv")), self.expected)
+        # For nobody, root's link is the folder owner's: followed, to a folder nobody may not
+        # write, which is the only refusal.
+        status, _, err = self.export(planted, preexec_fn=as_nobody)
+        self.assertEqual(status, 2)
+        self.assertIn("Permission denied", err)
+        self.assertNotIn("symbolic link of another user", err)
+
+    def test_writes_through_descriptors_of_its_own(self):
+        # -o /dev/stdout with standard output a file the shell opened: the export goes where
+        # standard output would put it, in the same file, between what came before and after.
+        log = self.path("log")
+        script = f'exec >>"{log}"; echo before; "{PROGRAM}" {" ".join(EXPORT)} -o /dev/stdout; echo after'
+        subprocess.run(["bash", "-c", script], check=True, env=environment_for())
+        self.assertEqual(read(log), b"before\n" + self.expected + b"after\n")
+        # Standard output a pipe, and a descriptor of a file already deleted.
+        result = subprocess.run([PROGRAM, *EXPORT, "-o", "/dev/stdout"], capture_output=True,
+                                env=environment_for())
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, self.expected, b""))
+        script = (f'exec 7>"{self.path("gone.csv")}"; rm "{self.path("gone.csv")}"; '
+                  f'"{PROGRAM}" {" ".join(EXPORT)} -o /dev/fd/7 && ls -A "{self.folder}"')
+        result = subprocess.run(["bash", "-c", script], capture_output=True, env=environment_for())
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, b"log\n", b""))
+        # A file of /proc is written into, and says what the kernel says to `>`: it refuses
+        # others, and root's data.
+        status, _, err = self.export("/proc/version")
+        self.assertEqual(status, 2)
+        self.assertIn(err, ['holidaycal: cannot write "/proc/version": Permission denied\n',
+                            'holidaycal: cannot write "/proc/version": Input/output error\n'])
+        if os.geteuid() == 0:
+            nobody = pwd.getpwnam("nobody")
+            status, _, err = self.export("/proc/version", preexec_fn=lambda: os.setuid(nobody.pw_uid))
+            self.assertEqual((status, err), (2, 'holidaycal: cannot write "/proc/version": Permission denied\n'))
 
 
 class Help(unittest.TestCase):

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -115,7 +117,8 @@ int RecordingRename(const char* from, const char* to)
 TEST_F(AtomicFile, SyncsTheDataBeforeTheRenameAndTheFolderAfterIt)
 {
     gCalls.clear();
-    detail::FileCalls() = {RecordingFsync, RecordingRename};
+    detail::FileCalls().Fsync = RecordingFsync;
+    detail::FileCalls().Rename = RecordingRename;
     const std::string path = (FDir / "out.csv").string();
     WriteFileAtomically(path, [](std::ostream& out) { out << "new"; });
     EXPECT_THAT(gCalls, ElementsAre("fsync file", "rename", "fsync folder"));
@@ -138,28 +141,76 @@ TEST_F(AtomicFile, FailsWhenTheDataCannotBeSynced)
 
 // Another user of a shared folder swaps the temporary file for a link to a file of the user's:
 // the data still goes only to the file made, and the swapped name is not renamed into place.
+// The temporary file has no name at all while it is written, where the file system allows; the
+// named one of the others is checked.
 TEST_F(AtomicFile, WritesOnlyThroughItsOwnDescriptor)
 {
     const std::filesystem::path victim = FDir / "victim";
     std::ofstream(victim) << "secret";
     const std::string path = (FDir / "out.csv").string();
-    EXPECT_THAT(
-        [&] {
-            WriteFileAtomically(path, [&](std::ostream& out) {
-                for (const auto& entry : std::filesystem::directory_iterator(FDir)) {
-                    const std::string name = entry.path().filename().string();
-                    if (name.starts_with(".out.csv.holidaycal-")) {
-                        std::filesystem::remove(entry.path());
-                        std::filesystem::create_symlink(victim, entry.path());
-                    }
-                }
-                out << std::string(200'000, 'x'); // more than a buffer holds
-            });
-        },
+    int named = 0;
+    const auto swapping = [&](std::ostream& out) {
+        for (const auto& entry : std::filesystem::directory_iterator(FDir)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with(".out.csv.holidaycal-")) {
+                ++named;
+                std::filesystem::remove(entry.path());
+                std::filesystem::create_symlink(victim, entry.path());
+            }
+        }
+        out << std::string(200'000, 'x'); // more than a buffer holds
+    };
+    WriteFileAtomically(path, swapping);
+    EXPECT_EQ(named, 0);
+    EXPECT_EQ(Read(path), std::string(200'000, 'x'));
+    std::filesystem::remove(path);
+
+    detail::FileCalls().OpenUnnamed = [](const char*) {
+        errno = EOPNOTSUPP;
+        return -1;
+    };
+    EXPECT_THAT([&] { WriteFileAtomically(path, swapping); },
         ThrowsMessage<EExportError>(StrEq(
             "Cannot write \"" + path + "\": its temporary file was replaced by another program")));
+    EXPECT_EQ(named, 1);
     EXPECT_EQ(Read(victim), "secret");
     EXPECT_THAT(Files(), ElementsAre("victim"));
+}
+
+// A file with an access ACL keeps it, and with it its group bits.
+TEST_F(AtomicFile, KeepsTheAccessAclOfTheFileItReplaces)
+{
+    const std::string path = (FDir / "shared.csv").string();
+    WriteFileAtomically(path, [](std::ostream& out) { out << "old"; });
+    chmod(path.c_str(), 0640);
+    if (std::system(("setfacl -m u:nobody:rw '" + path + "' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "no setfacl, or no ACLs on " << FDir;
+    const auto acl = [&] {
+        std::string text;
+        const std::string command = "getfacl -cp '" + path + "'";
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char buffer[256];
+            while (fgets(buffer, sizeof buffer, pipe) != nullptr)
+                text += buffer;
+            pclose(pipe);
+        }
+        return text;
+    };
+    const std::string before = acl();
+    ASSERT_THAT(before, ::testing::HasSubstr("user:nobody:rw-"));
+    struct stat old
+    {
+    };
+    stat(path.c_str(), &old);
+    WriteFileAtomically(path, [](std::ostream& out) { out << "new"; });
+    EXPECT_EQ(Read(path), "new");
+    EXPECT_EQ(acl(), before);
+    struct stat now
+    {
+    };
+    stat(path.c_str(), &now);
+    EXPECT_EQ(now.st_mode & 07777, old.st_mode & 07777);
+    EXPECT_NE(now.st_ino, old.st_ino);
 }
 
 // The umask is never changed, not even for a moment: files other threads make meanwhile keep it.

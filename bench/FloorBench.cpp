@@ -157,14 +157,19 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     if (gSummary.FloorMs > 0) {
         const double perCountryYear = 1e6 / (kCountryCount * kYears);
-        std::printf(
-            "every country and year, fixed edition, against the floor (%.0f ns per "
-            "country-year):\n"
-            "  one calendar per country reused   %.2f times the floor (goal: at most 3)\n"
-            "  a new calendar per country-year   %.2f times the floor (goal: at most 5)\n"
-            "  the law edition, reused calendars %.2f times the fixed one (goal: at most 1.1)\n",
-            gSummary.FloorMs * perCountryYear, gSummary.ReusedMs / gSummary.FloorMs,
-            gSummary.FreshMs / gSummary.FloorMs, gSummary.LawMs / gSummary.ReusedMs);
+        std::printf("every country and year, fixed edition, against the floor (%.0f ns per "
+                    "country-year):\n",
+            gSummary.FloorMs * perCountryYear);
+        const auto judged = [](const char* what, double ratio, const char* against, double goal) {
+            std::printf("  %-33s %.2f times %s (goal: at most %g, %s)\n", what, ratio, against,
+                goal, ratio <= goal ? "met" : "missed");
+        };
+        judged("one calendar per country reused", gSummary.ReusedMs / gSummary.FloorMs, "the floor",
+            3);
+        judged(
+            "a new calendar per country-year", gSummary.FreshMs / gSummary.FloorMs, "the floor", 5);
+        judged("the law edition, reused calendars", gSummary.LawMs / gSummary.ReusedMs,
+            "the fixed one", 1.1);
     }
     return 0;
 }

@@ -75,5 +75,6 @@ if gcal:
         ratios = sorted(a / b for a, b in zip(mine, theirs))
         print(f"{shown(c)} / gcal: {statistics.median(mine) / statistics.median(theirs):.2f}"
               f" (per pair p10 {ratios[len(ratios) // 10]:.2f},"
-              f" p90 {ratios[9 * len(ratios) // 10]:.2f}; goal at most {goal})")
+              f" p90 {ratios[9 * len(ratios) // 10]:.2f}; goal at most {goal},"
+              f" {'met' if statistics.median(mine) / statistics.median(theirs) <= goal else 'missed'})")
 PYTHON

@@ -11,4 +11,6 @@ source bench/median.sh
 first=$(for ((i = 0; i < runs; ++i)); do
     build/release/bench/first_calendar
 done | cut -d' ' -f1 | median)
-printf "first filled calendar: %.2f us (median of %d processes; goal: at most 20)\n" "$first" "$runs"
+verdict=$(awk -v t="$first" 'BEGIN { print (t <= 20) ? "met" : "missed" }')
+printf "first filled calendar: %.2f us (median of %d processes; goal: at most 20, %s)\n" \
+    "$first" "$runs" "$verdict"

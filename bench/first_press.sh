@@ -24,9 +24,9 @@ for when in at-once pause; do
         # The goal is for a press after the pause: a click at once, with no turn of the event loop
         # after the pointer arrived, meets a window that has not readied anything yet (the first
         # event a keyboard shortcut or assistive technology gives), and is reported beside it.
-        goal="goal: at most 1.5"
-        [[ $when == at-once ]] && goal="reported; the goal is for a press after the pause"
-        awk -v c="$command" -v w="$when" -v a="$first" -v b="$later" -v n="$runs" -v g="$goal" 'BEGIN {
+        awk -v c="$command" -v w="$when" -v a="$first" -v b="$later" -v n="$runs" 'BEGIN {
+            g = w == "at-once" ? "reported; the goal is for a press after the pause" \
+                : sprintf("goal: at most 1.5, %s", a / b <= 1.5 ? "met" : "missed")
             printf "%-8s %-8s first %8.1f us   later %8.1f us   ratio %.2f (median of %d; %s)\n",
                 c, w, a, b, a / b, n, g}'
     done

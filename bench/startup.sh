@@ -57,4 +57,6 @@ for kind in holidays bare; do
 done
 awk -v a="$t_holidays" -v b="$t_bare" -v c="$f_holidays" -v d="$f_bare" -v e="$m_holidays" -v g="$m_bare" \
     -v h="$r_holidays" -v k="$r_bare" \
-    'BEGIN {printf "ratio     start-up %.3f          peak memory at first frame %.3f, settled %.3f, pointer in %.3f   (goals: 1.05 and 1.03)\n", a / b, c / d, e / g, h / k}'
+    'function v(x, goal) { return x <= goal ? "met" : "missed" }
+    BEGIN {printf "ratio     start-up %.3f (goal 1.05, %s)   peak memory at first frame %.3f (goal 1.03, %s), settled %.3f (goal 1.03, %s), pointer in %.3f\n",
+        a / b, v(a / b, 1.05), c / d, v(c / d, 1.03), e / g, v(e / g, 1.03), h / k}'

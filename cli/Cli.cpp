@@ -393,8 +393,8 @@ TCounted DefineOptions(CLI::App& app, TArguments& a)
         ->excludes(law);
     app.add_option("-r,--region", a.Region,
         "a region's own holidays as well: DE-BY, or BY with -c DE, in any case");
-    auto* regions =
-        app.add_flag("--regions", a.ListRegions, "list the country's regions and their codes");
+    auto* regions = app.add_flag("--regions", a.ListRegions,
+        "list the country's regions and their codes; with -r, the one it names");
     app.add_flag("--sundays", a.Sundays, "add an entry for every Sunday");
     a.Format = std::string(ExportFormatName(TExportFormat::Text));
     std::vector<std::string> formatNames;

@@ -72,6 +72,77 @@ endforeach()
 list(REMOVE_DUPLICATES dev_depends)
 list(JOIN dev_depends ", " dev_depends)
 
+# The libraries linked into the programs, which Debian records so that a security update of one
+# finds the package to rebuild: Static-Built-Using for every one, Built-Using for those whose
+# licence asks for their source beside the program (glibc and libical, LGPL). The C library and
+# the C++ runtime only where the command line is a static program, ICU where its archives are
+# linked; libical is always linked in.
+set(static_archives)
+if(HOLIDAYCAL_BUILD_EXPORT AND ical_archive)
+    list(APPEND static_archives ${ical_archive})
+endif()
+if(HOLIDAYCAL_BUILD_CLI AND HOLIDAYCAL_STATIC_CLI AND HOLIDAYCAL_HAVE_STATIC_ICU
+    AND NOT CMAKE_CXX_FLAGS MATCHES "sanitize")
+    list(APPEND static_archives ${HOLIDAYCAL_icuuc_ARCHIVE})
+    set(runtimes libstdc++.a)
+    if(HOLIDAYCAL_HAVE_STATIC_PIE)
+        list(APPEND runtimes libc.a)
+    endif()
+    foreach(runtime IN LISTS runtimes)
+        execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
+            OUTPUT_VARIABLE archive OUTPUT_STRIP_TRAILING_WHITESPACE)
+        get_filename_component(archive "${archive}" REALPATH)
+        list(APPEND static_archives ${archive})
+    endforeach()
+endif()
+set(static_sources)
+set(licence_sources)
+foreach(file IN LISTS static_archives)
+    if(DPKG_QUERY)
+        execute_process(COMMAND ${DPKG_QUERY} -S ${file}
+            OUTPUT_VARIABLE owner ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+        string(REGEX REPLACE "[:,].*" "" owner "${owner}")
+        if(owner)
+            execute_process(COMMAND ${DPKG_QUERY} -W "-f=\${source:Package} (= \${source:Version})"
+                ${owner} OUTPUT_VARIABLE source ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+            list(APPEND static_sources "${source}")
+            if(source MATCHES "^(glibc|libical3) ")
+                list(APPEND licence_sources "${source}")
+            endif()
+        endif()
+    endif()
+endforeach()
+list(REMOVE_DUPLICATES static_sources)
+list(REMOVE_DUPLICATES licence_sources)
+list(JOIN static_sources ", " static_sources)
+list(JOIN licence_sources ", " licence_sources)
+# CPack writes no such fields: scripts/package.sh adds these lines to the package's control file.
+set(extra_fields "")
+if(static_sources)
+    string(APPEND extra_fields "Static-Built-Using: ${static_sources}\n")
+endif()
+if(licence_sources)
+    string(APPEND extra_fields "Built-Using: ${licence_sources}\n")
+endif()
+file(WRITE ${PROJECT_BINARY_DIR}/packaging/holidays/control-fields "${extra_fields}")
+
+# What lintian says of the package and is not so, each with its reason; for the Debian package
+# alone (a component install, as CPack's, takes it, a whole one does not).
+set(overrides "")
+if(HOLIDAYCAL_HAVE_STATIC_PIE AND HOLIDAYCAL_BUILD_CLI AND HOLIDAYCAL_STATIC_CLI)
+    file(READ ${PROJECT_SOURCE_DIR}/cli/holidays.lintian-overrides overrides)
+endif()
+if(static_sources)
+    string(APPEND overrides "# Debian policy documents Static-Built-Using; the lintian of Debian 12 "
+        "does not know it yet.\nholidays: unknown-field Static-Built-Using\n")
+endif()
+if(overrides)
+    file(WRITE ${PROJECT_BINARY_DIR}/packaging/holidays/lintian-overrides "${overrides}")
+    install(FILES ${PROJECT_BINARY_DIR}/packaging/holidays/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME holidays COMPONENT holidays
+        EXCLUDE_FROM_ALL)
+endif()
+
 set(CPACK_GENERATOR DEB)
 # Each package's description starts with its own summary; CPack would put one summary, the
 # project's, before both unless it is left at CPack's default.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing for building and running ("app"), for making the
 # Debian packages ("package"), or also for testing and benchmarking ("test"). Needs root (or
-# sudo) only when something is missing; without either it names what to install and stops.
+# sudo) only when something is missing; without either it names what to install and stops, and
+# the script to run again (HOLIDAYCAL_RUN_AGAIN, set by the scripts that call this one).
 set -euo pipefail
 
 app=(g++ cmake ninja-build pkg-config libicu-dev qt6-base-dev qt6-qpa-plugins libxkbcommon-dev
@@ -41,7 +42,7 @@ if [[ $(id -u) -ne 0 ]]; then
     else
         echo "These Debian packages are missing, and installing them needs root:" >&2
         echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
-        echo "Run that as root (or through sudo), then run $0 again." >&2
+        echo "Run that as root (or through sudo), then run ${HOLIDAYCAL_RUN_AGAIN:-$0} again." >&2
         exit 1
     fi
 fi

@@ -3,7 +3,7 @@
 # targets (clang, with both sanitizers) for a bounded time each, and the Debian packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh test
+HOLIDAYCAL_RUN_AGAIN=$0 scripts/install-deps.sh test
 # The tests start X servers of their own; they never touch the user's display.
 unset DISPLAY WAYLAND_DISPLAY
 jobs=$(nproc)

@@ -38,6 +38,11 @@ for needed in libqt6widgets6 libicu72 libstdc++6 qt6-qpa-plugins; do
     [[ $depends == *"$needed"* ]] || fail "holidays does not depend on $needed: $depends"
 done
 
+# The libraries linked into the programs are on record, each with the version built against.
+static=$(dpkg-deb -f "${debs[0]}" Static-Built-Using)
+[[ $static == *"libical3 (= "* ]] || fail "holidays records no statically linked libical: $static"
+[[ $(dpkg-deb -f "${debs[0]}" Built-Using) == *"libical3 (= "* ]] || fail "holidays has no Built-Using for libical"
+
 # Where the package puts things, read from its own file list ("./<prefix>/bin/holidaycal").
 program=$(grep '/bin/holidaycal$' "$work/holidays.files")
 prefix=$work/unpacked/${program%/bin/holidaycal}

@@ -52,15 +52,17 @@ std::string THoliDay::DateAsStr() const
         FDate, FFriendlyDate ? settings.LongDateFormat : settings.ShortDateFormat, settings.Locale);
 }
 
-inline void THoliDay::Renew(
-    std::string_view Native, std::string_view English, TDateTime aDate, std::string_view Region)
+inline void THoliDay::Renew(std::string_view Native, std::string_view English, TDateTime aDate,
+    std::string_view Region, THolidayKind Kind, const THolidayDetails* Details)
 {
     FNativeName.assign(Native);
     FEnglishName.assign(English.empty() ? Native : English);
     if (!Region.empty() || !FRegion.empty()) // most records have none, and had none
         FRegion.assign(Region);
     FDate = aDate;
+    FDetails = Details;
     FFriendlyDate = true;
+    FKind = Kind;
     FLanguage = TLanguage::hdNative;
 }
 
@@ -143,8 +145,8 @@ void THolidayList::TBlock::TFree::operator()(THoliDay* records) const
     ::operator delete(records);
 }
 
-THoliDay* THolidayList::MakeInBlock(
-    std::string_view Native, std::string_view English, TDateTime aDate, std::string_view Region)
+THoliDay* THolidayList::MakeInBlock(std::string_view Native, std::string_view English,
+    TDateTime aDate, std::string_view Region, THolidayKind Kind, const THolidayDetails* Details)
 {
     if (FBlocks.empty() || FBlocks.back().Made == FBlocks.back().Capacity) {
         // Each block as large as all before it: few blocks, and little storage left unused.
@@ -157,6 +159,8 @@ THoliDay* THolidayList::MakeInBlock(
     THoliDay* record = ::new (static_cast<void*>(block.Records.get() + block.Made))
         THoliDay(std::in_place, Native, English, aDate);
     record->FRegion.assign(Region);
+    record->FKind = Kind;
+    record->FDetails = Details;
     ++block.Made;
     return record;
 }
@@ -192,21 +196,22 @@ int THolidayList::Add(std::string Native, std::string English, TDateTime aDate)
     return Emplace(Native, English, aDate);
 }
 
-inline int THolidayList::EmplaceRecord(
-    std::string_view Native, std::string_view English, TDateTime aDate, std::string_view Region)
+inline int THolidayList::EmplaceRecord(std::string_view Native, std::string_view English,
+    TDateTime aDate, std::string_view Region, THolidayKind Kind, const THolidayDetails* Details)
 {
     if (!FOwnsObjects)
         throw std::logic_error("a referencing holiday list cannot own a record");
     if (FOwned.empty() && FBlocks.empty())
         TakeLeftStorage();
     if (FLive < FOwned.size()) {
-        FOwned[FLive]->Renew(Native, English, aDate, Region);
+        FOwned[FLive]->Renew(Native, English, aDate, Region, Kind, Details);
         return static_cast<int>(FLive++);
     }
     // Room first, so that a record once made has its owner.
     if (FOwned.size() == FOwned.capacity())
         FOwned.reserve(std::max(kFirstCapacity, 2 * FOwned.capacity()));
-    FOwned.emplace_back(MakeInBlock(Native, English, aDate, Region), TRelease {true});
+    FOwned.emplace_back(
+        MakeInBlock(Native, English, aDate, Region, Kind, Details), TRelease {true});
     return static_cast<int>(FLive++);
 }
 
@@ -219,6 +224,12 @@ int THolidayList::Emplace(
     std::string_view Native, std::string_view English, TDateTime aDate, std::string_view Region)
 {
     return EmplaceRecord(Native, English, aDate, Region);
+}
+
+int THolidayList::Emplace(std::string_view Native, std::string_view English, TDateTime aDate,
+    std::string_view Region, THolidayKind Kind, const THolidayDetails* Details)
+{
+    return EmplaceRecord(Native, English, aDate, Region, Kind, Details);
 }
 
 THoliDay& THolidayList::operator[](int index)

@@ -70,6 +70,8 @@ void TStdDato::MakeHoliDays(std::uint16_t year)
         FSundayStr = word;
     const std::uint16_t resolved = CheckedYear(wanted);
     const TRegion* region = FRegion.empty() ? nullptr : ResolvedRegion();
+    if (!FKinds.PublicOnly() && FRules != TRules::Law)
+        throw EConvertError(std::string(kKindsNeedLaw));
     if (FMarkSunday) {
         const std::int32_t first = days::DayNumber(resolved, 1, 1);
         const std::int32_t last = days::DayNumber(resolved, 12, 31);
@@ -83,12 +85,26 @@ void TStdDato::MakeHoliDays(std::uint16_t year)
     const auto table = rules::RulesOf(FCountry, FRules);
     if (FRules == TRules::Fixed) {
         rules::AppendHolidays(table, resolved, *this);
-    } else if (region == nullptr) {
-        rules::AppendLawHolidays(table, resolved, *this);
-    } else {
-        rules::AppendLawHolidays(
-            table, resolved, *this, rules::RegionTableOf(FCountry)->RowsFor(*region));
+        return;
     }
+    const auto shortCode = [](std::string_view code) { return code.substr(code.find('-') + 1); };
+    const rules::TCountryRules* country = rules::CountryRulesOf(FCountry);
+    rules::TKindRows kinds {
+        FKinds, country != nullptr ? country->Kinds : std::span<const rules::TKindRule> {}};
+    if (region == nullptr) {
+        rules::AppendLawHolidays(table, resolved, *this, {}, kinds);
+        return;
+    }
+    // An area lists its region's holidays, and its own days among the other kinds.
+    const TRegion* parent = region->Parent.empty() ? region : FindRegion(FCountry, region->Parent);
+    kinds.Region = shortCode(parent->Code);
+    kinds.RegionCode = parent->Code;
+    if (parent != region) {
+        kinds.Area = shortCode(region->Code);
+        kinds.AreaCode = region->Code;
+    }
+    rules::AppendLawHolidays(
+        table, resolved, *this, rules::RegionTableOf(FCountry)->RowsFor(*parent), kinds);
 }
 
 std::unique_ptr<THolidayList> TStdDato::GetHoliDaysInMonth(std::int32_t Month, std::int32_t Year)

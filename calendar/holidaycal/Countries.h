@@ -71,6 +71,9 @@ std::optional<TCountryLocale> CountryFromText(std::string_view text);
 struct TRegion
 {
     std::string_view Code, NativeName, EnglishName;
+    // An area, a part of a region with local holidays of its own ("DE-BY-A"): its region's code
+    // ("DE-BY"); empty for a region.
+    std::string_view Parent = {};
 };
 
 // The country's regions in table order: Germany's 16 states, 13 French codes, the 50 US states,
@@ -78,9 +81,14 @@ struct TRegion
 // where no public holiday holds in only part of the country.
 std::span<const TRegion> Regions(TCountryLocale country);
 
+// The country's areas in table order, each with its parent region: Augsburg (DE-BY-A), the
+// Catholic communities of Bavaria (DE-BY-KATH), of Saxony (DE-SN-BZ) and of three Thuringian
+// districts, and Suffolk County (US-MA-025). Empty for the other countries.
+std::span<const TRegion> Areas(TCountryLocale country);
+
 // The region `text` names for `country`: "DE-BY", or "BY" with the country understood, in any
-// case, or an alias ("FR-67" is FR-6AE, "GP" is FR-971). Empty for text that names none of the
-// country's regions, a region of another country among them.
+// case, or an alias ("FR-67" is FR-6AE, "GP" is FR-971), or an area ("DE-BY-A", "BY-A"). Empty
+// for text that names none of the country's regions or areas, one of another country among them.
 const TRegion* FindRegion(TCountryLocale country, std::string_view text);
 
 } // namespace holidaycal

@@ -2,6 +2,7 @@
 
 #include <holidaycal/DateOps.h>
 #include <holidaycal/Enumerable.h>
+#include <holidaycal/Kinds.h>
 
 #include <cstdint>
 #include <iterator>
@@ -50,6 +51,24 @@ public:
     // record, a Sunday entry and every record of the fixed tables.
     const std::string& Region() const { return FRegion; }
     void SetRegion(std::string value) { FRegion = std::move(value); }
+    // What kind of day it is: public for every record of the holiday tables (and a record made by
+    // hand), another kind for the calendar's records of the other kinds.
+    THolidayKind Kind() const { return FKind; }
+    void SetKind(THolidayKind value) { FKind = value; }
+    // From when the day is off ("14:00", "last half"); empty where no time is known.
+    std::string_view Time() const
+    {
+        return FDetails != nullptr ? FDetails->Time : std::string_view {};
+    }
+    // Where a local holiday holds, in the country's language and in English; empty for others.
+    std::string_view WhereNative() const
+    {
+        return FDetails != nullptr ? FDetails->WhereNative : std::string_view {};
+    }
+    std::string_view WhereEnglish() const
+    {
+        return FDetails != nullptr ? FDetails->WhereEnglish : std::string_view {};
+    }
 
     // Date in the process-wide long (FriendlyDate, the default) or short date pattern of
     // FormatSettings(), read at each call; empty for a value before 0001-01-01 or with no day.
@@ -59,14 +78,16 @@ private:
     friend class THolidayList;
     // Makes a kept record new again, as the in-place constructor would, reusing its storage.
     void Renew(std::string_view Native, std::string_view English, TDateTime aDate,
-        std::string_view Region);
+        std::string_view Region, THolidayKind Kind, const THolidayDetails* Details);
 
     // The names first and the small fields together: one allocation size class smaller.
     std::string FNativeName;
     std::string FEnglishName;
     std::string FRegion;
     TDateTime FDate;
+    const THolidayDetails* FDetails = nullptr; // the tables' constant data, or none
     bool FFriendlyDate = true;
+    THolidayKind FKind = THolidayKind::Public;
     // The designed record's language: set at creation, never read, changed or shown. Kept as the
     // design has it; it fills padding beside FFriendlyDate, so the record is no larger for it.
     [[maybe_unused]] TLanguage FLanguage = TLanguage::hdNative;
@@ -106,6 +127,10 @@ public:
     int Emplace(std::string_view Native, std::string_view English, TDateTime aDate);
     int Emplace(std::string_view Native, std::string_view English, TDateTime aDate,
         std::string_view Region);
+    // The same for a record of another kind; `Details` is constant data that outlives the list
+    // (the calendar's tables), or null.
+    int Emplace(std::string_view Native, std::string_view English, TDateTime aDate,
+        std::string_view Region, THolidayKind Kind, const THolidayDetails* Details);
 
     // Throws EArgumentOutOfRangeException for a position outside 0..Count-1.
     THoliDay& operator[](int index);
@@ -196,9 +221,10 @@ private:
     };
 
     THoliDay* MakeInBlock(std::string_view Native, std::string_view English, TDateTime aDate,
-        std::string_view Region);
+        std::string_view Region, THolidayKind Kind, const THolidayDetails* Details);
     int EmplaceRecord(std::string_view Native, std::string_view English, TDateTime aDate,
-        std::string_view Region);
+        std::string_view Region, THolidayKind Kind = THolidayKind::Public,
+        const THolidayDetails* Details = nullptr);
     // A new list's first record takes the storage a list left on this thread when it went (the
     // window makes a new calendar per command); a list going leaves its own there.
     struct TLeftStorage;

@@ -19,6 +19,9 @@ namespace holidaycal {
 inline constexpr std::string_view kUnknownRegion = "Unknown region";
 inline constexpr std::string_view kRegionNeedsLaw =
     "needs the law edition: the fixed tables have no regions";
+// The failure of kinds other than public under the fixed tables, as an EConvertError message.
+inline constexpr std::string_view kKindsNeedLaw =
+    "Kinds other than public need the law edition: the fixed tables have only public holidays";
 
 // Threads: a calendar belongs to one thread at a time; even a const one is not safe to share, as
 // Year() and the name views fill caches on first read. Separate calendars may run on separate
@@ -64,6 +67,11 @@ public:
         FRegion = std::move(value);
         FResolved = nullptr;
     }
+    // The kinds of days the law edition lists (Kinds.h): public only by default, as every list
+    // was before kinds. Stores the set only; the next MakeHoliDays (or Year write) applies it, or
+    // fails with kKindsNeedLaw for other kinds under the fixed tables.
+    TKinds Kinds() const { return FKinds; }
+    void SetKinds(TKinds value) { FKinds = value; }
     // The country's word for Sunday, set by every MakeHoliDays; empty until the first.
     const std::string& SundayStr() const { return FSundayStr; }
 
@@ -77,6 +85,9 @@ public:
     // "<name> (observed)" record (31 December 2021 holds "New Year's Day (observed)" of 2022).
     // With a Region the law edition adds that region's holidays and their observed days: on one
     // day national records first, then the region's, each of which says its region (Region()).
+    // An area (a region's part, "DE-BY-A") lists its region's holidays and its own days as public.
+    // Other Kinds follow on their day: local, defacto, half, closure, bank; a defacto, half or
+    // bank day that is a public holiday of the list is left out.
     // Outside 1..9999 it throws EConvertError(kBadEncode), and for a Region it cannot apply
     // EConvertError (kUnknownRegion, kRegionNeedsLaw), after clearing the list and setting
     // SundayStr.
@@ -104,6 +115,7 @@ private:
     std::string FSundayStr;
     TRules FRules = TRules::Fixed;
     std::string FRegion;
+    TKinds FKinds;
     // The Region resolved for the Country, until either is written: a calendar refilled year
     // after year looks its region up once.
     const TRegion* FResolved = nullptr;

@@ -166,20 +166,34 @@ std::span<const TRegion> Regions(TCountryLocale country)
     return data != nullptr ? data->Regions.Regions : std::span<const TRegion> {};
 }
 
+std::span<const TRegion> Areas(TCountryLocale country)
+{
+    const rules::TCountryRules* data = rules::CountryRulesOf(country);
+    return data != nullptr ? data->Regions.Areas : std::span<const TRegion> {};
+}
+
 const TRegion* FindRegion(TCountryLocale country, std::string_view text)
 {
     const rules::TCountryRules* data = rules::CountryRulesOf(country);
     if (text.empty() || data == nullptr || data->Regions.Regions.empty())
         return nullptr;
-    // "DE-BY" names its country; "BY" is understood as the calendar's.
+    // "DE-BY" names its country; "BY" is understood as the calendar's, and so is "BY-A", a code
+    // of an area only.
     const std::string_view code = CountryCode(country);
     std::string full;
+    bool areaOnly = false;
     if (text.size() > code.size() && text[code.size()] == '-'
-        && rules::EqualsIgnoringCase(text.substr(0, code.size()), code))
+        && rules::EqualsIgnoringCase(text.substr(0, code.size()), code)) {
         full = std::string(text);
-    else if (text.find('-') == std::string_view::npos)
+    } else {
         full = std::string(code) + "-" + std::string(text);
-    else
+        areaOnly = text.find('-') != std::string_view::npos;
+    }
+    for (const TRegion& area : data->Regions.Areas) {
+        if (rules::EqualsIgnoringCase(full, area.Code))
+            return &area;
+    }
+    if (areaOnly)
         return nullptr;
     for (const TRegion& region : data->Regions.Regions) {
         if (rules::EqualsIgnoringCase(full, region.Code))

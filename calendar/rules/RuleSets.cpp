@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -23,11 +24,65 @@ struct TPending
     const THolidayRule* Rule;
     bool Observed;
     bool Regional;
+    bool Shown; // of a kind the list shows
+    THolidayKind Kind;
+    const TKindRule* KindRow; // a row of the other kinds, with its region code in `Region`
+    std::string_view Region;
 };
 
 // Room for every row plus its observed days in the year before, the year and the year after,
-// and for a region's rows with their observed days.
-constexpr std::size_t kMostPending = kMaxLawRows * 4 + kMaxRegionRows * 2;
+// for a region's rows with their observed days, and for the rows of the other kinds.
+constexpr std::size_t kMostPending = kMaxLawRows * 4 + kMaxRegionRows * 2 + kMaxKindRows;
+
+// Whether `code` is one of the space-separated codes of `codes`.
+bool Names(std::string_view codes, std::string_view code)
+{
+    while (!codes.empty()) {
+        const std::size_t end = codes.find(' ');
+        if (codes.substr(0, end) == code)
+            return true;
+        codes = end == std::string_view::npos ? std::string_view {} : codes.substr(end + 1);
+    }
+    return false;
+}
+
+// The kind and region a row of the other kinds gives in the list asked for; empty where it is
+// not in that list.
+struct TKindPlace
+{
+    THolidayKind Kind;
+    std::string_view Region;
+};
+
+std::optional<TKindPlace> PlaceOf(const TKindRule& row, const TKindRows& kinds)
+{
+    if (row.Regions.empty()) // the whole country, but where it does not reach
+        return Names(row.Except, kinds.Region) && !kinds.Region.empty()
+            ? std::nullopt
+            : std::optional(TKindPlace {row.Kind, {}});
+    if (kinds.Region.empty() || !Names(row.Regions, kinds.Region))
+        return std::nullopt; // a country's own list has no regional rows
+    if (row.Kind != THolidayKind::Local || kinds.Area.empty())
+        return TKindPlace {row.Kind, kinds.RegionCode};
+    // An area: its own public day, a local day of part of it, or none.
+    if (Names(row.PublicIn, kinds.Area))
+        return TKindPlace {THolidayKind::Public, kinds.AreaCode};
+    if (Names(row.LocalIn, kinds.Area))
+        return TKindPlace {THolidayKind::Local, kinds.RegionCode};
+    return std::nullopt;
+}
+
+// A day that a public holiday of the list leaves nothing to add to.
+bool YieldsToPublic(THolidayKind kind)
+{
+    return kind == THolidayKind::Defacto || kind == THolidayKind::Half
+        || kind == THolidayKind::Bank;
+}
+
+// Same-day order of the other kinds (decision K1): an area's public days, then local, defacto,
+// half, closure, bank.
+constexpr THolidayKind kKindOrder[] = {THolidayKind::Public, THolidayKind::Local,
+    THolidayKind::Defacto, THolidayKind::Half, THolidayKind::Closure, THolidayKind::Bank};
 static_assert(kMostPending < (1 << 16));
 
 // The day a holiday is observed on, or the holiday's own day when it is not moved.
@@ -94,8 +149,9 @@ void AppendHolidays(std::span<const THolidayRule> rules, std::uint16_t year, THo
 }
 
 void AppendLawHolidays(std::span<const THolidayRule> rules, std::uint16_t year, THolidayList& list,
-    const TRegionRows& region)
+    const TRegionRows& region, const TKindRows& kinds)
 {
+    const bool publicShown = kinds.Kinds.Contains(THolidayKind::Public);
     const days::TYearStart start = days::YearStart(year);
     const std::int32_t easterDay = days::EasterDayNumber(year);
     const std::int32_t firstDay = start.FirstDay;
@@ -107,7 +163,8 @@ void AppendLawHolidays(std::span<const THolidayRule> rules, std::uint16_t year, 
     const auto push = [&](std::int32_t day, const THolidayRule& rule, bool observed,
                           bool regional) {
         inDateOrder = inDateOrder && (count == 0 || pending[count - 1].Day <= day);
-        pending[count++] = {day, &rule, observed, regional};
+        pending[count++] = {
+            day, &rule, observed, regional, publicShown, THolidayKind::Public, nullptr, {}};
     };
     const auto observe = [&](const THolidayRule& rule, std::int32_t holidayYear, std::int32_t day) {
         const std::int32_t observed = ObservedDay(rule.Observed, holidayYear, day);
@@ -174,7 +231,45 @@ void AppendLawHolidays(std::span<const THolidayRule> rules, std::uint16_t year, 
             }
         }
     }
+    // The rows of the other kinds, kind by kind in the order of ties, each in row order. Only
+    // where a kind besides public is asked for, or an area has public days of its own.
+    if (!kinds.Rows.empty() && (!kinds.Kinds.PublicOnly() || !kinds.Area.empty())) {
+        // The days that already hold a public holiday of this list.
+        std::array<std::uint64_t, 6> publicDays {};
+        const auto mark = [&](std::int32_t day) {
+            const auto offset = static_cast<std::size_t>(day - firstDay + 2);
+            publicDays[offset / 64] |= std::uint64_t {1} << (offset % 64);
+        };
+        const auto isPublic = [&](std::int32_t day) {
+            const auto offset = static_cast<std::size_t>(day - firstDay + 2);
+            return (publicDays[offset / 64] >> (offset % 64) & 1) != 0;
+        };
+        for (std::size_t i = 0; i < count; ++i)
+            mark(pending[i].Day);
+        for (const THolidayKind kind : kKindOrder) {
+            for (const TKindRule& row : kinds.Rows) {
+                const std::optional<TKindPlace> place = PlaceOf(row, kinds);
+                if (!place || place->Kind != kind || !row.Rule.Years.Contains(year))
+                    continue;
+                const std::int32_t day = DayOf(row.Rule.Date, start, easterDay);
+                if (YieldsToPublic(kind) && isPublic(day))
+                    continue;
+                if (kind == THolidayKind::Public)
+                    mark(day);
+                inDateOrder = inDateOrder && (count == 0 || pending[count - 1].Day <= day);
+                pending[count++] = {day, &row.Rule, false, false, kinds.Kinds.Contains(kind), kind,
+                    &row, place->Region};
+            }
+        }
+    }
     const auto add = [&](const TPending& p) {
+        if (!p.Shown)
+            return;
+        if (p.KindRow != nullptr) {
+            list.Emplace(p.Rule->Native, p.Rule->English, static_cast<TDateTime>(p.Day), p.Region,
+                p.Kind, &p.KindRow->Details);
+            return;
+        }
         const std::string_view code = p.Regional ? region.Code : std::string_view {};
         if (p.Observed)
             AddObservedRecord(list, *p.Rule, p.Day, code,

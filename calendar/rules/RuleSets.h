@@ -134,14 +134,29 @@ constexpr std::int32_t DayOf(const TDateRule& rule, std::int32_t year, std::int3
 // Appends one record per row whose years hold `year`, in row order.
 void AppendHolidays(std::span<const THolidayRule> rules, std::uint16_t year, THolidayList& list);
 
+// The days of the other kinds a law list adds, and which kinds it shows: a country's list (no
+// region), a region's, or an area's (the region its parent).
+struct TKindRows
+{
+    TKinds Kinds = {}; // public only by default
+    std::span<const TKindRule> Rows = {};
+    std::string_view Region = {}; // without the country's prefix ("BY"); empty: the country's list
+    std::string_view RegionCode = {}; // "DE-BY"
+    std::string_view Area = {}; // "BY-A"; empty for a region's or the country's list
+    std::string_view AreaCode = {}; // "DE-BY-A"
+};
+
 // Appends one record per row whose years hold `year` and one "<name> (observed)" record per
 // observed day falling in `year` (whichever year its holiday is in), all in date order; records
 // on the same day keep row order. A region's records follow the national ones of their day, in
 // its row order; a region record with the day and English name of a national record, observed
 // or not, is that record and is not added again. A region's observed days stay in their year
-// (no region row moves across a year's end).
+// (no region row moves across a year's end). The rows of the other kinds follow on their day, in
+// the order public (an area's own days among them), local, defacto, half, closure, bank, each in
+// row order; a defacto, half or bank day that is a public holiday of the list is left out. Only
+// the records of the kinds asked for are added.
 void AppendLawHolidays(std::span<const THolidayRule> rules, std::uint16_t year, THolidayList& list,
-    const TRegionRows& region = {});
+    const TRegionRows& region = {}, const TKindRows& kinds = {});
 
 // The country's record; null for a value outside the enumeration.
 const TCountryRules* CountryRulesOf(TCountryLocale country);

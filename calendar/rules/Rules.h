@@ -4,6 +4,7 @@
 // (RuleSets.h). A country's file under countries/ needs only this and the country list.
 
 #include <holidaycal/Countries.h>
+#include <holidaycal/Kinds.h>
 
 #include <array>
 #include <cstddef>
@@ -196,10 +197,30 @@ struct TNativeObserved
     std::string_view Code, Suffix;
 };
 
-// Rows a law table may have, and a region's rows: bound a fixed buffer that orders one year's
-// records.
+// A row of a country's table of the other kinds of days (a kind other than public, or a local
+// holiday): the day, where it holds, and what the record says beside its names. No row moves off a
+// weekend.
+struct TKindRule
+{
+    THolidayKind Kind;
+    THolidayRule Rule;
+    // Empty: the whole country, with every region and area; else the region codes without the
+    // country's prefix ("BY", "PR").
+    std::string_view Regions = {};
+    // For a whole-country row: the regions it does not reach ("NC PF WF").
+    std::string_view Except = {};
+    THolidayDetails Details = {};
+    // A local row: the areas in which it is public, and those in which it stays local (a part of
+    // the area); in the region's other areas it is left out. Codes without the country's prefix.
+    std::string_view PublicIn = {};
+    std::string_view LocalIn = {};
+};
+
+// Rows a law table may have, a region's rows, and the rows of the other kinds: bound a fixed
+// buffer that orders one year's records.
 inline constexpr std::size_t kMaxLawRows = 32;
 inline constexpr std::size_t kMaxRegionRows = 32;
+inline constexpr std::size_t kMaxKindRows = 64;
 
 // How front ends and the tables name a country.
 struct TCountryIdentity
@@ -216,6 +237,7 @@ struct TRegionRules
     std::span<const TRegionAlias> Aliases = {};
     std::span<const TRegionalRule> Rows = {};
     std::span<const TNativeObserved> NativeObserved = {};
+    std::span<const TRegion> Areas = {}; // each with its parent region
 };
 
 // Everything the program knows of one country. Each country's file defines one, made by
@@ -226,16 +248,24 @@ struct TCountryRules
     std::span<const THolidayRule> Fixed; // the designed table, in its own order
     std::span<const THolidayRule> Law; // in the order of the law's list
     TRegionRules Regions = {}; // none: no region adds holidays
+    std::span<const TKindRule> Kinds = {}; // the days of the other kinds, in the order of ties
 };
 
 // A country's record, checked as it is compiled: a table too long for the interpreter's buffer
 // does not build.
 consteval TCountryRules Country(TCountryIdentity identity, std::span<const THolidayRule> fixed,
-    std::span<const THolidayRule> law, TRegionRules regions = {})
+    std::span<const THolidayRule> law, TRegionRules regions = {},
+    std::span<const TKindRule> kinds = {})
 {
     if (law.size() > kMaxLawRows)
         throw "a law table has more rows than kMaxLawRows";
-    return {identity, fixed, law, regions};
+    if (kinds.size() > kMaxKindRows)
+        throw "a kinds table has more rows than kMaxKindRows";
+    for (const TKindRule& row : kinds) {
+        if (row.Rule.Observed.Any())
+            throw "a row of the other kinds moves off no weekend";
+    }
+    return {identity, fixed, law, regions, kinds};
 }
 
 } // namespace holidaycal::rules

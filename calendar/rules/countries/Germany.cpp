@@ -112,10 +112,44 @@ constexpr TRegionalRule kStateRows[] = {
     {"SL",                         {"Buß- und Bettag",                               "Repentance and Prayer Day",             LastWeekdayBefore(11, 23, kWednesday),  Between(1957, 1980)}},  // ND; JD
     {"SN",                         {"Buß- und Bettag",                               "Repentance and Prayer Day",             LastWeekdayBefore(11, 23, kWednesday),  From(1995)}},           // SächsSFG: the one state that kept it
 };
+
+// The areas: parts of a state whose local holidays hold in them (codes: the district's vehicle
+// registration sign, or DH's KATH).
+constexpr TRegion kAreas[] = {
+    // code          native                                                         english                                                   parent
+    {"DE-BY-A",      "Stadt Augsburg",                                              "City of Augsburg",                                       "DE-BY"},
+    {"DE-BY-KATH",   "Gemeinden mit überwiegend katholischer Bevölkerung",          "Communities with a predominantly Catholic population",   "DE-BY"},
+    {"DE-SN-BZ",     "Katholisches sorbisches Siedlungsgebiet im Landkreis Bautzen", "Catholic Sorbian communities in the district of Bautzen", "DE-SN"},
+    {"DE-TH-EIC",    "Katholische Gemeinden im Landkreis Eichsfeld",                "Catholic communities in the district of Eichsfeld",      "DE-TH"},
+    {"DE-TH-UH",     "Katholische Gemeinden im Unstrut-Hainich-Kreis",              "Catholic communities in the Unstrut-Hainich district",   "DE-TH"},
+    {"DE-TH-WAK",    "Katholische Gemeinden im Wartburgkreis",                      "Catholic communities in the Wartburg district",          "DE-TH"},
+};
+
+// The other kinds of days: each a record of its own kind beside the public holidays above, in the
+// order that breaks ties within a kind. Sources as named; LadSchlG, TVöD/TV-L, lukkeloven, AML,
+// SFS 1977:480, EO and FR as in the kinds table.
+constexpr TKindRule kKinds[] = {
+    {THolidayKind::Local, {"Augsburger Hohes Friedensfest", "Augsburg Peace Festival", Fixed(8, 8), From(1950)}, "BY", {},
+        {"", "Stadt Augsburg", "city of Augsburg"}, "BY-A", "BY-KATH"},                                        // BayFTG Art. 1 (2)
+    {THolidayKind::Local, {"Mariä Himmelfahrt", "Assumption Day", Fixed(8, 15), From(1950)}, "BY", {},
+        {"", "Gemeinden mit überwiegend katholischer Bevölkerung", "communities with a predominantly Catholic population"},
+        "BY-KATH BY-A"},                                                                                        // BayFTG Art. 1 (1) Nr. 2
+    {THolidayKind::Local, {"Fronleichnam", "Corpus Christi", EasterPlus(60), From(1991)}, "SN", {},
+        {"", "katholisch geprägte Gemeinden des sorbischen Siedlungsgebiets (Landkreis Bautzen)",
+            "Catholic communities of the Sorbian settlement area (district of Bautzen)"}, "SN-BZ"},             // SächsSFG and its ordinance
+    {THolidayKind::Local, {"Fronleichnam", "Corpus Christi", EasterPlus(60), From(1991)}, "TH", {},
+        {"", "durch Verordnung bestimmte katholische Gemeinden (Eichsfeld, Unstrut-Hainich-Kreis, Wartburgkreis)",
+            "Catholic communities named by ordinance (Eichsfeld, Unstrut-Hainich, Wartburg districts)"},
+        "TH-EIC TH-UH TH-WAK"},                                                                                 // ThürFGtG § 2 (2)
+    {THolidayKind::Half,  {"Heiligabend", "Christmas Eve", Fixed(12, 24), From(1957)}, {}, {}, {"14:00"}},      // LadSchlG § 3 (shops from 14:00); TVöD § 6 (3)
+    {THolidayKind::Half,  {"Silvester", "New Year's Eve", Fixed(12, 31), From(2005)}},                          // TVöD § 6 (3), TV-L § 6 (3); no time
+    {THolidayKind::Bank,  {"TARGET-Schließtag", "TARGET closing day", Fixed(12, 31), Only(1999)}},              // ECB press release of 15 Jul 1999
+};
 // clang-format on
 
 } // namespace
 
-extern constinit const TCountryRules Germany = Country(kIdentity, kFixed, kLaw, {kStates, {}, kStateRows});
+extern constinit const TCountryRules Germany =
+    Country(kIdentity, kFixed, kLaw, {kStates, {}, kStateRows, {}, kAreas}, kKinds);
 
 } // namespace holidaycal::rules::countries

@@ -46,10 +46,18 @@ constexpr THolidayRule kLaw[] = {
     {"Første juledag",                            "Christmas Day",                        Fixed(12, 25)},                                                  // act of 1995 § 2
     {"Andre juledag",                             "Second Day of Christmas",              Fixed(12, 26)},                                                  // act of 1995 § 2
 };
+
+// The other kinds of days: each a record of its own kind beside the public holidays above, in the
+// order that breaks ties within a kind. Sources as named; LadSchlG, TVöD/TV-L, lukkeloven, AML,
+// SFS 1977:480, EO and FR as in the kinds table.
+constexpr TKindRule kKinds[] = {
+    {THolidayKind::Half, {"Julaften", "Christmas Eve", Fixed(12, 24), From(2006)}, {}, {}, {"15:00"}}, // AML § 10-10: off from 15:00
+    {THolidayKind::Bank, {"Julaften", "Christmas Eve", Fixed(12, 24), From(2006)}},                    // norges-bank.no "Settlement days"
+};
 // clang-format on
 
 } // namespace
 
-extern constinit const TCountryRules Norway = Country(kIdentity, kFixed, kLaw);
+extern constinit const TCountryRules Norway = Country(kIdentity, kFixed, kLaw, {}, kKinds);
 
 } // namespace holidaycal::rules::countries

@@ -83,11 +83,12 @@ public:
 const std::size_t TWorkCalendar::kBytesPerYear = sizeof(TYearSummary);
 
 TWorkCalendar::TWorkCalendar(
-    TCountryLocale country, std::string region, TRules rules, TWeekend weekend)
+    TCountryLocale country, std::string region, TRules rules, TWeekend weekend, TKinds offKinds)
     : FCountry(country)
     , FRegion(std::move(region))
     , FRules(rules)
     , FWeekend(weekend)
+    , FOffKinds(offKinds)
     , FStore(std::make_unique<TStore>())
 {
     bool anyWorkingDay = false;
@@ -107,7 +108,8 @@ TWorkCalendar::TWorkCalendar(
     calendar.SetRules(rules);
     calendar.SetRegion(FRegion);
     calendar.SetMarkSunday(false);
-    calendar.MakeHoliDays(2000); // a region it cannot apply fails here, not on first use
+    calendar.SetKinds(offKinds);
+    calendar.MakeHoliDays(2000); // a region or kinds it cannot apply fail here, not on first use
 }
 
 TWorkCalendar::~TWorkCalendar() = default;

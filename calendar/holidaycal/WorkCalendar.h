@@ -76,9 +76,11 @@ struct TLongWeekends
     std::vector<TBridgeDay> Bridges; // in date order
 };
 
-// A country's (and optionally a region's) working days under an edition and a weekend. Every
-// holiday record of the calendar is a day off, the USA's observed days included (federal offices
-// close on them); a holiday on a weekend day is simply a day off.
+// A country's (and optionally a region's or an area's) working days under an edition, a weekend
+// and the kinds of days that count as off (public holidays by default). Every record of those
+// kinds is a day off, the USA's observed days included (federal offices close on them); a half
+// day is a working day unless half days are among the kinds; a holiday on a weekend day is simply
+// a day off.
 //
 // It keeps, per year once used, a summary of 56 bytes: the year's days off as a bit set and its
 // count of working days, made from the calendar's list on first use; counting across many years
@@ -89,10 +91,11 @@ public:
     // What the object keeps per year summarised: the summary, in blocks of a century.
     static const std::size_t kBytesPerYear;
 
-    // Throws EConvertError for a region the calendar cannot apply (as TStdDato::SetRegion) and
-    // kNoWorkingDay for a weekend of all seven days.
+    // Throws EConvertError for a region the calendar cannot apply (as TStdDato::SetRegion), for
+    // kinds besides public under the fixed tables (kKindsNeedLaw), and kNoWorkingDay for a
+    // weekend of all seven days.
     explicit TWorkCalendar(TCountryLocale country, std::string region = {},
-        TRules rules = TRules::Law, TWeekend weekend = {});
+        TRules rules = TRules::Law, TWeekend weekend = {}, TKinds offKinds = {});
     ~TWorkCalendar();
     TWorkCalendar(const TWorkCalendar&) = delete;
     TWorkCalendar& operator=(const TWorkCalendar&) = delete;
@@ -101,10 +104,12 @@ public:
     const std::string& Region() const { return FRegion; }
     TRules Rules() const { return FRules; }
     TWeekend Weekend() const { return FWeekend; }
+    TKinds OffKinds() const { return FOffKinds; }
 
     // Each of these throws EConvertError(kBadEncode) for a date outside 0001-01-01..9999-12-31.
     bool IsWorkingDay(TDateTime date);
-    // The names of the holidays on the date, in list order; empty on other days.
+    // The names of the days off on the date (of the kinds counted as off), in list order; empty
+    // on other days.
     std::vector<std::string> HolidayNames(TDateTime date, TLanguage language = TLanguage::hdNative);
 
     // The working days from `first` to `last`, both included. With `last` before `first` the
@@ -139,6 +144,7 @@ private:
     std::string FRegion;
     TRules FRules;
     TWeekend FWeekend;
+    TKinds FOffKinds;
     class TStore;
     std::unique_ptr<TStore> FStore;
 };

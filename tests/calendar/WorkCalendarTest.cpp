@@ -59,6 +59,56 @@ TEST(WorkCalendar, CountsTheWorkingDaysOfWholeYears)
     }
 }
 
+// The kinds that count as days off, counted by hand from the weekdays of each list's days: 2026
+// has 261 weekdays, 2025 too.
+TEST(WorkCalendar, CountsTheKindsThatAreOff)
+{
+    using K = THolidayKind;
+    const TKinds publicOnly;
+    const TKinds eves = publicOnly.With(K::Defacto);
+    const TKinds allButHalf =
+        publicOnly.With(K::Local).With(K::Defacto).With(K::Closure).With(K::Bank);
+    struct Case
+    {
+        TCountryLocale Country;
+        const char* Region;
+        TKinds Off;
+        int Year;
+        std::int64_t Expected;
+    };
+    const Case kCases[] = {
+        // Sweden 2026: 7 public holidays on weekdays; the three eves (Thu 24 and 31 Dec, Fri
+        // 19 Jun) by custom; five half days; the bank days fall on the eves.
+        {TCountryLocale::Sweden, "", publicOnly, 2026, 254},
+        {TCountryLocale::Sweden, "", eves, 2026, 251},
+        {TCountryLocale::Sweden, "", eves.With(K::Half), 2026, 246},
+        {TCountryLocale::Sweden, "", TKinds::All(), 2026, 246},
+        {TCountryLocale::Sweden, "", publicOnly.With(K::Bank), 2026, 251},
+        // Bavaria 2025: 11 public holidays on weekdays; Friday 8 and 15 August are local days.
+        {TCountryLocale::Germany, "DE-BY", publicOnly, 2025, 250},
+        {TCountryLocale::Germany, "DE-BY", publicOnly.With(K::Local), 2025, 248},
+        {TCountryLocale::Germany, "DE-BY-KATH", publicOnly, 2025, 249}, // Mariä Himmelfahrt
+        {TCountryLocale::Germany, "DE-BY-KATH", publicOnly.With(K::Local), 2025, 248},
+        {TCountryLocale::Germany, "DE-BY-A", publicOnly, 2025, 248}, // Augsburg: both
+        // Heiligabend and Silvester 2025 are Wednesday half days: working days unless counted.
+        {TCountryLocale::Germany, "DE-BY-A", allButHalf, 2025, 248},
+        {TCountryLocale::Germany, "DE-BY-A", TKinds::All(), 2025, 246},
+        {TCountryLocale::Germany, "", publicOnly, 2025, 252},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(
+            std::string(CountryNames[c.Country]) + " " + c.Region + " " + std::to_string(c.Year));
+        TWorkCalendar work(c.Country, c.Region, TRules::Law, {}, c.Off);
+        EXPECT_EQ(work.CountWorkingDays(Day(c.Year, 1, 1), Day(c.Year, 12, 31)), c.Expected);
+    }
+    TWorkCalendar eve(TCountryLocale::Sweden, "", TRules::Law, {}, eves);
+    EXPECT_FALSE(eve.IsWorkingDay(Day(2026, 12, 24)));
+    EXPECT_THAT(eve.HolidayNames(Day(2026, 12, 24)), ::testing::ElementsAre("Julafton"));
+    EXPECT_TRUE(TWorkCalendar(TCountryLocale::Sweden).IsWorkingDay(Day(2026, 12, 24)));
+    EXPECT_THAT([] { TWorkCalendar(TCountryLocale::Sweden, "", TRules::Fixed, {}, TKinds::All()); },
+        ThrowsMessage<EConvertError>(StrEq(std::string(kKindsNeedLaw))));
+}
+
 TEST(WorkCalendar, CountsRangesAcrossYearsAndAtTheEdges)
 {
     struct Case

@@ -166,8 +166,22 @@ std::string Uid(const TExportRecord& record, const std::string& basicDate)
     const std::string code = !record.Region.empty() ? record.Region
         : country.empty()                           ? std::string("XX")
                                                     : std::string(country);
-    return basicDate + "-" + code + "-" + std::string(EditionName(record.Rules)) + "-" + hex
-        + "@holidaycal";
+    // A record of another kind on the same day and name (Midsommarafton both by custom and a
+    // bank day) is another event; a public holiday keeps the UID it always had.
+    // Appended piece by piece: g++ 12 sees a false overlap in "-" + std::string(...).
+    std::string uid = basicDate;
+    uid += '-';
+    uid += code;
+    uid += '-';
+    uid += EditionName(record.Rules);
+    if (record.Kind != THolidayKind::Public) {
+        uid += '-';
+        uid += KindName(record.Kind);
+    }
+    uid += '-';
+    uid += hex;
+    uid += "@holidaycal";
+    return uid;
 }
 
 // A date property from its text: libical's own time values stop at the year 3000.
@@ -260,7 +274,7 @@ public:
         case TExportFormat::Json:
             break;
         case TExportFormat::Csv:
-            FOut << "date,country,region,native,english\r\n";
+            FOut << "date,country,region,native,english,kind,time\r\n";
             break;
         case TExportFormat::ICalendar:
             StartCalendar(calendarName);
@@ -274,7 +288,14 @@ public:
         switch (FFormat) {
         case TExportFormat::Text: {
             FOut << FormatDate(record.Date, FDates.LongDateFormat, FDates.Locale) << ' '
-                 << CleanText(NameOf(record, FLanguage), TControls::Text) << '\n';
+                 << CleanText(NameOf(record, FLanguage), TControls::Text);
+            if (record.Kind != THolidayKind::Public) {
+                FOut << " [" << KindName(record.Kind);
+                if (record.Kind == THolidayKind::Half && !record.Time.empty())
+                    FOut << ' ' << CleanText(record.Time, TControls::Text);
+                FOut << ']';
+            }
+            FOut << '\n';
             break;
         }
         case TExportFormat::Csv:
@@ -284,6 +305,8 @@ public:
             WriteCsvField(FOut, CleanText(record.NativeName, TControls::Csv));
             FOut << ',';
             WriteCsvField(FOut, CleanText(record.EnglishName, TControls::Csv));
+            FOut << ',' << KindName(record.Kind) << ',';
+            WriteCsvField(FOut, CleanText(record.Time, TControls::Csv));
             FOut << "\r\n";
             break;
         case TExportFormat::Json: {
@@ -296,6 +319,11 @@ public:
                 object["region"] = CleanText(record.Region, TControls::Json);
             object["native"] = CleanText(record.NativeName, TControls::Json);
             object["english"] = CleanText(record.EnglishName, TControls::Json);
+            object["kind"] = KindName(record.Kind);
+            if (record.Time.empty())
+                object["time"] = nullptr;
+            else
+                object["time"] = CleanText(record.Time, TControls::Json);
             FOut << (FCount == 0 ? "[\n  " : ",\n  ") << object.dump();
             break;
         }
@@ -347,10 +375,26 @@ private:
         icalcomponent_add_property(e, icalproperty_new_uid(Uid(record, day).c_str()));
         icalcomponent_add_property(
             e, DateProperty(ICAL_DTSTAMP_PROPERTY, ICAL_DATETIME_VALUE, day + "T000000Z"));
-        icalcomponent_add_property(e, DateProperty(ICAL_DTSTART_PROPERTY, ICAL_DATE_VALUE, day));
+        // From a time of day on ("14:00"), in floating local time: the day is off from then, where
+        // the user is; otherwise the whole day.
+        const std::string& time = record.Time;
+        const bool timed = time.size() == 5 && time[2] == ':'
+            && time.find_first_not_of("0123456789", 0) == 2
+            && time.find_first_not_of("0123456789", 3) == std::string::npos;
+        if (timed)
+            icalcomponent_add_property(e,
+                DateProperty(ICAL_DTSTART_PROPERTY, ICAL_DATETIME_VALUE,
+                    day + "T" + time.substr(0, 2) + time.substr(3, 2) + "00"));
+        else
+            icalcomponent_add_property(
+                e, DateProperty(ICAL_DTSTART_PROPERTY, ICAL_DATE_VALUE, day));
         // The day after the start's own day, however the record's time of day rounds.
         const TSplitDate next = SplitDate(ComposeDate(date.Year, date.Month, date.Day) + 1);
-        if (next.Year > kLastYear) {
+        if (timed && next.Year <= kLastYear) {
+            icalcomponent_add_property(e,
+                DateProperty(
+                    ICAL_DTEND_PROPERTY, ICAL_DATETIME_VALUE, DateText(next, "") + "T000000"));
+        } else if (next.Year > kLastYear) {
             // The next day has a five-digit year, which iCalendar cannot write: a day's length
             // says the same.
             icalcomponent_add_property(
@@ -363,9 +407,12 @@ private:
             icalproperty_new_summary(
                 CleanText(NameOf(record, FLanguage), TControls::ICalendar).c_str()));
         icalcomponent_add_property(e, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
-        const std::string categories = record.Region.empty()
-            ? std::string("Holidays")
-            : "Holidays," + CleanText(record.Region, TControls::ICalendar);
+        std::string categories = "Holidays,";
+        categories += KindName(record.Kind);
+        if (!record.Region.empty()) {
+            categories += ',';
+            categories += CleanText(record.Region, TControls::ICalendar);
+        }
         icalcomponent_add_property(e, icalproperty_new_categories(categories.c_str()));
         FOut << IcalText(e);
     }
@@ -434,7 +481,7 @@ std::string_view ExportFormatName(TExportFormat format)
 TExportRecord ExportRecordOf(const TStdDato& calendar, const THoliDay& holiday)
 {
     return {calendar.Country(), holiday.Date(), holiday.NativeName(), holiday.EnglishName(),
-        calendar.Rules(), holiday.Region()};
+        calendar.Rules(), holiday.Region(), holiday.Kind(), std::string(holiday.Time())};
 }
 
 std::vector<TExportRecord> ExportRecordsOf(const TStdDato& calendar)

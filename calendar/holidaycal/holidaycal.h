@@ -6,5 +6,6 @@
 #include <holidaycal/Enumerable.h>
 #include <holidaycal/FormatSettings.h>
 #include <holidaycal/Holidays.h>
+#include <holidaycal/Kinds.h>
 #include <holidaycal/StdDato.h>
 #include <holidaycal/WorkCalendar.h>

@@ -33,6 +33,8 @@ struct TExportRecord
     std::string EnglishName;
     TRules Rules;
     std::string Region = {}; // the code of a region's own holiday ("DE-BY"); empty: national
+    THolidayKind Kind = THolidayKind::Public;
+    std::string Time = {}; // from when the day is off ("14:00", "last half"); empty: none known
 };
 
 enum class TExportFormat : std::uint8_t { Text, Csv, Json, ICalendar };
@@ -75,16 +77,19 @@ std::string ExportName(TCountryLocale country, std::string_view region, int from
 // carry (Text keeps only the tab and also replaces C1 controls, which a terminal would obey; CSV
 // keeps tab, CR and LF inside quotes; JSON escapes them all; iCalendar keeps the tab, writes a
 // line break as "\n" and CR LF or a lone CR as one line break).
-// Text: one line per record, the long date of the writer's date settings, a blank and the name. CSV
-// (RFC 4180): header "date,country,region,native,english", ISO dates, the region empty for a
-// national record, CRLF line ends, fields quoted where needed. JSON: one array of objects with the
-// keys "date", "country", "region" (null for a national record), "native" and "english". iCalendar
-// (RFC 5545): one all-day, transparent VEVENT per record in the category "Holidays", and a regional
-// one in its region's too ("Holidays,DE-BY"); its UID is the same whenever the same holiday (date,
-// country, region, edition, native name) is exported again; DTSTAMP is the holiday's own date, so
-// the same records give the same bytes; lines end in CRLF and are folded at 75 octets, never inside
-// a character. Text lines and iCalendar summaries show the name of `language`; CSV and JSON carry
-// both names.
+// Text: one line per record, the long date of the writer's date settings, a blank and the name; a
+// record of another kind than public ends with its kind in brackets, a half day's with its time
+// (" [half 14:00]"). CSV (RFC 4180): header "date,country,region,native,english,kind,time", ISO
+// dates, the region and the time empty where there is none, CRLF line ends, fields quoted where
+// needed. JSON: one array of objects with the keys "date", "country", "region" (null for a
+// national record), "native", "english", "kind" and "time" (null where there is none).
+// iCalendar (RFC 5545): one transparent VEVENT per record in the categories "Holidays" and its
+// kind, and a regional one in its region's too ("Holidays,public,DE-BY"); all-day, but from its
+// time to the day's end in floating local time for a record with an "HH:MM" time; its UID is the
+// same whenever the same holiday (date, country, region, edition, native name, and a kind other
+// than public) is exported again; DTSTAMP is the holiday's own date, so the same records give the
+// same bytes; lines end in CRLF and are folded at 75 octets, never inside a character. Text lines
+// and iCalendar summaries show the name of `language`; CSV and JSON carry both names.
 class TExportWriter
 {
 public:

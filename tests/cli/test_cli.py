@@ -93,7 +93,8 @@ class Listing(unittest.TestCase):
         self.assertEqual(len(records), 39)
         self.assertEqual([r["date"][:4] for r in records], ["1999"] * 13 + ["2000"] * 13 + ["2001"] * 13)
         self.assertEqual(records[0], {"date": "1999-01-01", "country": "FR", "region": None,
-                                      "native": "Nouvel an", "english": "New Year's Day"})
+                                      "native": "Nouvel an", "english": "New Year's Day",
+                                      "kind": "public", "time": None})
 
     def test_writes_icalendar_that_calendar_programs_read(self):
         status, out, _ = run("2011-2013", "-c", "no", "--format", "ics", "--fixed")
@@ -159,7 +160,7 @@ class Regions(unittest.TestCase):
                 status, out, err = run("2026", "-c", "de", "-r", code, "--format", "csv")
                 self.assertEqual((status, err), (0, ""))
                 rows = list(csvlib.reader(io.StringIO(out, newline="")))
-                self.assertEqual(rows[0], ["date", "country", "region", "native", "english"])
+                self.assertEqual(rows[0], ["date", "country", "region", "native", "english", "kind", "time"])
                 regional = [r for r in rows[1:] if r[2]]
                 self.assertEqual([(r[0], r[2], r[3]) for r in regional],
                                  [("2026-01-06", "DE-BY", "Heilige Drei Könige"),
@@ -174,7 +175,8 @@ class Regions(unittest.TestCase):
         records = json.loads(out)
         self.assertEqual({r["region"] for r in records}, {None, "US-TX"})
         self.assertIn({"date": "2026-03-02", "country": "US", "region": "US-TX",
-                       "native": "Texas Independence Day", "english": "Texas Independence Day"}, records)
+                       "native": "Texas Independence Day", "english": "Texas Independence Day",
+                       "kind": "public", "time": None}, records)
         _, texas, _ = run("2026", "-c", "us", "-r", "tx", "--format", "ics")
         _, national, _ = run("2026", "-c", "us", "--format", "ics")
         texas_events = list(icalendar.Calendar.from_ical(texas.encode()).walk("VEVENT"))
@@ -342,7 +344,8 @@ class Queries(unittest.TestCase):
             (("--next", "-c", "SE", "--from", "2026-12-26", "--law"),
              "Saturday, December 26, 2026 Annandag jul\n"),
             (("--next", "-c", "US", "--law", "--from", "1869-03-01", "--format", "csv"),
-             "date,country,region,native,english\r\n1870-07-04,US,,Independence Day,Independence Day\r\n"),
+             "date,country,region,native,english,kind,time\r\n"
+             "1870-07-04,US,,Independence Day,Independence Day,public,\r\n"),
             (("--next", "-c", "DE", "-r", "BY", "--from", "2026-01-02"),
              "Tuesday, January 6, 2026 Heilige Drei Könige\n"),
         ]

@@ -46,10 +46,10 @@ std::string ExportText(TExportFormat format, TLanguage language = TLanguage::hdN
 TEST(Export, WritesCsvAfterRfc4180)
 {
     EXPECT_EQ(ExportText(TExportFormat::Csv),
-        "date,country,region,native,english\r\n"
-        "2021-01-18,US,,\"Birthday of Martin Luther King, Jr.\",\"Say \"\"hi\"\"\"\r\n"
-        "2012-04-08,NO,,1. Påskedag , Easter Sunday\r\n"
-        "9999-12-31,DK,,\"Nytårsaften\nog mere\",New Year's Eve;x\r\n");
+        "date,country,region,native,english,kind,time\r\n"
+        "2021-01-18,US,,\"Birthday of Martin Luther King, Jr.\",\"Say \"\"hi\"\"\",public,\r\n"
+        "2012-04-08,NO,,1. Påskedag , Easter Sunday,public,\r\n"
+        "9999-12-31,DK,,\"Nytårsaften\nog mere\",New Year's Eve;x,public,\r\n");
 }
 
 TEST(Export, WritesJsonThatReadsBackExactly)
@@ -64,7 +64,9 @@ TEST(Export, WritesJsonThatReadsBackExactly)
     const char* kCountries[] = {"US", "NO", "DK"};
     for (std::size_t i = 0; i < kFixture.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(array[i].size(), 5u);
+        EXPECT_EQ(array[i].size(), 7u);
+        EXPECT_EQ(array[i]["kind"], "public");
+        EXPECT_TRUE(array[i]["time"].is_null());
         EXPECT_TRUE(array[i]["region"].is_null());
         EXPECT_EQ(array[i]["date"], kDates[i]);
         EXPECT_EQ(array[i]["country"], kCountries[i]);
@@ -220,9 +222,9 @@ TEST(Export, CarriesTheRegion)
             TRules::Law},
     };
     EXPECT_EQ(ExportText(TExportFormat::Csv, TLanguage::hdNative, records),
-        "date,country,region,native,english\r\n"
-        "2026-01-06,DE,DE-BY,Heilige Drei Könige,Epiphany\r\n"
-        "2026-01-06,DE,,Heilige Drei Könige,Epiphany\r\n");
+        "date,country,region,native,english,kind,time\r\n"
+        "2026-01-06,DE,DE-BY,Heilige Drei Könige,Epiphany,public,\r\n"
+        "2026-01-06,DE,,Heilige Drei Könige,Epiphany,public,\r\n");
     const auto json =
         nlohmann::json::parse(ExportText(TExportFormat::Json, TLanguage::hdNative, records));
     EXPECT_EQ(json[0]["region"], "DE-BY");
@@ -245,9 +247,69 @@ TEST(Export, CarriesTheRegion)
     EXPECT_NE(uids[0], uids[1]);
     EXPECT_THAT(uids[0], StartsWith("20260106-DE-BY-law-"));
     EXPECT_THAT(uids[1], StartsWith("20260106-DE-law-"));
-    EXPECT_EQ(categories[1], "Holidays");
+    EXPECT_EQ(categories[1], "Holidays|public");
     EXPECT_NE(categories[0].find("DE-BY"), std::string::npos) << categories[0];
-    EXPECT_NE(ics.find("CATEGORIES:Holidays,DE-BY\r\n"), std::string::npos);
+    EXPECT_NE(ics.find("CATEGORIES:Holidays,public,DE-BY\r\n"), std::string::npos);
+}
+
+// Records of the other kinds say their kind in every format, and a half day's time.
+TEST(Export, CarriesTheKindAndTime)
+{
+    using K = THolidayKind;
+    const std::vector<TExportRecord> records = {
+        {TCountryLocale::Germany, ComposeDate(2026, 12, 24), "Heiligabend", "Christmas Eve",
+            TRules::Law, "", K::Half, "14:00"},
+        {TCountryLocale::Sweden, ComposeDate(2026, 6, 19), "Midsommarafton", "Midsummer Eve",
+            TRules::Law, "", K::Defacto},
+        {TCountryLocale::Sweden, ComposeDate(2026, 6, 19), "Midsommarafton", "Midsummer Eve",
+            TRules::Law, "", K::Bank},
+        {TCountryLocale::USA, ComposeDate(2015, 12, 24), "Christmas Eve (half-day closing)",
+            "Christmas Eve (half-day closing)", TRules::Law, "", K::Closure, "last half"},
+        {TCountryLocale::Germany, ComposeDate(2026, 8, 8), "Augsburger Hohes Friedensfest",
+            "Augsburg Peace Festival", TRules::Law, "DE-BY", K::Local},
+    };
+    const TFormatSettings saved = FormatSettings();
+    FormatSettings() = TFormatSettings::ForLocale("en_US");
+    EXPECT_EQ(ExportText(TExportFormat::Text, TLanguage::hdNative, records),
+        "Thursday, December 24, 2026 Heiligabend [half 14:00]\n"
+        "Friday, June 19, 2026 Midsommarafton [defacto]\n"
+        "Friday, June 19, 2026 Midsommarafton [bank]\n"
+        "Thursday, December 24, 2015 Christmas Eve (half-day closing) [closure]\n"
+        "Saturday, August 8, 2026 Augsburger Hohes Friedensfest [local]\n");
+    FormatSettings() = saved;
+    EXPECT_EQ(ExportText(TExportFormat::Csv, TLanguage::hdNative, records),
+        "date,country,region,native,english,kind,time\r\n"
+        "2026-12-24,DE,,Heiligabend,Christmas Eve,half,14:00\r\n"
+        "2026-06-19,SE,,Midsommarafton,Midsummer Eve,defacto,\r\n"
+        "2026-06-19,SE,,Midsommarafton,Midsummer Eve,bank,\r\n"
+        "2015-12-24,US,,Christmas Eve (half-day closing),Christmas Eve (half-day closing),closure,"
+        "last half\r\n"
+        "2026-08-08,DE,DE-BY,Augsburger Hohes Friedensfest,Augsburg Peace Festival,local,\r\n");
+    const auto json =
+        nlohmann::json::parse(ExportText(TExportFormat::Json, TLanguage::hdNative, records));
+    EXPECT_EQ(json[0]["kind"], "half");
+    EXPECT_EQ(json[0]["time"], "14:00");
+    EXPECT_TRUE(json[1]["time"].is_null());
+    EXPECT_EQ(json[3]["time"], "last half");
+    // iCalendar: a timed half day from its time to midnight, in floating time; the rest all day;
+    // one UID per kind.
+    const std::string ics = ExportText(TExportFormat::ICalendar, TLanguage::hdNative, records);
+    EXPECT_NE(ics.find("DTSTART:20261224T140000\r\nDTEND:20261225T000000\r\n"), std::string::npos)
+        << ics;
+    EXPECT_NE(ics.find("DTSTART;VALUE=DATE:20151224\r\nDTEND;VALUE=DATE:20151225\r\n"),
+        std::string::npos);
+    EXPECT_NE(ics.find("CATEGORIES:Holidays,local,DE-BY\r\n"), std::string::npos);
+    icalcomponent* calendar = icalparser_parse_string(ics.c_str());
+    ASSERT_NE(calendar, nullptr);
+    std::set<std::string> uids;
+    for (icalcomponent* e = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
+         e != nullptr; e = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+        uids.insert(icalcomponent_get_uid(e));
+        const icaltimetype start = icalcomponent_get_dtstart(e);
+        EXPECT_TRUE(start.zone == nullptr && !icaltime_is_utc(start));
+    }
+    icalcomponent_free(calendar);
+    EXPECT_EQ(uids.size(), records.size());
 }
 
 TEST(Export, RejectsRecordsWithoutADay)
@@ -460,7 +522,8 @@ TEST(Export, TreatsNamesAlikeInEveryFormat)
         const bool quoted = c.Csv.find_first_of("\r\n") != std::string_view::npos;
         const std::string field = quoted ? "\"" + std::string(c.Csv) + "\"" : std::string(c.Csv);
         EXPECT_EQ(ExportText(TExportFormat::Csv, TLanguage::hdNative, records),
-            "date,country,region,native,english\r\n2026-01-01,DK,," + field + "," + field + "\r\n");
+            "date,country,region,native,english,kind,time\r\n2026-01-01,DK,," + field + "," + field
+                + ",public,\r\n");
         const auto json =
             nlohmann::json::parse(ExportText(TExportFormat::Json, TLanguage::hdNative, records));
         EXPECT_EQ(json[0]["native"].get<std::string>(), c.Json);

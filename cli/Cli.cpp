@@ -151,6 +151,7 @@ struct TListing
     TRules Rules;
     bool Sundays;
     std::string Region;
+    TKinds Kinds = {};
 };
 
 void FillCalendar(TStdDato& calendar, const TListing& listing, std::int32_t year)
@@ -159,7 +160,37 @@ void FillCalendar(TStdDato& calendar, const TListing& listing, std::int32_t year
     calendar.SetRules(listing.Rules);
     calendar.SetRegion(listing.Region);
     calendar.SetMarkSunday(listing.Sundays);
+    calendar.SetKinds(listing.Kinds);
     calendar.SetYear(year);
+}
+
+// "public,half", "all", in any case; not given: public holidays only.
+TKinds ParseKinds(const std::string& text, bool given)
+{
+    if (!given)
+        return {};
+    std::string lower;
+    for (const char c : text)
+        lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (lower == "all")
+        return TKinds::All();
+    TKinds kinds = TKinds::None();
+    std::string_view rest = lower;
+    while (true) {
+        const std::size_t comma = rest.find(',');
+        const auto kind = KindFromName(rest.substr(0, comma));
+        if (!kind) {
+            std::string names;
+            for (const std::string_view name : kKindNames)
+                names += (names.empty() ? "" : ", ") + std::string(name);
+            throw EBadInput("invalid kinds \"" + text + "\": give kinds of days (" + names
+                + ") separated by commas, or all");
+        }
+        kinds = kinds.With(*kind);
+        if (comma == std::string_view::npos)
+            return kinds;
+        rest = rest.substr(comma + 1);
+    }
 }
 
 // The region as the calendar will take it, checked before anything is written: the calendar's
@@ -322,13 +353,14 @@ std::string OneLine(std::string_view message)
 // The arguments as given, before they are checked.
 struct TArguments
 {
-    std::string Years, Country, Region, Format, Output, On, From, Workday, LongWeekends, Weekend;
+    std::string Years, Country, Region, Format, Output, On, From, Workday, LongWeekends, Weekend,
+        Kinds;
     std::vector<std::string> Workdays, AddWorkdays;
     bool English = false, Law = false, Fixed = false, ListRegions = false, Sundays = false,
          Next = false;
     // Which options were given at all: an empty value is a value.
     bool OutputGiven = false, OnGiven = false, WorkdayGiven = false, LongWeekendsGiven = false,
-         WeekendGiven = false;
+         WeekendGiven = false, KindsGiven = false;
 };
 
 enum class TMode : std::uint8_t {
@@ -363,7 +395,7 @@ struct TRequest
 // The options whose presence matters beside their value, to be counted after the parse.
 struct TCounted
 {
-    CLI::Option *Output, *On, *Workday, *LongWeekends, *Weekend;
+    CLI::Option *Output, *On, *Workday, *LongWeekends, *Weekend, *Kinds;
 };
 
 TCounted DefineOptions(CLI::App& app, TArguments& a)
@@ -427,6 +459,12 @@ TCounted DefineOptions(CLI::App& app, TArguments& a)
                                 "the runs of three or more days off and the bridge days of YEAR")
                              ->expected(0, 1)
                              ->type_name("[YEAR]");
+    auto* kinds = app.add_option("--kinds", a.Kinds,
+                         "the kinds of days to list, or to count as days off: public, local, "
+                         "defacto, half, closure, bank, separated by commas, or all (default: "
+                         "public)")
+                      ->excludes(regions)
+                      ->type_name("LIST");
     auto* weekend = app.add_option("--weekend", a.Weekend,
         "the days of the weekend for working days, as mon,tue,...,sun or none (default: sat,sun)");
     on->excludes(next);
@@ -438,7 +476,7 @@ TCounted DefineOptions(CLI::App& app, TArguments& a)
         }
     }
     regions->excludes(on)->excludes(next);
-    return {output, on, workday, longWeekends, weekend};
+    return {output, on, workday, longWeekends, weekend, kinds};
 }
 
 // Whether the format writes regions and working days, not holidays alone.
@@ -485,7 +523,9 @@ TRequest CheckArguments(const TArguments& a, const TEnvironment& environment)
     request.Format = *ExportFormatFromName(a.Format);
     request.Language = a.English ? TLanguage::hdEnglish : TLanguage::hdNative;
     request.Listing = {ChooseCountry(a.Country, environment), a.Fixed ? TRules::Fixed : TRules::Law,
-        a.Sundays, a.Region};
+        a.Sundays, a.Region, ParseKinds(a.Kinds, a.KindsGiven)};
+    if (a.Fixed && !request.Listing.Kinds.PublicOnly())
+        throw EBadInput(std::string(kKindsNeedLaw));
     CheckRegion(request.Listing);
     request.Output = a.Output == "-" ? std::string {} : a.Output;
 
@@ -612,9 +652,17 @@ int ListNext(const TRequest& request, std::ostream& out, std::ostream& err)
 int ListRegions(const TRequest& request, std::ostream& out, std::ostream& err)
 {
     const TListing& listing = request.Listing;
-    std::span<const TRegion> regions = Regions(listing.Country);
+    // Each region with its areas after it.
+    std::vector<TRegion> regions;
+    for (const TRegion& region : Regions(listing.Country)) {
+        regions.push_back(region);
+        for (const TRegion& area : Areas(listing.Country)) {
+            if (area.Parent == region.Code)
+                regions.push_back(area);
+        }
+    }
     if (const TRegion* region = FindRegion(listing.Country, listing.Region))
-        regions = std::span(region, 1);
+        regions.assign(1, *region);
     if (regions.empty())
         err << "holidaycal: " << CountryNames[listing.Country] << " has no regions\n";
     return WriteOutput(request, out, [&](std::ostream& stream) {
@@ -626,7 +674,8 @@ int ListRegions(const TRequest& request, std::ostream& out, std::ostream& err)
 TWorkCalendar WorkCalendarOf(const TRequest& request)
 {
     const TListing& listing = request.Listing;
-    return TWorkCalendar(listing.Country, listing.Region, listing.Rules, request.Weekend);
+    return TWorkCalendar(
+        listing.Country, listing.Region, listing.Rules, request.Weekend, listing.Kinds);
 }
 
 // The working days of a span, with the holidays that took one of them.
@@ -823,6 +872,7 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
     arguments.WorkdayGiven = counted.Workday->count() > 0;
     arguments.LongWeekendsGiven = counted.LongWeekends->count() > 0;
     arguments.WeekendGiven = counted.Weekend->count() > 0;
+    arguments.KindsGiven = counted.Kinds->count() > 0;
     try {
         return RunMode(CheckArguments(arguments, environment), arguments, out, err);
     } catch (const Exception& e) { // bad input, a year the calendar rejects, a file unwritten

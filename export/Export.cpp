@@ -535,11 +535,14 @@ void ExportRegions(std::ostream& out, TExportFormat format, std::span<const TReg
 {
     switch (format) {
     case TExportFormat::Text: {
+        // An area stands indented under its region.
+        const auto indent = [](const TRegion& r) { return r.Parent.empty() ? 0 : 2; };
         std::size_t width = 0;
         for (const TRegion& r : regions)
-            width = std::max(width, r.Code.size());
+            width = std::max(width, indent(r) + r.Code.size());
         for (const TRegion& r : regions) {
-            out << CleanText(r.Code, TControls::Text) << std::string(width + 2 - r.Code.size(), ' ')
+            out << std::string(indent(r), ' ') << CleanText(r.Code, TControls::Text)
+                << std::string(width + 2 - indent(r) - r.Code.size(), ' ')
                 << CleanText(r.NativeName, TControls::Text);
             if (r.EnglishName != r.NativeName)
                 out << " (" << CleanText(r.EnglishName, TControls::Text) << ')';
@@ -548,13 +551,15 @@ void ExportRegions(std::ostream& out, TExportFormat format, std::span<const TReg
         break;
     }
     case TExportFormat::Csv:
-        out << "code,native,english\r\n";
+        out << "code,native,english,parent\r\n";
         for (const TRegion& r : regions) {
             WriteCsvField(out, CleanText(r.Code, TControls::Csv));
             out << ',';
             WriteCsvField(out, CleanText(r.NativeName, TControls::Csv));
             out << ',';
             WriteCsvField(out, CleanText(r.EnglishName, TControls::Csv));
+            out << ',';
+            WriteCsvField(out, CleanText(r.Parent, TControls::Csv));
             out << "\r\n";
         }
         break;
@@ -563,7 +568,11 @@ void ExportRegions(std::ostream& out, TExportFormat format, std::span<const TReg
         for (const TRegion& r : regions)
             array.push_back({{"code", CleanText(r.Code, TControls::Json)},
                 {"native", CleanText(r.NativeName, TControls::Json)},
-                {"english", CleanText(r.EnglishName, TControls::Json)}});
+                {"english", CleanText(r.EnglishName, TControls::Json)},
+                {"parent",
+                    r.Parent.empty()
+                        ? nlohmann::ordered_json(nullptr)
+                        : nlohmann::ordered_json(CleanText(r.Parent, TControls::Json))}});
         WriteJson(out, array);
         break;
     }

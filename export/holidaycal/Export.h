@@ -123,9 +123,10 @@ void Export(std::ostream& out, TExportFormat format, TLanguage language,
 // header line, and JSON is indented by two. A format without Answers (iCalendar) has no form for
 // them: asking for one is a caller's mistake, std::invalid_argument.
 
-// A country's regions. Text: a line each, the code, blanks up to the longest code's column and
-// two more, the native name and the English one in brackets where it differs. CSV
-// "code,native,english"; JSON an array of objects with the keys "code", "native" and "english".
+// A country's regions and areas. Text: a line each, an area's indented by two under its region,
+// the code, blanks up to the longest code's column and two more, the native name and the English
+// one in brackets where it differs. CSV "code,native,english,parent"; JSON an array of objects with
+// the keys "code", "native", "english" and "parent" (an area's region; empty or null for a region).
 void ExportRegions(std::ostream& out, TExportFormat format, std::span<const TRegion> regions);
 
 // The working days from one day to another, both included, and the holidays that took a working

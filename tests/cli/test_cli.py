@@ -195,17 +195,20 @@ class Regions(unittest.TestCase):
         status, out, err = run("--regions", "-c", "de")
         self.assertEqual((status, err), (0, ""))
         lines = out.splitlines()
-        self.assertEqual(len(lines), 16)
-        self.assertEqual(lines[1], "DE-BY  Bayern (Bavaria)")
+        self.assertEqual(len(lines), 22)  # 16 states, 6 areas each under its state
+        self.assertEqual(lines[1], "DE-BY         Bayern (Bavaria)")
+        self.assertEqual(lines[2], "  DE-BY-A     Stadt Augsburg (City of Augsburg)")
         _, csv, _ = run("--regions", "-c", "us", "--format", "csv")
         rows = list(csvlib.reader(io.StringIO(csv, newline="")))
-        self.assertEqual(rows[0], ["code", "native", "english"])
-        self.assertEqual(len(rows), 57)
-        self.assertIn(["US-PR", "Puerto Rico", "Puerto Rico"], rows)
+        self.assertEqual(rows[0], ["code", "native", "english", "parent"])
+        self.assertEqual(len(rows), 58)
+        self.assertIn(["US-PR", "Puerto Rico", "Puerto Rico", ""], rows)
+        self.assertEqual(rows[rows.index(["US-MA", "Massachusetts", "Massachusetts", ""]) + 1],
+                         ["US-MA-025", "Suffolk County", "Suffolk County", "US-MA"])
         _, out, _ = run("--regions", "-c", "fr", "--format", "json")
         regions = json.loads(out)
         self.assertEqual(regions[1], {"code": "FR-6AE", "native": "Collectivité européenne d'Alsace",
-                                      "english": "European Collectivity of Alsace"})
+                                      "english": "European Collectivity of Alsace", "parent": None})
         # A country without regions says so, beside its empty list.
         self.assertEqual(run("--regions", "-c", "dk"), (0, "", "holidaycal: Denmark has no regions\n"))
         self.assertEqual(run("--regions", "-c", "se", "--format", "json"),
@@ -213,8 +216,10 @@ class Regions(unittest.TestCase):
         # With -r, the region it names, in any code form.
         self.assertEqual(run("--regions", "-c", "de", "-r", "by"), (0, "DE-BY  Bayern (Bavaria)\n", ""))
         self.assertEqual(run("--regions", "-c", "fr", "-r", "67", "--format", "csv"),
-                         (0, "code,native,english\r\nFR-6AE,Collectivité européenne d'Alsace,"
-                             "European Collectivity of Alsace\r\n", ""))
+                         (0, "code,native,english,parent\r\nFR-6AE,Collectivité européenne d'Alsace,"
+                             "European Collectivity of Alsace,\r\n", ""))
+        self.assertEqual(run("--regions", "-c", "us", "-r", "ma-025"),
+                         (0, "  US-MA-025  Suffolk County\n", ""))
 
     def test_refuses_bad_regions_and_writes_nothing(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -320,6 +325,71 @@ class WorkingDays(unittest.TestCase):
                 self.assertEqual((status, out), (2, ""))
                 self.assertEqual(len(err.splitlines()), 1, err)
                 self.assertIn(message, err)
+
+
+class Kinds(unittest.TestCase):
+    def test_lists_the_kinds_asked_for_in_every_format(self):
+        status, out, err = run("2026", "-c", "se", "--kinds", "all")
+        self.assertEqual((status, err), (0, ""))
+        self.assertIn("Friday, June 19, 2026 Midsommarafton [defacto]\n"
+                      "Friday, June 19, 2026 Midsommarafton [bank]\n", out)
+        self.assertIn("Thursday, January 1, 2026 Nyårsdagen\n", out)  # a public line as it was
+        _, out, _ = run("2026", "-c", "de", "--kinds", "Public,HALF", "--format", "csv")
+        rows = list(csvlib.DictReader(io.StringIO(out, newline="")))
+        self.assertEqual(len(rows), 11)
+        eve = next(r for r in rows if r["date"] == "2026-12-24")
+        self.assertEqual((eve["native"], eve["kind"], eve["time"]), ("Heiligabend", "half", "14:00"))
+        self.assertEqual({r["kind"] for r in rows}, {"public", "half"})
+        _, out, _ = run("2026", "-c", "us", "-r", "pr", "--kinds", "all", "--format", "json")
+        records = json.loads(out)
+        self.assertIn({"date": "2026-12-24", "country": "US", "region": "US-PR", "native": "Nochebuena",
+                       "english": "Christmas Eve", "kind": "half", "time": "12:00"}, records)
+        self.assertTrue(all(r["time"] is None for r in records if r["kind"] == "public"))
+        _, out, _ = run("2026", "-c", "de", "--kinds", "half", "--format", "ics")
+        events = [c for c in icalendar.Calendar.from_ical(out).walk("VEVENT")]
+        self.assertEqual(len(events), 2)
+        eve = next(e for e in events if str(e["SUMMARY"]) == "Heiligabend")
+        self.assertEqual(eve.decoded("DTSTART"), datetime.datetime(2026, 12, 24, 14, 0))
+        self.assertIsNone(eve.decoded("DTSTART").tzinfo)  # floating: local time wherever it is read
+        self.assertEqual(eve.decoded("DTEND"), datetime.datetime(2026, 12, 25, 0, 0))
+        self.assertIn("half", [str(c) for c in eve["CATEGORIES"].cats])
+        silvester = next(e for e in events if str(e["SUMMARY"]) == "Silvester")
+        self.assertEqual(silvester.decoded("DTSTART"), datetime.date(2026, 12, 31))  # no time: all day
+
+    def test_counts_the_kinds_given_as_days_off(self):
+        cases = [
+            (("-c", "se"), "254"),
+            (("-c", "se", "--kinds", "public,defacto"), "251"),
+            (("-c", "se", "--kinds", "all"), "246"),
+            (("-c", "de", "-r", "by-a"), "252"),  # Augsburg's days fall on a weekend in 2026
+        ]
+        for args, count in cases:
+            with self.subTest(args=args):
+                self.assertEqual(run("--workdays", "2026-01-01", "2026-12-31", *args), (0, count + "\n", ""))
+        self.assertEqual(run("--workday", "2026-12-24", "-c", "se", "--kinds", "public,defacto"),
+                         (1, "Julafton\n", ""))
+        self.assertEqual(run("--workday", "2026-12-24", "-c", "se"), (0, "", ""))
+
+    def test_refuses_bad_kinds_and_areas_and_writes_nothing(self):
+        cases = [
+            (("2026", "-c", "se", "--kinds", "eve"), 'invalid kinds "eve": give kinds of days (public, local, '
+             "defacto, half, closure, bank) separated by commas, or all"),
+            (("2026", "-c", "se", "--kinds", ""), 'invalid kinds ""'),
+            (("2026", "-c", "se", "--kinds", "half", "--fixed"),
+             "kinds other than public need the law edition: the fixed tables have only public holidays"),
+            (("2026", "-c", "de", "-r", "by-a-x"), 'unknown region "by-a-x" for Germany'),
+            (("2026", "-c", "de", "-r", "ma-025"), 'unknown region "ma-025" for Germany'),
+            (("--regions", "-c", "de", "--kinds", "all"), "--regions excludes --kinds"),
+        ]
+        with tempfile.TemporaryDirectory() as folder:
+            target = os.path.join(folder, "out.csv")
+            for args, message in cases:
+                with self.subTest(args=args):
+                    status, out, err = run(*args, "-o", target)
+                    self.assertEqual((status, out), (2, ""))
+                    self.assertEqual(len(err.splitlines()), 1, err)
+                    self.assertIn(message, err)
+                    self.assertEqual(os.listdir(folder), [])
 
 
 class Queries(unittest.TestCase):

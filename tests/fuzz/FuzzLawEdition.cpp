@@ -1,8 +1,9 @@
-// Any country value, any year, any region text and any order of switch and edition changes on one
-// calendar, checked after each fill: the year's records only, Sunday entries then holidays, law
-// lists in date order with each national observed record on the weekday next to its weekend
-// holiday, region records only of the region asked for, and a failed fill leaving the list empty
-// with the year's or the region's message.
+// Any country value, any year, any region or area text, any kinds and any order of switch and
+// edition changes on one calendar, checked after each fill: the year's records only, Sunday entries
+// then holidays, law lists in date order with each national observed record on the weekday next to
+// its weekend holiday, region records only of the region (or area) asked for, records only of the
+// kinds asked for and no day off by custom, half day or bank day on a public holiday, and a failed
+// fill leaving the list empty with the year's, the region's or the kinds' message.
 #include "FuzzCheck.h"
 
 #include <holidaycal/StdDato.h>
@@ -39,11 +40,25 @@ void CheckList(const TStdDato& calendar, std::int32_t year)
             continue;
         }
         FUZZ_CHECK(i == holidaysFrom || calendar[i - 1].Date() <= h.Date());
+        FUZZ_CHECK(calendar.Kinds().Contains(h.Kind()));
+        if (h.Kind() == THolidayKind::Defacto || h.Kind() == THolidayKind::Half
+            || h.Kind() == THolidayKind::Bank) {
+            // A public holiday of the list takes such a day's place.
+            for (int j = holidaysFrom; j < calendar.Count(); ++j)
+                FUZZ_CHECK(
+                    calendar[j].Date() != h.Date() || calendar[j].Kind() != THolidayKind::Public);
+        }
+        if (h.Kind() == THolidayKind::Local)
+            FUZZ_CHECK(!h.Region().empty() && !h.WhereNative().empty());
         if (!h.Region().empty()) {
+            // A region's code, or for an area its own or its region's.
             const TRegion* region = FindRegion(calendar.Country(), calendar.Region());
-            FUZZ_CHECK(region != nullptr && h.Region() == region->Code);
+            FUZZ_CHECK(
+                region != nullptr && (h.Region() == region->Code || h.Region() == region->Parent));
             continue;
         }
+        if (h.Kind() != THolidayKind::Public)
+            continue;
         const std::string& name = h.NativeName();
         if (name.size() > kObserved.size() && name.ends_with(kObserved)) {
             FUZZ_CHECK(calendar.Country() == TCountryLocale::USA);
@@ -71,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider input(data, size);
     TStdDato calendar;
     while (input.remaining_bytes() > 0) {
-        switch (input.ConsumeIntegralInRange(0, 7)) {
+        switch (input.ConsumeIntegralInRange(0, 8)) {
         case 0:
             calendar.SetCountry(static_cast<TCountryLocale>(input.ConsumeIntegral<std::uint8_t>()));
             break;
@@ -94,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             }
             const auto country = static_cast<TCountryLocale>(input.ConsumeIntegralInRange(0, 6));
-            const auto regions = Regions(country);
+            const auto regions = input.ConsumeBool() ? Regions(country) : Areas(country);
             if (regions.empty()) {
                 calendar.SetRegion("");
                 break;
@@ -102,6 +117,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::string_view code =
                 regions[input.ConsumeIntegralInRange<std::size_t>(0, regions.size() - 1)].Code;
             calendar.SetRegion(std::string(input.ConsumeBool() ? code : code.substr(3)));
+            break;
+        }
+        case 6: {
+            TKinds kinds = TKinds::None();
+            const int bits = input.ConsumeIntegralInRange(0, (1 << kKindCount) - 1);
+            for (int k = 0; k < kKindCount; ++k) {
+                if ((bits >> k & 1) != 0)
+                    kinds = kinds.With(static_cast<THolidayKind>(k));
+            }
+            calendar.SetKinds(kinds);
             break;
         }
         default: {
@@ -123,8 +148,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     FUZZ_CHECK(listed < 1 || listed > 9999);
                     break;
                 }
-                // The region's failure: it cannot apply, and the year was good.
                 const std::string_view message = e.what();
+                // Kinds other than public under the fixed tables, where the region applies.
+                if (message == kKindsNeedLaw) {
+                    FUZZ_CHECK(calendar.Rules() != TRules::Law && !calendar.Kinds().PublicOnly());
+                    break;
+                }
+                // The region's failure: it cannot apply, and the year was good.
                 FUZZ_CHECK(listed >= 1 && listed <= 9999 && !calendar.Region().empty());
                 FUZZ_CHECK(calendar.Rules() != TRules::Law
                     || FindRegion(calendar.Country(), calendar.Region()) == nullptr);

@@ -114,6 +114,34 @@ void BM_SweepAllCountriesAllYears(benchmark::State& state)
 }
 BENCHMARK(BM_SweepAllCountriesAllYears)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The law sweep with every kind of day against public holidays only, alternating in one run:
+// the other kinds' rows are read only when asked for (goal: at most 1.2 times).
+void BM_LawSweepAllKindsAgainstPublic(benchmark::State& state)
+{
+    auto publicOnly = holidaycal::bench::CalendarPerCountry(TRules::Law);
+    auto allKinds = holidaycal::bench::CalendarPerCountry(TRules::Law);
+    for (auto& calendar : allKinds)
+        calendar->SetKinds(TKinds::All());
+    std::vector<double> publicMs, allMs;
+    std::int64_t publicRecords = 0, allRecords = 0;
+    for (auto _ : state) {
+        auto t = bench::Clock::now();
+        publicRecords = holidaycal::bench::SweepReused(publicOnly);
+        publicMs.push_back(bench::MsSince(t));
+        t = bench::Clock::now();
+        allRecords = holidaycal::bench::SweepReused(allKinds);
+        allMs.push_back(bench::MsSince(t));
+    }
+    const double ratio = bench::Median(allMs) / bench::Median(publicMs);
+    state.counters["public_ms"] = bench::Median(publicMs);
+    state.counters["all_kinds_ms"] = bench::Median(allMs);
+    state.counters["all/public"] = ratio;
+    state.counters["records_public"] = static_cast<double>(publicRecords);
+    state.counters["records_all"] = static_cast<double>(allRecords);
+    state.SetLabel(ratio <= 1.2 ? "goal at most 1.2: met" : "goal at most 1.2: missed");
+}
+BENCHMARK(BM_LawSweepAllKindsAgainstPublic)->Iterations(15)->Unit(benchmark::kMillisecond);
+
 // The floor: per country-year the same records as plain structs of two strings and a date,
 // made with make_unique from the tables' names (as string views into a pool filled once from the
 // calendar, like the tables' literals), pushed into a vector that is cleared per year. Nothing

@@ -65,9 +65,10 @@ void TStdDato::MakeHoliDays(std::uint16_t year)
 {
     const std::int32_t wanted = year != 0 ? year : Year();
     Clear();
-    // A value outside the enumeration leaves the word as it was.
-    if (const std::string_view word = rules::SundayWordOf(FCountry); !word.empty())
-        FSundayStr = word;
+    // A value outside the enumeration leaves the word as it was, and lists nothing.
+    const rules::TCountryRules* country = rules::CountryRulesOf(FCountry);
+    if (country != nullptr)
+        FSundayStr = country->Identity.SundayWord;
     const std::uint16_t resolved = CheckedYear(wanted);
     const TRegion* region = FRegion.empty() ? nullptr : ResolvedRegion();
     if (!FKinds.PublicOnly() && FRules != TRules::Law)
@@ -82,13 +83,19 @@ void TStdDato::MakeHoliDays(std::uint16_t year)
     }
     if (!FMarkHolidays)
         return;
-    const auto table = rules::RulesOf(FCountry, FRules);
+    const std::span<const rules::THolidayRule> table = country == nullptr
+        ? std::span<const rules::THolidayRule> {}
+        : FRules == TRules::Law ? country->Law
+                                : country->Fixed;
     if (FRules == TRules::Fixed) {
         rules::AppendHolidays(table, resolved, *this);
         return;
     }
+    if (region == nullptr && FKinds.PublicOnly()) { // a country's list as before kinds
+        rules::AppendLawHolidays(table, resolved, *this);
+        return;
+    }
     const auto shortCode = [](std::string_view code) { return code.substr(code.find('-') + 1); };
-    const rules::TCountryRules* country = rules::CountryRulesOf(FCountry);
     rules::TKindRows kinds {
         FKinds, country != nullptr ? country->Kinds : std::span<const rules::TKindRule> {}};
     if (region == nullptr) {

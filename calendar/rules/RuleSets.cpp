@@ -18,21 +18,21 @@ using days::IsoWeekday;
 constexpr std::string_view kObservedSuffix = " (observed)";
 
 // One record of a law year waiting to be put in date order.
+// Which code a record of the other kinds carries as its region.
+enum class TWhere : std::uint8_t { Country, Region, Area };
+
+// Trivial and small, so that the buffer of them costs nothing to make.
 struct TPending
 {
     std::int32_t Day;
     const THolidayRule* Rule;
     bool Observed;
     bool Regional;
-    bool Shown; // of a kind the list shows
-    THolidayKind Kind;
-    const TKindRule* KindRow; // a row of the other kinds, with its region code in `Region`
-    std::string_view Region;
 };
 
 // Room for every row plus its observed days in the year before, the year and the year after,
-// for a region's rows with their observed days, and for the rows of the other kinds.
-constexpr std::size_t kMostPending = kMaxLawRows * 4 + kMaxRegionRows * 2 + kMaxKindRows;
+// and for a region's rows with their observed days.
+constexpr std::size_t kMostPending = kMaxLawRows * 4 + kMaxRegionRows * 2;
 
 // Whether `code` is one of the space-separated codes of `codes`.
 bool Names(std::string_view codes, std::string_view code)
@@ -51,24 +51,24 @@ bool Names(std::string_view codes, std::string_view code)
 struct TKindPlace
 {
     THolidayKind Kind;
-    std::string_view Region;
+    TWhere Where;
 };
 
 std::optional<TKindPlace> PlaceOf(const TKindRule& row, const TKindRows& kinds)
 {
     if (row.Regions.empty()) // the whole country, but where it does not reach
-        return Names(row.Except, kinds.Region) && !kinds.Region.empty()
+        return !row.Except.empty() && !kinds.Region.empty() && Names(row.Except, kinds.Region)
             ? std::nullopt
-            : std::optional(TKindPlace {row.Kind, {}});
+            : std::optional(TKindPlace {row.Kind, TWhere::Country});
     if (kinds.Region.empty() || !Names(row.Regions, kinds.Region))
         return std::nullopt; // a country's own list has no regional rows
     if (row.Kind != THolidayKind::Local || kinds.Area.empty())
-        return TKindPlace {row.Kind, kinds.RegionCode};
+        return TKindPlace {row.Kind, TWhere::Region};
     // An area: its own public day, a local day of part of it, or none.
     if (Names(row.PublicIn, kinds.Area))
-        return TKindPlace {THolidayKind::Public, kinds.AreaCode};
+        return TKindPlace {THolidayKind::Public, TWhere::Area};
     if (Names(row.LocalIn, kinds.Area))
-        return TKindPlace {THolidayKind::Local, kinds.RegionCode};
+        return TKindPlace {THolidayKind::Local, TWhere::Region};
     return std::nullopt;
 }
 
@@ -79,10 +79,19 @@ bool YieldsToPublic(THolidayKind kind)
         || kind == THolidayKind::Bank;
 }
 
-// Same-day order of the other kinds (decision K1): an area's public days, then local, defacto,
-// half, closure, bank.
-constexpr THolidayKind kKindOrder[] = {THolidayKind::Public, THolidayKind::Local,
-    THolidayKind::Defacto, THolidayKind::Half, THolidayKind::Closure, THolidayKind::Bank};
+// A record of a row of the other kinds, waiting to be merged among the public records.
+struct TKindDay
+{
+    std::int32_t Day;
+    TKindPlace Place;
+    const TKindRule* Row;
+};
+
+// Same-day order of the other kinds (decision K1) is the enumeration's: an area's public days,
+// then local, defacto, half, closure, bank.
+static_assert(THolidayKind::Public < THolidayKind::Local
+    && THolidayKind::Local < THolidayKind::Defacto && THolidayKind::Defacto < THolidayKind::Half
+    && THolidayKind::Half < THolidayKind::Closure && THolidayKind::Closure < THolidayKind::Bank);
 static_assert(kMostPending < (1 << 16));
 
 // The day a holiday is observed on, or the holiday's own day when it is not moved.
@@ -148,10 +157,14 @@ void AppendHolidays(std::span<const THolidayRule> rules, std::uint16_t year, THo
     }
 }
 
-void AppendLawHolidays(std::span<const THolidayRule> rules, std::uint16_t year, THolidayList& list,
+namespace {
+
+// One law year; without the other kinds (`Kinds` false), as every list was before them, the
+// checks for them are compiled out.
+template <bool Kinds>
+void AppendLawYear(std::span<const THolidayRule> rules, std::uint16_t year, THolidayList& list,
     const TRegionRows& region, const TKindRows& kinds)
 {
-    const bool publicShown = kinds.Kinds.Contains(THolidayKind::Public);
     const days::TYearStart start = days::YearStart(year);
     const std::int32_t easterDay = days::EasterDayNumber(year);
     const std::int32_t firstDay = start.FirstDay;
@@ -163,8 +176,7 @@ void AppendLawHolidays(std::span<const THolidayRule> rules, std::uint16_t year, 
     const auto push = [&](std::int32_t day, const THolidayRule& rule, bool observed,
                           bool regional) {
         inDateOrder = inDateOrder && (count == 0 || pending[count - 1].Day <= day);
-        pending[count++] = {
-            day, &rule, observed, regional, publicShown, THolidayKind::Public, nullptr, {}};
+        pending[count++] = {day, &rule, observed, regional};
     };
     const auto observe = [&](const THolidayRule& rule, std::int32_t holidayYear, std::int32_t day) {
         const std::int32_t observed = ObservedDay(rule.Observed, holidayYear, day);
@@ -231,44 +243,57 @@ void AppendLawHolidays(std::span<const THolidayRule> rules, std::uint16_t year, 
             }
         }
     }
-    // The rows of the other kinds, kind by kind in the order of ties, each in row order. Only
-    // where a kind besides public is asked for, or an area has public days of its own.
-    if (!kinds.Rows.empty() && (!kinds.Kinds.PublicOnly() || !kinds.Area.empty())) {
-        // The days that already hold a public holiday of this list.
+    // The rows of the other kinds that hold in this list this year, in date order and on one day
+    // in the order of kinds, each kind in row order; merged among the public records below, after
+    // them on their day.
+    std::array<TKindDay, kMaxKindRows> kindDays;
+    std::size_t kindCount = 0;
+    if constexpr (Kinds) {
+        // The days that hold a public holiday of this list, an area's own among them.
         std::array<std::uint64_t, 6> publicDays {};
-        const auto mark = [&](std::int32_t day) {
+        const auto bit = [&](std::int32_t day) {
             const auto offset = static_cast<std::size_t>(day - firstDay + 2);
-            publicDays[offset / 64] |= std::uint64_t {1} << (offset % 64);
+            return std::pair(offset / 64, std::uint64_t {1} << (offset % 64));
         };
-        const auto isPublic = [&](std::int32_t day) {
-            const auto offset = static_cast<std::size_t>(day - firstDay + 2);
-            return (publicDays[offset / 64] >> (offset % 64) & 1) != 0;
-        };
-        for (std::size_t i = 0; i < count; ++i)
-            mark(pending[i].Day);
-        for (const THolidayKind kind : kKindOrder) {
-            for (const TKindRule& row : kinds.Rows) {
-                const std::optional<TKindPlace> place = PlaceOf(row, kinds);
-                if (!place || place->Kind != kind || !row.Rule.Years.Contains(year))
-                    continue;
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto [word, mask] = bit(pending[i].Day);
+            publicDays[word] |= mask;
+        }
+        for (const TKindRule& row : kinds.Rows) {
+            if (!row.Rule.Years.Contains(year))
+                continue;
+            if (const std::optional<TKindPlace> place = PlaceOf(row, kinds)) {
                 const std::int32_t day = DayOf(row.Rule.Date, start, easterDay);
-                if (YieldsToPublic(kind) && isPublic(day))
-                    continue;
-                if (kind == THolidayKind::Public)
-                    mark(day);
-                inDateOrder = inDateOrder && (count == 0 || pending[count - 1].Day <= day);
-                pending[count++] = {day, &row.Rule, false, false, kinds.Kinds.Contains(kind), kind,
-                    &row, place->Region};
+                kindDays[kindCount++] = {day, *place, &row};
+                if (place->Kind == THolidayKind::Public) {
+                    const auto [word, mask] = bit(day);
+                    publicDays[word] |= mask;
+                }
             }
         }
+        // A public holiday of the list leaves nothing to add to a day off by custom, a half day
+        // or a bank day (decision K4); then in order, a stable insertion sort of a few.
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < kindCount; ++i) {
+            const TKindDay k = kindDays[i]; // a copy: the sort below may move over its place
+            const auto [word, mask] = bit(k.Day);
+            if (YieldsToPublic(k.Place.Kind) && (publicDays[word] & mask) != 0)
+                continue;
+            std::size_t at = kept++;
+            for (; at > 0
+                 && (kindDays[at - 1].Day > k.Day
+                     || (kindDays[at - 1].Day == k.Day
+                         && kindDays[at - 1].Place.Kind > k.Place.Kind));
+                 --at)
+                kindDays[at] = kindDays[at - 1];
+            kindDays[at] = k;
+        }
+        kindCount = kept;
     }
     const auto add = [&](const TPending& p) {
-        if (!p.Shown)
-            return;
-        if (p.KindRow != nullptr) {
-            list.Emplace(p.Rule->Native, p.Rule->English, static_cast<TDateTime>(p.Day), p.Region,
-                p.Kind, &p.KindRow->Details);
-            return;
+        if constexpr (Kinds) {
+            if (!kinds.Kinds.Contains(THolidayKind::Public))
+                return;
         }
         const std::string_view code = p.Regional ? region.Code : std::string_view {};
         if (p.Observed)
@@ -277,25 +302,59 @@ void AppendLawHolidays(std::span<const THolidayRule> rules, std::uint16_t year, 
         else
             AddRecord(list, *p.Rule, p.Day, code);
     };
+    std::size_t nextKind = 0;
+    // The records of the other kinds before `day` (all, for the end of the year).
+    const auto addKindsBefore = [&](std::int32_t day) {
+        for (; nextKind < kindCount && kindDays[nextKind].Day < day; ++nextKind) {
+            const TKindDay& k = kindDays[nextKind];
+            if (!kinds.Kinds.Contains(k.Place.Kind))
+                continue;
+            const std::string_view code = k.Place.Where == TWhere::Area ? kinds.AreaCode
+                : k.Place.Where == TWhere::Region                       ? kinds.RegionCode
+                                                                        : std::string_view {};
+            list.Emplace(k.Row->Rule.Native, k.Row->Rule.English, static_cast<TDateTime>(k.Day),
+                code, k.Place.Kind, &k.Row->Details);
+        }
+    };
+    const auto addInOrder = [&](const TPending& p) {
+        if constexpr (Kinds)
+            addKindsBefore(p.Day);
+        add(p);
+    };
     if (inDateOrder) {
         for (std::size_t i = 0; i < count; ++i)
-            add(pending[i]);
-        return;
+            addInOrder(pending[i]);
+    } else {
+        // Else by their order by date as keys: the day within the year above, the coming order
+        // below, so that one day's records keep it. Sorting the keys moves four bytes a step.
+        std::array<std::uint32_t, kMostPending> byDate;
+        for (std::size_t i = 0; i < count; ++i) {
+            // From two days before the year on: no observed day moves further.
+            const auto key = static_cast<std::uint32_t>(pending[i].Day - firstDay + 2) << 16
+                | static_cast<std::uint32_t>(i);
+            std::size_t at = i;
+            for (; at > 0 && byDate[at - 1] > key; --at)
+                byDate[at] = byDate[at - 1];
+            byDate[at] = key;
+        }
+        for (std::size_t i = 0; i < count; ++i)
+            addInOrder(pending[byDate[i] & 0xFFFF]);
     }
-    // Else by their order by date as keys: the day within the year above, the coming order
-    // below, so that one day's records keep it. Sorting the keys moves four bytes a step.
-    std::array<std::uint32_t, kMostPending> byDate;
-    for (std::size_t i = 0; i < count; ++i) {
-        // From two days before the year on: no observed day moves further.
-        const auto key = static_cast<std::uint32_t>(pending[i].Day - firstDay + 2) << 16
-            | static_cast<std::uint32_t>(i);
-        std::size_t at = i;
-        for (; at > 0 && byDate[at - 1] > key; --at)
-            byDate[at] = byDate[at - 1];
-        byDate[at] = key;
-    }
-    for (std::size_t i = 0; i < count; ++i)
-        add(pending[byDate[i] & 0xFFFF]);
+    if constexpr (Kinds)
+        addKindsBefore(lastDay + 1);
+}
+
+} // namespace
+
+void AppendLawHolidays(std::span<const THolidayRule> rules, std::uint16_t year, THolidayList& list,
+    const TRegionRows& region, const TKindRows& kinds)
+{
+    // The other kinds' rows are read only where a kind besides public is asked for, or an area
+    // has public days of its own.
+    if (!kinds.Rows.empty() && (!kinds.Kinds.PublicOnly() || !kinds.Area.empty()))
+        AppendLawYear<true>(rules, year, list, region, kinds);
+    else
+        AppendLawYear<false>(rules, year, list, region, kinds);
 }
 
 TRegionTable::TRegionTable(const TRegionRules& rules)

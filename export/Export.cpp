@@ -288,14 +288,8 @@ public:
         switch (FFormat) {
         case TExportFormat::Text: {
             FOut << FormatDate(record.Date, FDates.LongDateFormat, FDates.Locale) << ' '
-                 << CleanText(NameOf(record, FLanguage), TControls::Text);
-            if (record.Kind != THolidayKind::Public) {
-                FOut << " [" << KindName(record.Kind);
-                if (record.Kind == THolidayKind::Half && !record.Time.empty())
-                    FOut << ' ' << CleanText(record.Time, TControls::Text);
-                FOut << ']';
-            }
-            FOut << '\n';
+                 << CleanText(NameOf(record, FLanguage), TControls::Text)
+                 << CleanText(KindMark(record.Kind, record.Time), TControls::Text) << '\n';
             break;
         }
         case TExportFormat::Csv:

@@ -49,14 +49,15 @@ std::int32_t ReadSpinValue(std::string_view text, std::int32_t minValue, std::in
     return ClampSpinValue(ParseInteger(text).value_or(minValue), minValue, maxValue);
 }
 
-std::unique_ptr<TStdDato> BuildCalendar(
-    std::int32_t year, TCountryLocale country, holidaycal::TRules rules, std::string_view region)
+std::unique_ptr<TStdDato> BuildCalendar(std::int32_t year, TCountryLocale country,
+    holidaycal::TRules rules, std::string_view region, holidaycal::TKinds kinds)
 {
     auto calendar = std::make_unique<TStdDato>();
     calendar->SetYear(year); // fails here for a year that cannot be encoded
     calendar->SetCountry(country);
     calendar->SetRules(rules);
     calendar->SetRegion(std::string(region));
+    calendar->SetKinds(kinds);
     calendar->SetMarkSunday(false);
     calendar->MakeHoliDays(0);
     return calendar;
@@ -65,18 +66,25 @@ std::unique_ptr<TStdDato> BuildCalendar(
 void ListHolidays(TListCommand command, const TStdDato& calendar,
     const std::function<void(const std::string&)>& appendLine)
 {
+    // The views yield the names in list order, so the n-th name is the n-th record's.
+    int index = 0;
+    const auto mark = [&] {
+        const holidaycal::THoliDay& record = calendar[index++];
+        return holidaycal::KindMark(record.Kind(), record.Time());
+    };
     switch (command) {
     case TListCommand::Native:
         for (const std::string& name : calendar.NativeNames())
-            appendLine(name);
+            appendLine(name + mark());
         break;
     case TListCommand::English:
         for (const std::string& name : calendar.EnglishNames())
-            appendLine(name);
+            appendLine(name + mark());
         break;
     case TListCommand::List:
         for (const holidaycal::THoliDay& record : calendar)
-            appendLine(record.DateAsStr() + " " + record.NativeName());
+            appendLine(record.DateAsStr() + " " + record.NativeName()
+                + holidaycal::KindMark(record.Kind(), record.Time()));
         break;
     }
 }

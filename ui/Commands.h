@@ -36,12 +36,13 @@ std::int32_t ReadSpinValue(
 // the calendar is released then.
 std::unique_ptr<holidaycal::TStdDato> BuildCalendar(std::int32_t year,
     holidaycal::TCountryLocale country, holidaycal::TRules rules = holidaycal::TRules::Fixed,
-    std::string_view region = {});
+    std::string_view region = {}, holidaycal::TKinds kinds = {});
 
 enum class TListCommand { Native, English, List };
 
 // Walks the command's source in list order and hands each line to `appendLine` as it goes, so
 // the lines before a failure are kept. List lines are the long date text, a blank, the native name.
+// A record of another kind than public says its kind at the end of its line (" [half 14:00]").
 void ListHolidays(TListCommand command, const holidaycal::TStdDato& calendar,
     const std::function<void(const std::string&)>& appendLine);
 

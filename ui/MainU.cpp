@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMetaObject>
 #include <QResizeEvent>
+#include <QToolButton>
 
 #include <algorithm>
 #include <exception>
@@ -122,6 +123,8 @@ TMainForm::TMainForm(QWidget* parent)
     ui->chkLaw->setAccessibleName(ui->chkLaw->text());
     ui->lblRegion->setBuddy(ui->cmbRegion);
     ui->cmbRegion->setAccessibleName(ui->lblRegion->text());
+    ui->btnKinds->setAccessibleName(QStringLiteral("Kinds of days"));
+    MakeKindsMenu();
     setAccessibleName(QStringLiteral("Holidays"));
 
     connect(ui->btnNative, &QPushButton::clicked, this,
@@ -160,7 +163,7 @@ void TMainForm::ScaleLayout()
         const QRect r = child->geometry();
         if (FTextHeight != kDesignTextHeight)
             child->setGeometry(Scaled(r.x()), Scaled(r.y()), Scaled(r.width()), Scaled(r.height()));
-        if (child != ui->ListBox1)
+        if (child != ui->ListBox1 && child != ui->btnKinds)
             FDesigned.insert(child, child->geometry());
     }
     FitToStyle();
@@ -177,6 +180,13 @@ void TMainForm::FitToStyle()
     const TColumnExtent column = FitColumn(
         FDesigned, [this](const QWidget& widget) { return &widget == ui->cmbRegion ? 0 : -1; });
     FListLeft = Scaled(kListLeft) + std::max(0, column.Right - Scaled(kColumnRight));
+    // The kinds button beside the Region label, in the room between it and the column's edge,
+    // ending where the region box begins: it never moves the column.
+    const QRect label = ui->lblRegion->geometry();
+    const int left = label.right() + 1 + Scaled(5);
+    const int bottom = ui->cmbRegion->geometry().top() - Scaled(2);
+    ui->btnKinds->setGeometry(left, bottom - Scaled(17) + 1,
+        std::max(Scaled(40), Scaled(kColumnRight) - left), Scaled(17));
     setMinimumSize(
         FListLeft + Scaled(kMinimumListWidth), column.Bottom + Scaled(kColumnBottomMargin));
     ui->ListBox1->setGeometry(FListLeft, 0, std::max(0, width() - FListLeft), height());
@@ -262,10 +272,56 @@ void TMainForm::FillRegions()
     EnableRegions();
 }
 
+void TMainForm::MakeKindsMenu()
+{
+    static constexpr const char* kLabels[] = {"Public holidays", "Local holidays",
+        "Days off by custom", "Half days", "Office closings", "Bank closing days"};
+    static_assert(std::size(kLabels) == holidaycal::kKindCount);
+    auto* menu = new QMenu(ui->btnKinds);
+    menu->setObjectName(QStringLiteral("KindsMenu"));
+    for (int i = 0; i < holidaycal::kKindCount; ++i) {
+        QAction* action = menu->addAction(QString::fromLatin1(kLabels[i]));
+        action->setObjectName(QStringLiteral("actKind_%1")
+                                  .arg(QString::fromLatin1(
+                                      holidaycal::kKindNames[static_cast<std::size_t>(i)].data())));
+        action->setCheckable(true);
+        action->setChecked(
+            static_cast<holidaycal::THolidayKind>(i) == holidaycal::THolidayKind::Public);
+        FKindActions.append(action);
+        // The button says which it lists, to the eye and to assistive technology.
+        connect(action, &QAction::toggled, this, [this] {
+            QStringList chosen;
+            for (QAction* a : FKindActions) {
+                if (a->isChecked())
+                    chosen << a->text();
+            }
+            const QString text =
+                chosen.isEmpty() ? QStringLiteral("none") : chosen.join(QStringLiteral(", "));
+            ui->btnKinds->setAccessibleDescription(text);
+            ui->btnKinds->setToolTip(QStringLiteral("By law, the kinds of days to list: ") + text);
+        });
+    }
+    ui->btnKinds->setMenu(menu);
+    ui->btnKinds->setAccessibleDescription(FKindActions.front()->text());
+}
+
+holidaycal::TKinds TMainForm::ChosenKinds() const
+{
+    if (!ui->chkLaw->isChecked())
+        return {};
+    holidaycal::TKinds kinds = holidaycal::TKinds::None();
+    for (int i = 0; i < FKindActions.size(); ++i) {
+        if (FKindActions[i]->isChecked())
+            kinds = kinds.With(static_cast<holidaycal::THolidayKind>(i));
+    }
+    return kinds;
+}
+
 void TMainForm::EnableRegions()
 {
     ui->cmbRegion->setEnabled(ui->chkLaw->isChecked() && ui->cmbRegion->count() > 1);
     ui->lblRegion->setEnabled(ui->cmbRegion->isEnabled());
+    ui->btnKinds->setEnabled(ui->chkLaw->isChecked());
 }
 
 std::string TMainForm::ChosenRegion() const
@@ -301,7 +357,7 @@ std::unique_ptr<TStdDato> TMainForm::BuildCalendar()
         static_cast<TCountryLocale>(ui->ComboBox1->ObjectAt(ui->ComboBox1->currentIndex()));
     const auto rules =
         ui->chkLaw->isChecked() ? holidaycal::TRules::Law : holidaycal::TRules::Fixed;
-    return holidays::BuildCalendar(year, country, rules, ChosenRegion());
+    return holidays::BuildCalendar(year, country, rules, ChosenRegion(), ChosenKinds());
 }
 
 void TMainForm::RunCommand(TListCommand command)
@@ -325,8 +381,8 @@ void TMainForm::RunCommand(TListCommand command)
     } announce {this, ui->ListBox1};
     ListHolidays(command, *calendar,
         [this](const std::string& line) { ui->ListBox1->addItem(QString::fromStdString(line)); });
-    FListed = TListing {
-        calendar->Year(), calendar->Country(), calendar->Rules(), command, calendar->Region()};
+    FListed = TListing {calendar->Year(), calendar->Country(), calendar->Rules(), command,
+        calendar->Region(), calendar->Kinds()};
 }
 
 void TMainForm::btnNativeClick(QObject* /*Sender*/)
@@ -366,7 +422,7 @@ bool TMainForm::SaveAs(const QString& path, TExportFormat format)
     bool saved = false;
     Guarded([&] {
         const auto calendar = holidays::BuildCalendar(
-            FListed->Year, FListed->Country, FListed->Rules, FListed->Region);
+            FListed->Year, FListed->Country, FListed->Rules, FListed->Region, FListed->Kinds);
         const auto records = holidaycal::ExportRecordsOf(*calendar);
         const auto language = FListed->Command == TListCommand::English
             ? holidaycal::TLanguage::hdEnglish

@@ -75,6 +75,7 @@ private:
         holidaycal::TRules Rules;
         TListCommand Command;
         std::string Region;
+        holidaycal::TKinds Kinds;
     };
 
     std::unique_ptr<holidaycal::TStdDato> BuildCalendar();
@@ -83,6 +84,10 @@ private:
     void EnableRegions();
     // The region code the region box picks: empty for the whole country, or while it is off.
     std::string ChosenRegion() const;
+    // The kinds of days the kinds button's menu picks: public holidays only while By law is off.
+    holidaycal::TKinds ChosenKinds() const;
+    // The kinds button's menu, one checkable entry a kind, public holidays alone at start.
+    void MakeKindsMenu();
     void RunCommand(TListCommand command);
     void WarmUp();
     void ScaleLayout();
@@ -101,6 +106,7 @@ private:
     QAction* FCopyAction = nullptr;
     QAction* FSelectAllAction = nullptr;
     QAction* FSaveAsAction = nullptr;
+    QList<QAction*> FKindActions; // in the order of THolidayKind
     bool FWatching = false;
     bool FWarmedUp = false;
 };

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace holidaycal {
@@ -41,6 +42,22 @@ constexpr std::optional<THolidayKind> KindFromName(std::string_view name)
             return static_cast<THolidayKind>(i);
     }
     return std::nullopt;
+}
+
+// What a text line of a record of another kind than public ends with: " [bank]", " [half 14:00]"
+// (a half day's time where it has one); empty for a public holiday.
+inline std::string KindMark(THolidayKind kind, std::string_view time)
+{
+    if (kind == THolidayKind::Public)
+        return {};
+    std::string mark = " [";
+    mark += KindName(kind);
+    if (kind == THolidayKind::Half && !time.empty()) {
+        mark += ' ';
+        mark += time;
+    }
+    mark += ']';
+    return mark;
 }
 
 // A set of kinds.

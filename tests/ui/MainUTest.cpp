@@ -26,6 +26,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionSpinBox>
 #include <QTest>
+#include <QToolButton>
 
 #include <malloc.h>
 
@@ -770,6 +771,48 @@ TEST_F(MainWindow, OffersTheCountrysRegionsByLaw)
     while (next != &law && !(next->focusPolicy() & Qt::TabFocus))
         next = next->nextInFocusChain();
     EXPECT_EQ(next->objectName().toStdString(), "cmbRegion");
+}
+
+// The kinds of days, chosen by law from the menu of the button beside "Region", and reached by
+// Tab after the region box; their lines say their kind.
+TEST_F(MainWindow, ChoosesTheKindsOfDaysByLaw)
+{
+    auto& kinds = Find<QToolButton>("btnKinds");
+    auto& law = Find<QCheckBox>("chkLaw");
+    EXPECT_FALSE(kinds.isEnabled());
+    law.setChecked(true);
+    EXPECT_TRUE(kinds.isEnabled());
+    // Within the column, beside the Region label, above the region box.
+    EXPECT_LE(kinds.geometry().right(), 113);
+    EXPECT_GT(kinds.geometry().left(), Find<QLabel>("lblRegion").geometry().right());
+    EXPECT_LT(kinds.geometry().bottom(), Find<TComboBox>("cmbRegion").geometry().top());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&kinds);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), "Kinds of days");
+    EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(), "Public holidays");
+    QWidget* next = Find<TComboBox>("cmbRegion").nextInFocusChain();
+    while (!(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    EXPECT_EQ(next, &kinds);
+
+    Choose("Sweden");
+    YearText().setText("2026");
+    FForm->findChild<QAction*>(QStringLiteral("actKind_defacto"))->setChecked(true);
+    EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(),
+        "Public holidays, Days off by custom");
+    Click("btnNative");
+    EXPECT_THAT(Lines(), ::testing::Contains("Midsommarafton [defacto]"));
+    EXPECT_THAT(Lines(), ::testing::Contains("Nyårsdagen")); // public lines as they were
+    FForm->findChild<QAction*>(QStringLiteral("actKind_public"))->setChecked(false);
+    Click("btnList");
+    EXPECT_EQ(Lines().size(), 3u);
+    EXPECT_THAT(Lines()[0], ::testing::EndsWith("Midsommarafton [defacto]"));
+    // Without By law the fixed tables, which have public holidays only, whatever the menu says.
+    law.setChecked(false);
+    EXPECT_FALSE(kinds.isEnabled());
+    Click("btnNative");
+    EXPECT_EQ(Lines().size(), 13u);
+    EXPECT_TRUE(gReports.empty());
 }
 
 TEST_F(MainWindow, ByLawSwitchesTheEditionForTheNextCommand)

@@ -26,6 +26,7 @@ constexpr const char* kVersion = "holidaycal " HOLIDAYCAL_VERSION;
 constexpr const char* kExamples = R"(Examples:
   holidaycal 2026 -c DK                  Denmark's holidays of 2026 by today's law, one a line
   holidaycal 2026 -c de -r by            the same for Bavaria: Germany's and the state's own
+  holidaycal 2026 -c se --kinds all      Sweden's holidays and its eves, half days and bank days
   holidaycal --regions -c us             the US states and territories and their codes
   holidaycal 2025-2027 -c us --format csv -o us.csv
                                          US federal holidays, three years, as CSV

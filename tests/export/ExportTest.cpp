@@ -410,12 +410,13 @@ TEST(Export, WritesRegionsAndWorkingDays)
         {"regions", F::Text, ofRegions(F::Text),
             "XX-A    Nord, Süd (North \"and\" South)\nXX-BBB  Bee\n"},
         {"regions", F::Csv, ofRegions(F::Csv),
-            "code,native,english\r\nXX-A,\"Nord, Süd\",\"North \"\"and\"\" South\"\r\n"
-            "XX-BBB,Bee,Bee\r\n"},
+            "code,native,english,parent\r\nXX-A,\"Nord, Süd\",\"North \"\"and\"\" South\",\r\n"
+            "XX-BBB,Bee,Bee,\r\n"},
         {"regions", F::Json, ofRegions(F::Json),
             "[\n  {\n    \"code\": \"XX-A\",\n    \"native\": \"Nord, Süd\",\n    \"english\": "
-            "\"North \\\"and\\\" South\"\n  },\n  {\n    \"code\": \"XX-BBB\",\n    \"native\": "
-            "\"Bee\",\n    \"english\": \"Bee\"\n  }\n]\n"},
+            "\"North \\\"and\\\" South\",\n    \"parent\": null\n  },\n  {\n    \"code\": "
+            "\"XX-BBB\",\n"
+            "    \"native\": \"Bee\",\n    \"english\": \"Bee\",\n    \"parent\": null\n  }\n]\n"},
         {"count", F::Text, ofCount(F::Text), "20\n"},
         {"count", F::Csv, ofCount(F::Csv), "from,to,working_days\r\n2026-01-01,2026-01-31,20\r\n"},
         {"count", F::Json, ofCount(F::Json),
@@ -446,6 +447,15 @@ TEST(Export, WritesRegionsAndWorkingDays)
         c.Write(out);
         EXPECT_EQ(out.str(), c.Expected);
     }
+    // An area stands indented under its region, and names it.
+    const TRegion withArea[] = {{"XX-A", "A", "A"}, {"XX-A-B", "Bee", "Bee", "XX-A"}};
+    std::ostringstream text, csv, json;
+    ExportRegions(text, F::Text, withArea);
+    EXPECT_EQ(text.str(), "XX-A      A\n  XX-A-B  Bee\n");
+    ExportRegions(csv, F::Csv, withArea);
+    EXPECT_EQ(csv.str(), "code,native,english,parent\r\nXX-A,A,A,\r\nXX-A-B,Bee,Bee,XX-A\r\n");
+    ExportRegions(json, F::Json, withArea);
+    EXPECT_EQ(nlohmann::json::parse(json.str())[1]["parent"], "XX-A");
     // Each format has them or refuses them whole, as its row in the table says.
     const std::function<std::function<void(std::ostream&)>(F)> answers[] = {
         ofRegions, ofCount, ofSum, ofWeekends};
@@ -475,7 +485,7 @@ TEST(Export, TreatsRegionAndHolidayNamesAsRecordsAreTreated)
         ExportRegions(csv, TExportFormat::Csv, regions);
         const bool quoted = c.Csv.find_first_of("\r\n") != std::string_view::npos;
         const std::string field = quoted ? "\"" + std::string(c.Csv) + "\"" : std::string(c.Csv);
-        EXPECT_EQ(csv.str(), "code,native,english\r\nXX-A," + field + ",e\r\n");
+        EXPECT_EQ(csv.str(), "code,native,english,parent\r\nXX-A," + field + ",e,\r\n");
         ExportRegions(json, TExportFormat::Json, regions);
         EXPECT_EQ(nlohmann::json::parse(json.str())[0]["native"], c.Json);
         const TWorkingDayCount days {ComposeDate(2026, 1, 1), ComposeDate(2026, 1, 1), 0,

@@ -50,7 +50,7 @@ bin=$prefix/bin
 [[ $("$bin/holidaycal" --version) == "holidaycal $version" ]] || fail "holidaycal --version"
 [[ $("$bin/holidays" --version) == "holidays $version" ]] || fail "holidays --version"
 "$bin/holidays" --help | grep -q -- "--version" || fail "holidays --help"
-LANG=C "$bin/holidaycal" 2026 -c dk --format csv | grep -qx $'2026-12-25,DK,,Juledag,Christmas Day\r' \
+LANG=C "$bin/holidaycal" 2026 -c dk --format csv | grep -qx $'2026-12-25,DK,,Juledag,Christmas Day,public,\r' \
     || fail "holidaycal lists no Christmas"
 status=0
 message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/holidays" 2>&1) || status=$?

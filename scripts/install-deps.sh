@@ -10,7 +10,7 @@ app=(g++ cmake ninja-build pkg-config libicu-dev qt6-base-dev qt6-qpa-plugins li
 package=(dpkg-dev lintian)
 test=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev xvfb xauth xfonts-base xdotool valgrind
     python3 python3-icalendar desktop-file-utils appstream openbox xclip libquantlib0-dev
-    gcal time acl dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+    gcal time acl dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     fonts-dejavu-extra clang libclang-rt-14-dev)
 
 case "${1:-app}" in

@@ -5,9 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace holidaycal::test {
+
+// A day as the tables write it, "2026-12-25".
+inline std::string IsoDate(TDateTime date)
+{
+    const TSplitDate d = SplitDate(date);
+    char text[32];
+    std::snprintf(
+        text, sizeof text, "%04u-%02u-%02u", unsigned(d.Year), unsigned(d.Month), unsigned(d.Day));
+    return text;
+}
 
 struct Entry
 {

@@ -1,6 +1,7 @@
 #include <holidaycal/Countries.h>
 #include <holidaycal/StdDato.h>
 
+#include "ExpectList.h"
 #include "KindExamples.h"
 
 #include <gmock/gmock.h>
@@ -19,14 +20,7 @@ using K = THolidayKind;
 using ::testing::StrEq;
 using ::testing::ThrowsMessage;
 
-std::string IsoDate(TDateTime date)
-{
-    const TSplitDate d = SplitDate(date);
-    char text[32];
-    std::snprintf(
-        text, sizeof text, "%04u-%02u-%02u", unsigned(d.Year), unsigned(d.Month), unsigned(d.Day));
-    return text;
-}
+using test::IsoDate;
 
 // A law-edition calendar of a code ("SE", "DE-BY", "DE-BY-A") and year, with the kinds given.
 void Fill(TStdDato& calendar, std::string_view code, int year, TKinds kinds)

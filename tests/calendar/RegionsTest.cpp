@@ -1,6 +1,7 @@
 #include <holidaycal/Countries.h>
 #include <holidaycal/StdDato.h>
 
+#include "ExpectList.h"
 #include "RegionExamples.h"
 
 #include <gmock/gmock.h>
@@ -17,14 +18,7 @@ namespace {
 using ::testing::StrEq;
 using ::testing::ThrowsMessage;
 
-std::string IsoDate(TDateTime date)
-{
-    const TSplitDate d = SplitDate(date);
-    char text[32];
-    std::snprintf(
-        text, sizeof text, "%04u-%02u-%02u", unsigned(d.Year), unsigned(d.Month), unsigned(d.Day));
-    return text;
-}
+using test::IsoDate;
 
 // A law-edition calendar of one region and year, without Sunday entries.
 void Fill(TStdDato& calendar, TCountryLocale country, std::string region, int year)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <limits>
 
 namespace holidays {
@@ -87,6 +88,94 @@ void ListHolidays(TListCommand command, const TStdDato& calendar,
                 + holidaycal::KindMark(record.Kind(), record.Time()));
         break;
     }
+}
+
+namespace {
+
+std::string IsoDay(holidaycal::TDateTime date)
+{
+    const holidaycal::TSplitDate d = holidaycal::SplitDate(date);
+    char text[32];
+    std::snprintf(
+        text, sizeof text, "%04u-%02u-%02u", unsigned(d.Year), unsigned(d.Month), unsigned(d.Day));
+    return text;
+}
+
+std::string Lower(std::string_view text)
+{
+    std::string lower;
+    for (const char c : text)
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+} // namespace
+
+// Built with += piece by piece: g++ 12 sees false overlaps in chains of string +.
+std::string LineDetails(const holidaycal::THoliDay& record)
+{
+    std::string details = IsoDay(record.Date());
+    details += ": ";
+    details += record.NativeName();
+    if (record.EnglishName() != record.NativeName()) {
+        details += " / ";
+        details += record.EnglishName();
+    }
+    if (!record.Region().empty()) {
+        details += ", ";
+        details += record.Region();
+    }
+    if (record.Kind() != holidaycal::THolidayKind::Public) {
+        details += ", ";
+        details += holidaycal::KindName(record.Kind());
+        if (!record.Time().empty()) {
+            details += " from ";
+            details += record.Time();
+        }
+    }
+    // An observed record stands in for its holiday on the weekend day next to it.
+    constexpr std::string_view kObserved = " (observed)";
+    const std::string& english = record.EnglishName();
+    if (english.size() > kObserved.size() && english.ends_with(kObserved)) {
+        const std::uint16_t weekday = holidaycal::WeekdayIso(record.Date());
+        if (weekday == 1 || weekday == 5) {
+            details += ", observed for ";
+            details += IsoDay(record.Date() + (weekday == 1 ? -1 : 1));
+        }
+    }
+    return details;
+}
+
+std::string ListingDescription(const TStdDato& calendar)
+{
+    std::string text(holidaycal::CountryNames[calendar.Country()]);
+    if (const holidaycal::TRegion* region =
+            holidaycal::FindRegion(calendar.Country(), calendar.Region())) {
+        text += ", ";
+        text += region->EnglishName;
+    }
+    text += ", ";
+    text += std::to_string(calendar.Year());
+    text += calendar.Rules() == holidaycal::TRules::Law ? ", by law" : ", designed tables";
+    return text;
+}
+
+std::string SuggestedFileName(std::int32_t year, TCountryLocale country, holidaycal::TRules rules,
+    std::string_view region, std::string_view suffix)
+{
+    std::string name = "holidays-";
+    name += Lower(holidaycal::CountryCode(country));
+    if (const holidaycal::TRegion* found = holidaycal::FindRegion(country, region)) {
+        // The region's code without the country's ("by" for DE-BY).
+        const std::string_view code = found->Code;
+        name += '-';
+        name += Lower(code.substr(code.find('-') + 1));
+    }
+    name += rules == holidaycal::TRules::Law ? "-law-" : "-fixed-";
+    name += std::to_string(year);
+    name += '.';
+    name += suffix;
+    return name;
 }
 
 std::string ErrorReportText(std::string message)

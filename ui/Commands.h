@@ -46,6 +46,20 @@ enum class TListCommand { Native, English, List };
 void ListHolidays(TListCommand command, const holidaycal::TStdDato& calendar,
     const std::function<void(const std::string&)>& appendLine);
 
+// What a list line stands for, for its tooltip: its date in ISO form, both names, its region and
+// kind where it has them, and the day an observed record stands in for ("observed for
+// 2026-07-04").
+std::string LineDetails(const holidaycal::THoliDay& record);
+
+// What a filled calendar lists, for the list's accessible description: "Germany, Bavaria, 2026,
+// by law" ("designed tables" for the fixed edition).
+std::string ListingDescription(const holidaycal::TStdDato& calendar);
+
+// The file name a save dialog suggests for what is listed: "holidays-de-by-law-2026.txt",
+// "holidays-dk-fixed-2012.csv".
+std::string SuggestedFileName(std::int32_t year, holidaycal::TCountryLocale country,
+    holidaycal::TRules rules, std::string_view region, std::string_view suffix);
+
 // The error report's text: the message, with "." appended when it is not empty and does not end
 // in "." or a character below it.
 std::string ErrorReportText(std::string message);

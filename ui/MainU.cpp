@@ -235,6 +235,16 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         CopySelection();
         return true;
     }
+    // Shift+F10 opens the list's menu, as the Menu key does, at the current line.
+    if (watched == ui->ListBox1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+            const QListWidgetItem* current = ui->ListBox1->currentItem();
+            ShowListMenu(
+                current != nullptr ? ui->ListBox1->visualItemRect(current).center() : QPoint(0, 0));
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -381,8 +391,16 @@ void TMainForm::RunCommand(TListCommand command)
     } announce {this, ui->ListBox1};
     ListHolidays(command, *calendar,
         [this](const std::string& line) { ui->ListBox1->addItem(QString::fromStdString(line)); });
+    // Each line's tooltip: its whole text and what the line stands for.
+    for (int i = 0; i < ui->ListBox1->count() && i < calendar->Count(); ++i) {
+        QListWidgetItem* item = ui->ListBox1->item(i);
+        item->setToolTip(item->text() + QLatin1Char('\n')
+            + QString::fromStdString(holidays::LineDetails((*calendar)[i])));
+    }
     FListed = TListing {calendar->Year(), calendar->Country(), calendar->Rules(), command,
         calendar->Region(), calendar->Kinds()};
+    ui->ListBox1->setAccessibleDescription(
+        QString::fromStdString(holidays::ListingDescription(*calendar)));
 }
 
 void TMainForm::btnNativeClick(QObject* /*Sender*/)
@@ -445,10 +463,8 @@ void TMainForm::SaveAsDialog()
     for (const holidaycal::TExportFormatInfo& format : formats)
         filters << SaveFilter(format);
     QString selected = filters.front();
-    const QString suggested =
-        QStringLiteral("holidays-%1-%2.txt")
-            .arg(QString::fromUtf8(holidaycal::CountryCode(FListed->Country).data(), 2).toLower())
-            .arg(FListed->Year);
+    const QString suggested = QString::fromStdString(holidays::SuggestedFileName(
+        FListed->Year, FListed->Country, FListed->Rules, FListed->Region, "txt"));
     QString path = QFileDialog::getSaveFileName(
         this, QStringLiteral("Save as"), suggested, filters.join(QStringLiteral(";;")), &selected);
     if (path.isEmpty())

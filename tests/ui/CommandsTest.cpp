@@ -180,5 +180,41 @@ TEST(ApplicationTitle, IsTheFileNameUpToItsFirstDot)
     }
 }
 
+// What a line stands for, what a list lists, and the name a save suggests for it.
+TEST(Listing, DescribesLinesListsAndTheirFiles)
+{
+    holidaycal::FormatSettings() = holidaycal::TFormatSettings::ForLocale("en_US");
+    const auto usa = BuildCalendar(2026, TCountryLocale::USA, holidaycal::TRules::Law, "US-TX");
+    std::vector<std::string> details;
+    for (const holidaycal::THoliDay& h : *usa)
+        details.push_back(LineDetails(h));
+    EXPECT_THAT(details,
+        ::testing::Contains("2026-07-03: Independence Day (observed), observed for 2026-07-04"));
+    EXPECT_THAT(details, ::testing::Contains("2026-03-02: Texas Independence Day, US-TX"));
+    const auto bavaria = BuildCalendar(
+        2026, TCountryLocale::Germany, holidaycal::TRules::Law, "DE-BY", holidaycal::TKinds::All());
+    details.clear();
+    for (const holidaycal::THoliDay& h : *bavaria)
+        details.push_back(LineDetails(h));
+    EXPECT_THAT(details, ::testing::Contains("2026-01-01: Neujahr / New Year's Day"));
+    EXPECT_THAT(
+        details, ::testing::Contains("2026-12-24: Heiligabend / Christmas Eve, half from 14:00"));
+    EXPECT_THAT(details,
+        ::testing::Contains(
+            "2026-08-08: Augsburger Hohes Friedensfest / Augsburg Peace Festival, DE-BY, local"));
+    EXPECT_EQ(ListingDescription(*bavaria), "Germany, Bavaria, 2026, by law");
+    EXPECT_EQ(ListingDescription(*BuildCalendar(2012, TCountryLocale::Denmark)),
+        "Denmark, 2012, designed tables");
+    EXPECT_EQ(
+        SuggestedFileName(2026, TCountryLocale::Germany, holidaycal::TRules::Law, "by", "csv"),
+        "holidays-de-by-law-2026.csv");
+    EXPECT_EQ(
+        SuggestedFileName(2012, TCountryLocale::Denmark, holidaycal::TRules::Fixed, "", "txt"),
+        "holidays-dk-fixed-2012.txt");
+    EXPECT_EQ(
+        SuggestedFileName(2026, TCountryLocale::Germany, holidaycal::TRules::Law, "BY-A", "ics"),
+        "holidays-de-by-a-law-2026.ics");
+}
+
 } // namespace
 } // namespace holidays

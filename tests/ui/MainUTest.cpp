@@ -815,6 +815,28 @@ TEST_F(MainWindow, ChoosesTheKindsOfDaysByLaw)
     EXPECT_TRUE(gReports.empty());
 }
 
+// Shift+F10 opens the list's menu as the Menu key does; each line has its details as a tooltip,
+// and the list says what it lists.
+TEST_F(MainWindow, OpensTheMenuByKeyAndDescribesItsLines)
+{
+    YearText().setText("2012");
+    Click("btnList");
+    List().setFocus();
+    List().setCurrentRow(2);
+    QTest::keyClick(&List(), Qt::Key_F10, Qt::ShiftModifier);
+    auto* menu = FForm->findChild<QMenu*>(QStringLiteral("ListMenu"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+    EXPECT_THAT(List().item(0)->toolTip().toStdString(),
+        ::testing::EndsWith("\n2012-04-05: Skærtorsdag / Maundy Thursday"));
+    EXPECT_EQ(List().accessibleDescription().toStdString(), "Denmark, 2012, designed tables");
+    Find<QCheckBox>("chkLaw").setChecked(true);
+    Choose("USA");
+    Click("btnList");
+    EXPECT_EQ(List().accessibleDescription().toStdString(), "USA, 2012, by law");
+}
+
 TEST_F(MainWindow, ByLawSwitchesTheEditionForTheNextCommand)
 {
     auto& law = Find<QCheckBox>("chkLaw");

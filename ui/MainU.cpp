@@ -175,8 +175,8 @@ void TMainForm::ScaleLayout()
 // and the list to its right, moves by as much.
 void TMainForm::FitToStyle()
 {
-    // The region box keeps its designed width and elides what is wider, "(whole country)" too
-    // under a wide font; its list shows the names whole. No name may push the holiday list aside.
+    // The region box keeps its designed width and elides what is wider under a wide font; its
+    // list shows the names whole. No name may push the holiday list aside.
     const TColumnExtent column = FitColumn(
         FDesigned, [this](const QWidget& widget) { return &widget == ui->cmbRegion ? 0 : -1; });
     FListLeft = Scaled(kListLeft) + std::max(0, column.Right - Scaled(kColumnRight));
@@ -261,20 +261,49 @@ void TMainForm::FormCreate(QObject* /*Sender*/)
     FitToStyle(); // the country box's longest name is known now
 }
 
+namespace {
+
+// A region box entry's value: 0 the whole country, 1 + i region i, kAreaValue + j area j.
+constexpr int kAreaValue = 1000;
+
+} // namespace
+
 void TMainForm::FillRegions()
 {
     const int item = ui->ComboBox1->currentIndex();
-    const auto regions = item >= 0
-        ? holidaycal::Regions(static_cast<TCountryLocale>(ui->ComboBox1->ObjectAt(item)))
-        : std::span<const holidaycal::TRegion> {};
+    const auto country = static_cast<TCountryLocale>(item >= 0 ? ui->ComboBox1->ObjectAt(item) : 0);
+    const auto regions =
+        item >= 0 ? holidaycal::Regions(country) : std::span<const holidaycal::TRegion> {};
+    const auto areas =
+        item >= 0 ? holidaycal::Areas(country) : std::span<const holidaycal::TRegion> {};
     ui->cmbRegion->clear();
-    ui->cmbRegion->AddObject(QStringLiteral("(whole country)"), 0);
+    FRegionBeforeLawOff = 0;
+    // Short enough to show whole at the box's designed width.
+    ui->cmbRegion->AddObject(QStringLiteral("(no region)"), 0);
+    const auto describe = [this](int index, const QString& full) {
+        ui->cmbRegion->setItemData(index, full, Qt::ToolTipRole);
+        ui->cmbRegion->setItemData(index, full, Qt::AccessibleTextRole);
+    };
+    describe(0, QStringLiteral("The whole country, without a region's own holidays"));
+    const auto text = [](std::string_view name) {
+        return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    };
     int widest = 0;
+    const auto add = [&](const QString& shown, const QString& full, int value) {
+        describe(ui->cmbRegion->AddObject(shown, value), full);
+        widest = std::max(widest, ui->cmbRegion->fontMetrics().horizontalAdvance(shown));
+    };
     for (std::size_t i = 0; i < regions.size(); ++i) {
-        const QString name = QString::fromUtf8(
-            regions[i].NativeName.data(), static_cast<qsizetype>(regions[i].NativeName.size()));
-        ui->cmbRegion->AddObject(name, static_cast<int>(i) + 1);
-        widest = std::max(widest, ui->cmbRegion->fontMetrics().horizontalAdvance(name));
+        add(text(regions[i].NativeName), text(regions[i].NativeName), static_cast<int>(i) + 1);
+        // Its areas, parts of it with days of their own, as "Bayern › Stadt Augsburg": the box
+        // sorts them right after it.
+        for (std::size_t j = 0; j < areas.size(); ++j) {
+            if (areas[j].Parent == regions[i].Code) {
+                const QString name =
+                    text(regions[i].NativeName) + QStringLiteral(" › ") + text(areas[j].NativeName);
+                add(name, name, kAreaValue + static_cast<int>(j));
+            }
+        }
     }
     ui->cmbRegion->setCurrentIndex(ui->cmbRegion->findData(0));
     // Its list is as wide as the longest name, however narrow the box.
@@ -329,9 +358,19 @@ holidaycal::TKinds TMainForm::ChosenKinds() const
 
 void TMainForm::EnableRegions()
 {
-    ui->cmbRegion->setEnabled(ui->chkLaw->isChecked() && ui->cmbRegion->count() > 1);
+    const bool law = ui->chkLaw->isChecked();
+    // Without the law edition no region applies, and the box says so; the choice comes back
+    // with By law.
+    if (!law && ui->cmbRegion->currentIndex() > 0) {
+        FRegionBeforeLawOff = ui->cmbRegion->currentIndex();
+        ui->cmbRegion->setCurrentIndex(0);
+    } else if (law && FRegionBeforeLawOff > 0 && FRegionBeforeLawOff < ui->cmbRegion->count()) {
+        ui->cmbRegion->setCurrentIndex(FRegionBeforeLawOff);
+        FRegionBeforeLawOff = 0;
+    }
+    ui->cmbRegion->setEnabled(law && ui->cmbRegion->count() > 1);
     ui->lblRegion->setEnabled(ui->cmbRegion->isEnabled());
-    ui->btnKinds->setEnabled(ui->chkLaw->isChecked());
+    ui->btnKinds->setEnabled(law);
 }
 
 std::string TMainForm::ChosenRegion() const
@@ -341,8 +380,11 @@ std::string TMainForm::ChosenRegion() const
     if (!ui->cmbRegion->isEnabled() || item < 0 || country < 0)
         return {};
     const int value = ui->cmbRegion->ObjectAt(item);
-    const auto regions =
-        holidaycal::Regions(static_cast<TCountryLocale>(ui->ComboBox1->ObjectAt(country)));
+    const auto chosen = static_cast<TCountryLocale>(ui->ComboBox1->ObjectAt(country));
+    const auto regions = holidaycal::Regions(chosen);
+    const auto areas = holidaycal::Areas(chosen);
+    if (value >= kAreaValue && static_cast<std::size_t>(value - kAreaValue) < areas.size())
+        return std::string(areas[static_cast<std::size_t>(value - kAreaValue)].Code);
     return value > 0 && static_cast<std::size_t>(value) <= regions.size()
         ? std::string(regions[static_cast<std::size_t>(value) - 1].Code)
         : std::string();

@@ -107,6 +107,7 @@ private:
     QAction* FSelectAllAction = nullptr;
     QAction* FSaveAsAction = nullptr;
     QList<QAction*> FKindActions; // in the order of THolidayKind
+    int FRegionBeforeLawOff = 0; // the region box's choice while By law is off
     bool FWatching = false;
     bool FWarmedUp = false;
 };

@@ -718,7 +718,8 @@ TEST_F(SaveAs, AFailedSaveIsReportedAndLeavesNoFile)
     EXPECT_TRUE(std::filesystem::is_empty(FDir));
 }
 
-// The region box: its country's regions by native name after "(whole country)", usable only by
+// The region box: its country's regions by native name after "(no region)", each with its areas
+// indented after it, usable only by
 // law and where there are regions, applied at the next command.
 TEST_F(MainWindow, OffersTheCountrysRegionsByLaw)
 {
@@ -730,19 +731,43 @@ TEST_F(MainWindow, OffersTheCountrysRegionsByLaw)
             texts.push_back(region.itemText(i).toStdString());
         return texts;
     };
-    EXPECT_EQ(items(), std::vector<std::string> {"(whole country)"}); // Denmark
+    EXPECT_EQ(items(), std::vector<std::string> {"(no region)"}); // Denmark
     EXPECT_FALSE(region.isEnabled());
     law.setChecked(true);
     EXPECT_FALSE(region.isEnabled()); // Denmark has none
     Choose("Germany");
     EXPECT_TRUE(region.isEnabled());
-    ASSERT_EQ(region.count(), 17);
-    EXPECT_EQ(region.currentText(), "(whole country)");
+    ASSERT_EQ(region.count(), 23); // 16 states and 6 areas
+    EXPECT_EQ(region.currentText(), "(no region)");
     EXPECT_EQ(items()[1], "Baden-Württemberg");
     EXPECT_THAT(items(), ::testing::Contains("Bayern"));
+    // Bavaria's two areas right after it.
+    const int bavaria = region.findText(QStringLiteral("Bayern"));
+    EXPECT_EQ(items()[static_cast<std::size_t>(bavaria) + 1],
+        "Bayern › Gemeinden mit überwiegend katholischer Bevölkerung");
+    const int augsburg = region.findText(QStringLiteral("Bayern › Stadt Augsburg"));
+    ASSERT_EQ(augsburg, bavaria + 2);
+    EXPECT_EQ(region.findText(QStringLiteral("Sachsen › Katholisches sorbisches Siedlungsgebiet "
+                                             "im Landkreis Bautzen")),
+        region.findText(QStringLiteral("Sachsen")) + 1); // before Sachsen-Anhalt
+    EXPECT_EQ(region.itemData(augsburg, Qt::ToolTipRole).toString().toStdString(),
+        "Bayern › Stadt Augsburg");
+    EXPECT_EQ(region.itemData(region.findText(QStringLiteral("Hessen")), Qt::AccessibleTextRole)
+                  .toString()
+                  .toStdString(),
+        "Hessen");
+    EXPECT_EQ(region.itemData(0, Qt::AccessibleTextRole).toString().toStdString(),
+        "The whole country, without a region's own holidays");
+    // Without By law the box shows that no region applies, and gets the choice back with it.
+    region.setCurrentIndex(augsburg);
     law.setChecked(false);
     EXPECT_FALSE(region.isEnabled());
+    EXPECT_EQ(region.currentIndex(), 0);
     law.setChecked(true);
+    EXPECT_EQ(region.currentIndex(), augsburg);
+    YearText().setText("2026");
+    Click("btnNative");
+    EXPECT_THAT(Lines(), ::testing::Contains("Augsburger Hohes Friedensfest"));
 
     YearText().setText("2026");
     region.setCurrentIndex(region.findText(QStringLiteral("Bayern")));
@@ -760,9 +785,9 @@ TEST_F(MainWindow, OffersTheCountrysRegionsByLaw)
 
     Choose("France"); // refilled, back to the whole country
     EXPECT_EQ(region.count(), 14);
-    EXPECT_EQ(region.currentText(), "(whole country)");
+    EXPECT_EQ(region.currentText(), "(no region)");
     Choose("USA");
-    EXPECT_EQ(region.count(), 57);
+    EXPECT_EQ(region.count(), 58);
 
     // Named for assistive technology, labelled, and reached by Tab after "By law".
     EXPECT_EQ(Find<QLabel>("lblRegion").buddy(), &region);

@@ -91,10 +91,6 @@ void TStdDato::MakeHoliDays(std::uint16_t year)
         rules::AppendHolidays(table, resolved, *this);
         return;
     }
-    if (region == nullptr && FKinds.PublicOnly()) { // a country's list as before kinds
-        rules::AppendLawHolidays(table, resolved, *this);
-        return;
-    }
     const auto shortCode = [](std::string_view code) { return code.substr(code.find('-') + 1); };
     rules::TKindRows kinds {
         FKinds, country != nullptr ? country->Kinds : std::span<const rules::TKindRule> {}};

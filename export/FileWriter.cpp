@@ -247,17 +247,24 @@ std::string TemporaryName(const std::string& path)
     return temporary;
 }
 
-// A device or FIFO, written into as the shell would; `flags` beside O_WRONLY.
-void WriteInto(const std::string& path, const std::function<void(std::ostream&)>& write,
-    const std::function<void(int)>& fail, int flags = 0)
+// Fills a descriptor just opened (or copied), and closes it; any failure through `fail`.
+void WriteAndClose(int opened, const std::function<void(std::ostream&)>& write,
+    const std::function<void(int)>& fail)
 {
-    TDescriptor fd(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | flags));
+    TDescriptor fd(opened);
     if (fd.Get() < 0)
         fail(errno);
     if (const int error = WriteThrough(fd.Get(), write))
         fail(error);
     if (fd.Close() != 0)
         fail(errno);
+}
+
+// A device or FIFO, written into as the shell would; `flags` beside O_WRONLY.
+void WriteInto(const std::string& path, const std::function<void(std::ostream&)>& write,
+    const std::function<void(int)>& fail, int flags = 0)
+{
+    WriteAndClose(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | flags), write, fail);
 }
 
 // A descriptor of /proc: one of this process's own, open for writing, is written through a
@@ -270,13 +277,7 @@ void WriteIntoDescriptor(const TTarget& target, const std::function<void(std::os
     const int flags = target.OwnDescriptor >= 0 ? ::fcntl(target.OwnDescriptor, F_GETFL) : -1;
     if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY)
         return WriteInto(target.Path, write, fail, O_APPEND);
-    TDescriptor fd(::fcntl(target.OwnDescriptor, F_DUPFD_CLOEXEC, 0));
-    if (fd.Get() < 0)
-        fail(errno);
-    if (const int error = WriteThrough(fd.Get(), write))
-        fail(error);
-    if (fd.Close() != 0)
-        fail(errno);
+    WriteAndClose(::fcntl(target.OwnDescriptor, F_DUPFD_CLOEXEC, 0), write, fail);
 }
 
 // Holds off the signals whose handler removes the pending temporary files, while a temporary

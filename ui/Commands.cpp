@@ -1,10 +1,10 @@
 #include "Commands.h"
 
+#include <holidaycal/Export.h>
 #include <holidaycal/Holidays.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <limits>
 
 namespace holidays {
@@ -92,15 +92,6 @@ void ListHolidays(TListCommand command, const TStdDato& calendar,
 
 namespace {
 
-std::string IsoDay(holidaycal::TDateTime date)
-{
-    const holidaycal::TSplitDate d = holidaycal::SplitDate(date);
-    char text[32];
-    std::snprintf(
-        text, sizeof text, "%04u-%02u-%02u", unsigned(d.Year), unsigned(d.Month), unsigned(d.Day));
-    return text;
-}
-
 std::string Lower(std::string_view text)
 {
     std::string lower;
@@ -114,7 +105,7 @@ std::string Lower(std::string_view text)
 // Built with += piece by piece: g++ 12 sees false overlaps in chains of string +.
 std::string LineDetails(const holidaycal::THoliDay& record)
 {
-    std::string details = IsoDay(record.Date());
+    std::string details = holidaycal::IsoDateText(record.Date());
     details += ": ";
     details += record.NativeName();
     if (record.EnglishName() != record.NativeName()) {
@@ -140,7 +131,7 @@ std::string LineDetails(const holidaycal::THoliDay& record)
         const std::uint16_t weekday = holidaycal::WeekdayIso(record.Date());
         if (weekday == 1 || weekday == 5) {
             details += ", observed for ";
-            details += IsoDay(record.Date() + (weekday == 1 ? -1 : 1));
+            details += holidaycal::IsoDateText(record.Date() + (weekday == 1 ? -1 : 1));
         }
     }
     return details;

@@ -94,12 +94,6 @@ const TRegionTable* RegionTableOf(TCountryLocale country)
     return index < tables.size() && tables[index] ? &*tables[index] : nullptr;
 }
 
-std::string_view SundayWordOf(TCountryLocale country)
-{
-    const TCountryIdentity* identity = IdentityOf(country);
-    return identity != nullptr ? identity->SundayWord : std::string_view {};
-}
-
 } // namespace rules
 
 // Made before main from the records, which are constant data made before any code runs.

@@ -164,7 +164,5 @@ const TCountryRules* CountryRulesOf(TCountryLocale country);
 std::span<const THolidayRule> RulesOf(TCountryLocale country, TRules edition);
 // The country's regions; null for a country without them or a value outside the enumeration.
 const TRegionTable* RegionTableOf(TCountryLocale country);
-// The country's word for Sunday; empty for a value outside the enumeration.
-std::string_view SundayWordOf(TCountryLocale country);
 
 } // namespace holidaycal::rules

@@ -22,6 +22,8 @@ TStdDato::TStdDato()
     : THolidayList(true)
 { }
 
+TStdDato::~TStdDato() = default;
+
 std::int32_t TStdDato::Year() const
 {
     if (!FYearKnown) {
@@ -91,23 +93,36 @@ void TStdDato::MakeHoliDays(std::uint16_t year)
         rules::AppendHolidays(table, resolved, *this);
         return;
     }
+    // An area lists its region's holidays, and its own days among the other kinds.
+    const TRegion* parent =
+        region == nullptr || region->Parent.empty() ? region : FindRegion(FCountry, region->Parent);
+    const rules::TKindSelection& kinds = KindSelection(country, region, parent);
+    rules::AppendLawHolidays(table, resolved, *this,
+        parent == nullptr ? rules::TRegionRows {}
+                          : rules::RegionTableOf(FCountry)->RowsFor(*parent),
+        kinds);
+}
+
+const rules::TKindSelection& TStdDato::KindSelection(
+    const rules::TCountryRules* country, const TRegion* region, const TRegion* parent)
+{
+    if (FKindSelection != nullptr && FSelectedFor.Country == country
+        && FSelectedFor.Region == region && FSelectedFor.Kinds == FKinds)
+        return *FKindSelection;
     const auto shortCode = [](std::string_view code) { return code.substr(code.find('-') + 1); };
     rules::TKindRows kinds {
         FKinds, country != nullptr ? country->Kinds : std::span<const rules::TKindRule> {}};
-    if (region == nullptr) {
-        rules::AppendLawHolidays(table, resolved, *this, {}, kinds);
-        return;
+    if (parent != nullptr) {
+        kinds.Region = shortCode(parent->Code);
+        kinds.RegionCode = parent->Code;
     }
-    // An area lists its region's holidays, and its own days among the other kinds.
-    const TRegion* parent = region->Parent.empty() ? region : FindRegion(FCountry, region->Parent);
-    kinds.Region = shortCode(parent->Code);
-    kinds.RegionCode = parent->Code;
     if (parent != region) {
         kinds.Area = shortCode(region->Code);
         kinds.AreaCode = region->Code;
     }
-    rules::AppendLawHolidays(
-        table, resolved, *this, rules::RegionTableOf(FCountry)->RowsFor(*parent), kinds);
+    FKindSelection = std::make_unique<const rules::TKindSelection>(kinds);
+    FSelectedFor = {country, region, FKinds};
+    return *FKindSelection;
 }
 
 std::unique_ptr<THolidayList> TStdDato::GetHoliDaysInMonth(std::int32_t Month, std::int32_t Year)

@@ -6,7 +6,7 @@
 set -euo pipefail
 
 app=(g++ cmake ninja-build pkg-config libicu-dev qt6-base-dev qt6-qpa-plugins libxkbcommon-dev
-    fonts-dejavu-core libical-dev nlohmann-json3-dev libcli11-dev help2man)
+    fonts-dejavu-core libical-dev nlohmann-json3-dev libcli11-dev libtomlplusplus-dev help2man)
 package=(dpkg-dev lintian)
 test=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev xvfb xauth xfonts-base xdotool valgrind
     python3 python3-icalendar desktop-file-utils appstream openbox xclip libquantlib0-dev

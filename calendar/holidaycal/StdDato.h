@@ -11,6 +11,10 @@
 #include <string_view>
 
 namespace holidaycal {
+namespace rules {
+struct TCountryRules;
+class TKindSelection;
+} // namespace rules
 
 // The failures of a region MakeHoliDays cannot apply, as EConvertError messages:
 // Unknown region "XX" for Germany                (no region of that country, nor an alias)
@@ -36,6 +40,7 @@ public:
     // native names. The local year is looked up when it is first read (Year, or a 0 year
     // argument), not here: reading the time zone costs more than filling a calendar.
     TStdDato();
+    ~TStdDato() override;
 
     TCountryLocale Country() const { return FCountry; }
     void SetCountry(TCountryLocale value)
@@ -105,6 +110,11 @@ private:
     // The Region as a region of the Country under the Rules, remembered; null for none. Throws
     // EConvertError for one that cannot apply.
     const TRegion* ResolvedRegion();
+    // The rows of the other kinds placed for the country, the region (an area with its parent
+    // region) and the Kinds, kept while they stay the same: a calendar refilled year after year
+    // places them once.
+    const rules::TKindSelection& KindSelection(
+        const rules::TCountryRules* country, const TRegion* region, const TRegion* parent);
 
     mutable std::int32_t FYear = 0;
     mutable bool FYearKnown = false; // false until the current year is looked up or written
@@ -119,6 +129,13 @@ private:
     // The Region resolved for the Country, until either is written: a calendar refilled year
     // after year looks its region up once.
     const TRegion* FResolved = nullptr;
+    std::unique_ptr<const rules::TKindSelection> FKindSelection;
+    struct TSelectedFor
+    {
+        const rules::TCountryRules* Country = nullptr;
+        const TRegion* Region = nullptr;
+        TKinds Kinds;
+    } FSelectedFor;
 };
 
 } // namespace holidaycal

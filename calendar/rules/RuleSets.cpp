@@ -2,8 +2,10 @@
 
 #include "../DayNumbers.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,11 +19,8 @@ using days::IsoWeekday;
 
 constexpr std::string_view kObservedSuffix = " (observed)";
 
-// One record of a law year waiting to be put in date order.
-// Which code a record of the other kinds carries as its region.
-enum class TWhere : std::uint8_t { Country, Region, Area };
-
-// Trivial and small, so that the buffer of them costs nothing to make.
+// One record of a law year waiting to be put in date order. Trivial and small, so that the buffer
+// of them costs nothing to make.
 struct TPending
 {
     std::int32_t Day;
@@ -83,8 +82,7 @@ bool YieldsToPublic(THolidayKind kind)
 struct TKindDay
 {
     std::int32_t Day;
-    TKindPlace Place;
-    const TKindRule* Row;
+    const TPlacedKindRow* Placed;
 };
 
 // Same-day order of the other kinds (decision K1) is the enumeration's: an area's public days,
@@ -163,7 +161,7 @@ namespace {
 // checks for them are compiled out.
 template <bool Kinds>
 void AppendLawYear(std::span<const THolidayRule> rules, std::uint16_t year, THolidayList& list,
-    const TRegionRows& region, const TKindRows& kinds)
+    const TRegionRows& region, const TKindSelection& kinds)
 {
     const days::TYearStart start = days::YearStart(year);
     const std::int32_t easterDay = days::EasterDayNumber(year);
@@ -244,55 +242,35 @@ void AppendLawYear(std::span<const THolidayRule> rules, std::uint16_t year, THol
         }
     }
     // The rows of the other kinds that hold in this list this year, in date order and on one day
-    // in the order of kinds, each kind in row order; merged among the public records below, after
-    // them on their day.
+    // in the order of kinds, each kind in row order (a stable insertion sort of a few); merged
+    // among the public records below, after them on their day.
     std::array<TKindDay, kMaxKindRows> kindDays;
     std::size_t kindCount = 0;
     if constexpr (Kinds) {
-        // The days that hold a public holiday of this list, an area's own among them.
-        std::array<std::uint64_t, 6> publicDays {};
-        const auto bit = [&](std::int32_t day) {
-            const auto offset = static_cast<std::size_t>(day - firstDay + 2);
-            return std::pair(offset / 64, std::uint64_t {1} << (offset % 64));
-        };
-        for (std::size_t i = 0; i < count; ++i) {
-            const auto [word, mask] = bit(pending[i].Day);
-            publicDays[word] |= mask;
-        }
-        for (const TKindRule& row : kinds.Rows) {
-            if (!row.Rule.Years.Contains(year))
+        for (const TPlacedKindRow& placed : kinds.RowsWithin(year)) {
+            const TYears& years = placed.Row->Rule.Years;
+            if (years.Period != 1 && !years.Contains(year))
                 continue;
-            if (const std::optional<TKindPlace> place = PlaceOf(row, kinds)) {
-                const std::int32_t day = DayOf(row.Rule.Date, start, easterDay);
-                kindDays[kindCount++] = {day, *place, &row};
-                if (place->Kind == THolidayKind::Public) {
-                    const auto [word, mask] = bit(day);
-                    publicDays[word] |= mask;
-                }
-            }
-        }
-        // A public holiday of the list leaves nothing to add to a day off by custom, a half day
-        // or a bank day (decision K4); then in order, a stable insertion sort of a few.
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < kindCount; ++i) {
-            const TKindDay k = kindDays[i]; // a copy: the sort below may move over its place
-            const auto [word, mask] = bit(k.Day);
-            if (YieldsToPublic(k.Place.Kind) && (publicDays[word] & mask) != 0)
-                continue;
-            std::size_t at = kept++;
+            const TKindDay k {DayOf(placed.Row->Rule.Date, start, easterDay), &placed};
+            std::size_t at = kindCount++;
             for (; at > 0
                  && (kindDays[at - 1].Day > k.Day
                      || (kindDays[at - 1].Day == k.Day
-                         && kindDays[at - 1].Place.Kind > k.Place.Kind));
+                         && kindDays[at - 1].Placed->Kind > placed.Kind));
                  --at)
                 kindDays[at] = kindDays[at - 1];
             kindDays[at] = k;
         }
-        kindCount = kept;
     }
+    // The day of the last public record met, listed or not, an area's own among them: a public
+    // holiday of the list leaves nothing to add to a day off by custom, a half day or a bank day
+    // on its day (decision K4), and comes before them.
+    std::int32_t lastPublicDay = std::numeric_limits<std::int32_t>::min();
+    const bool listPublic = !Kinds || kinds.Kinds().Kinds.Contains(THolidayKind::Public);
     const auto add = [&](const TPending& p) {
         if constexpr (Kinds) {
-            if (!kinds.Kinds.Contains(THolidayKind::Public))
+            lastPublicDay = p.Day;
+            if (!listPublic)
                 return;
         }
         const std::string_view code = p.Regional ? region.Code : std::string_view {};
@@ -302,18 +280,27 @@ void AppendLawYear(std::span<const THolidayRule> rules, std::uint16_t year, THol
         else
             AddRecord(list, *p.Rule, p.Day, code);
     };
+    constexpr std::int32_t kNoDay = std::numeric_limits<std::int32_t>::max();
     std::size_t nextKind = 0;
+    std::int32_t nextKindDay = kindCount > 0 ? kindDays[0].Day : kNoDay;
     // The records of the other kinds before `day` (all, for the end of the year).
     const auto addKindsBefore = [&](std::int32_t day) {
-        for (; nextKind < kindCount && kindDays[nextKind].Day < day; ++nextKind) {
-            const TKindDay& k = kindDays[nextKind];
-            if (!kinds.Kinds.Contains(k.Place.Kind))
+        for (; nextKindDay < day;
+             nextKindDay = ++nextKind < kindCount ? kindDays[nextKind].Day : kNoDay) {
+            const TPlacedKindRow& placed = *kindDays[nextKind].Placed;
+            if (placed.Kind == THolidayKind::Public)
+                lastPublicDay = nextKindDay;
+            else if (lastPublicDay == nextKindDay && YieldsToPublic(placed.Kind))
                 continue;
-            const std::string_view code = k.Place.Where == TWhere::Area ? kinds.AreaCode
-                : k.Place.Where == TWhere::Region                       ? kinds.RegionCode
-                                                                        : std::string_view {};
-            list.Emplace(k.Row->Rule.Native, k.Row->Rule.English, static_cast<TDateTime>(k.Day),
-                code, k.Place.Kind, &k.Row->Details);
+            if (!placed.Listed)
+                continue;
+            const TKindRows& rows = kinds.Kinds();
+            const std::string_view code = placed.Where == TWhere::Area ? rows.AreaCode
+                : placed.Where == TWhere::Region                       ? rows.RegionCode
+                                                                       : std::string_view {};
+            const TKindRule& row = *placed.Row;
+            list.Emplace(row.Rule.Native, row.Rule.English, static_cast<TDateTime>(nextKindDay),
+                code, placed.Kind, &row.Details);
         }
     };
     const auto addInOrder = [&](const TPending& p) {
@@ -341,17 +328,62 @@ void AppendLawYear(std::span<const THolidayRule> rules, std::uint16_t year, THol
             addInOrder(pending[byDate[i] & 0xFFFF]);
     }
     if constexpr (Kinds)
-        addKindsBefore(lastDay + 1);
+        addKindsBefore(kNoDay);
 }
 
 } // namespace
 
-void AppendLawHolidays(std::span<const THolidayRule> rules, std::uint16_t year, THolidayList& list,
-    const TRegionRows& region, const TKindRows& kinds)
+TKindSelection::TKindSelection(const TKindRows& kinds)
+    : FKinds(kinds)
+    , FUsed(!kinds.Rows.empty() && (!kinds.Kinds.PublicOnly() || !kinds.Area.empty()))
 {
-    // The other kinds' rows are read only where a kind besides public is asked for, or an area
-    // has public days of its own.
-    if (!kinds.Rows.empty() && (!kinds.Kinds.PublicOnly() || !kinds.Area.empty()))
+    if (!FUsed)
+        return;
+    std::vector<TPlacedKindRow> placed;
+    for (const TKindRule& row : kinds.Rows) {
+        const std::optional<TKindPlace> place = PlaceOf(row, kinds);
+        if (!place)
+            continue;
+        const bool listed = kinds.Kinds.Contains(place->Kind);
+        if (listed || place->Kind == THolidayKind::Public)
+            placed.push_back({&row, place->Kind, place->Where, listed});
+    }
+    // A span starts at year 1 and wherever a row's years start or end.
+    std::vector<std::uint32_t> starts {kFirstYear};
+    for (const TPlacedKindRow& p : placed) {
+        starts.push_back(p.Row->Rule.Years.First);
+        starts.push_back(std::uint32_t {p.Row->Rule.Years.Last} + 1);
+    }
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    for (const std::uint32_t first : starts) {
+        if (first < kFirstYear || first > kLastYear)
+            continue;
+        const auto begin = static_cast<std::uint32_t>(FRows.size());
+        for (const TPlacedKindRow& p : placed) {
+            const TYears& years = p.Row->Rule.Years;
+            if (years.First <= first && years.Last >= first)
+                FRows.push_back(p);
+        }
+        FSpans.push_back(
+            {static_cast<std::uint16_t>(first), begin, static_cast<std::uint32_t>(FRows.size())});
+    }
+}
+
+std::span<const TPlacedKindRow> TKindSelection::RowsWithin(std::uint16_t year) const
+{
+    const auto after = std::upper_bound(FSpans.begin(), FSpans.end(), year,
+        [](std::uint16_t y, const TSpan& span) { return y < span.First; });
+    if (after == FSpans.begin())
+        return {};
+    const TSpan& span = *std::prev(after);
+    return std::span(FRows).subspan(span.Begin, span.End - span.Begin);
+}
+
+void AppendLawHolidays(std::span<const THolidayRule> rules, std::uint16_t year, THolidayList& list,
+    const TRegionRows& region, const TKindSelection& kinds)
+{
+    if (kinds.Used())
         AppendLawYear<true>(rules, year, list, region, kinds);
     else
         AppendLawYear<false>(rules, year, list, region, kinds);

@@ -146,6 +146,49 @@ struct TKindRows
     std::string_view AreaCode = {}; // "DE-BY-A"
 };
 
+// Which code a record of the other kinds carries as its region.
+enum class TWhere : std::uint8_t { Country, Region, Area };
+
+// A row of the other kinds as one list places it: the kind and region its records take there,
+// and whether they are listed or only keep the lesser kinds off a public day (an area's public
+// day in a list without public holidays).
+struct TPlacedKindRow
+{
+    const TKindRule* Row;
+    THolidayKind Kind;
+    TWhere Where;
+    bool Listed;
+};
+
+// The rows of the other kinds that one list (its kinds, region and area) can hold, placed once
+// for it, and grouped by the spans of years in which the same rows are within their bounds: a
+// year's fill reads only the few rows that can hold then, not a whole table of one-off days.
+class TKindSelection
+{
+public:
+    TKindSelection() = default; // no rows: public holidays only
+    explicit TKindSelection(const TKindRows& kinds);
+
+    const TKindRows& Kinds() const { return FKinds; }
+    // Whether a fill reads the rows at all: some kind besides public is asked for, or an area
+    // has public days of its own.
+    bool Used() const { return FUsed; }
+    // The placed rows whose first and last years hold `year`, in row order; a row with a period
+    // still has to be checked.
+    std::span<const TPlacedKindRow> RowsWithin(std::uint16_t year) const;
+
+private:
+    struct TSpan
+    {
+        std::uint16_t First; // of the years, up to the next span's First
+        std::uint32_t Begin, End; // into FRows
+    };
+    TKindRows FKinds;
+    bool FUsed = false;
+    std::vector<TPlacedKindRow> FRows; // each span's rows together
+    std::vector<TSpan> FSpans; // by First
+};
+
 // Appends one record per row whose years hold `year` and one "<name> (observed)" record per
 // observed day falling in `year` (whichever year its holiday is in), all in date order; records
 // on the same day keep row order. A region's records follow the national ones of their day, in
@@ -156,7 +199,7 @@ struct TKindRows
 // row order; a defacto, half or bank day that is a public holiday of the list is left out. Only
 // the records of the kinds asked for are added.
 void AppendLawHolidays(std::span<const THolidayRule> rules, std::uint16_t year, THolidayList& list,
-    const TRegionRows& region = {}, const TKindRows& kinds = {});
+    const TRegionRows& region = {}, const TKindSelection& kinds = {});
 
 // The country's record; null for a value outside the enumeration.
 const TCountryRules* CountryRulesOf(TCountryLocale country);

@@ -86,6 +86,33 @@ TEST(Kinds, ListOnlyTheKindsAskedFor)
     EXPECT_EQ(calendar[1].Time(), "");
 }
 
+// A calendar refilled with other settings lists what a new one does: what it keeps between
+// fills follows the country, region and kinds.
+TEST(Kinds, FollowEachChangeOfSettings)
+{
+    struct Step
+    {
+        const char* Code;
+        int Year;
+        TKinds Kinds;
+    };
+    const Step steps[] = {{"SE", 2026, TKinds::All()}, {"SE", 1990, TKinds::All()},
+        {"SE", 2026, TKinds::None().With(K::Half)}, {"DK", 2026, TKinds::None().With(K::Half)},
+        {"DE-BY", 2026, TKinds::All()}, {"DE-BY-A", 2026, TKinds::All()},
+        {"DE-BY-A", 2026, TKinds()}, {"DE-BY", 2026, TKinds::None().With(K::Local)},
+        {"DE", 2026, TKinds::All()}, {"US-PR", 2025, TKinds::All()}, {"US", 2025, TKinds()},
+        {"US", 2025, TKinds::All()}};
+    TStdDato reused;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.Code) + " " + std::to_string(step.Year));
+        TStdDato fresh;
+        Fill(fresh, step.Code, step.Year, step.Kinds);
+        Fill(reused, step.Code, step.Year, step.Kinds);
+        EXPECT_EQ(Rows(reused), Rows(fresh));
+        EXPECT_FALSE(Rows(fresh).empty());
+    }
+}
+
 // Rows at their first and last years: the year before, the first, the last and the one after.
 TEST(Kinds, KeepTheYearBoundsOfTheirRows)
 {

@@ -4,6 +4,7 @@
 
 #include "DayNumbers.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -55,6 +56,96 @@ int CountBits(const TDayBits& bits, int from, int to)
     }
     return count;
 }
+
+// The days of a year (from, to: day numbers, both included) that a callback takes, each range of
+// an own day that touches the year. A yearly rule's day of a neighbouring year can reach it: a
+// range across the year's end, or a shift, by up to two years for Easter plus a shift.
+template <typename Take> void ForEachOwnRange(const TOwnDay& own, int year, Take take)
+{
+    const std::int32_t jan1 = days::DayNumber(year, 1, 1);
+    const std::int32_t dec31 = days::DayNumber(year, 12, 31);
+    const auto clipped = [&](std::int32_t from, std::int32_t to) {
+        if (to >= jan1 && from <= dec31)
+            take(std::max(from, jan1), std::min(to, dec31));
+    };
+    const TOwnDate& when = own.When;
+    if (when.Kind == TOwnDate::TKind::Once) {
+        clipped(static_cast<std::int32_t>(when.First), static_cast<std::int32_t>(when.Last));
+        return;
+    }
+    for (int y = std::max(year - 2, when.FirstYear); y <= std::min(year + 2, when.LastYear); ++y) {
+        std::int32_t from = 0, to = 0;
+        switch (when.Kind) {
+        case TOwnDate::TKind::Fixed: {
+            if (when.Day > days::DaysInMonth(y, when.Month))
+                continue; // 29 February of a common year
+            from = days::DayNumber(y, when.Month, when.Day);
+            to = from;
+            if (when.ToMonth != 0) {
+                const bool sameYear = when.ToMonth > when.Month
+                    || (when.ToMonth == when.Month && when.ToDay >= when.Day);
+                const int toYear = sameYear ? y : y + 1;
+                to = days::DayNumber(toYear, when.ToMonth,
+                    std::min(when.ToDay, days::DaysInMonth(toYear, when.ToMonth)));
+            }
+            break;
+        }
+        case TOwnDate::TKind::EasterPlus:
+            from = to = days::EasterDayNumber(y) + when.EasterDays;
+            break;
+        case TOwnDate::TKind::NthWeekday:
+            from = to = days::NthWeekday(days::YearStart(y), when.Month,
+                when.Nth == TOwnDate::kLast ? 5 : when.Nth, when.Weekday);
+            break;
+        case TOwnDate::TKind::Once:
+            break;
+        }
+        clipped(from + when.Shift, to + when.Shift);
+    }
+}
+
+// Why an own day names no day; empty when it names one.
+std::string OwnDayFault(const TOwnDate& when)
+{
+    const auto validDay = [](int month, int day) {
+        return month >= 1 && month <= 12 && day >= 1 && day <= days::DaysInMonth(2000, month);
+    };
+    switch (when.Kind) {
+    case TOwnDate::TKind::Once: {
+        const double first = std::trunc(when.First), last = std::trunc(when.Last);
+        if (!(first >= kFirstDay && first <= kLastDay && last >= kFirstDay && last <= kLastDay))
+            return "a date outside 0001-01-01..9999-12-31";
+        if (last < first)
+            return "a range that ends before it starts";
+        return {};
+    }
+    case TOwnDate::TKind::Fixed:
+        if (!validDay(when.Month, when.Day))
+            return "no such day of a year";
+        if (when.ToMonth != 0 && !validDay(when.ToMonth, when.ToDay))
+            return "no such last day of a year";
+        break;
+    case TOwnDate::TKind::EasterPlus:
+        if (when.EasterDays < -366 || when.EasterDays > 366)
+            return "more than a year from Easter";
+        break;
+    case TOwnDate::TKind::NthWeekday:
+        if (when.Month < 1 || when.Month > 12 || when.Weekday < 1 || when.Weekday > 7
+            || !((when.Nth >= 1 && when.Nth <= 4) || when.Nth == TOwnDate::kLast))
+            return "no such weekday of a month";
+        break;
+    default:
+        return "no such kind of date";
+    }
+    if (when.FirstYear < kFirstYear || when.LastYear > kLastYear || when.FirstYear > when.LastYear)
+        return "years outside 1..9999, or a first year after the last";
+    if (when.Shift < -366 || when.Shift > 366)
+        return "a shift of more than a year";
+    return {};
+}
+
+constexpr std::string_view kEnglishWeekdays[] = {
+    "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
 
 } // namespace
 
@@ -112,7 +203,70 @@ TWorkCalendar::TWorkCalendar(
     calendar.MakeHoliDays(2000); // a region or kinds it cannot apply fail here, not on first use
 }
 
+TWorkCalendar::TWorkCalendar(const TWorkCalendarDescription& description)
+    : TWorkCalendar(description.Country, description.Region, description.Rules, description.Weekend,
+        description.OffKinds)
+{
+    FOwnDays = description.OwnDays;
+    TakeOwnDays();
+}
+
 TWorkCalendar::~TWorkCalendar() = default;
+
+void TWorkCalendar::TakeOwnDays()
+{
+    for (std::size_t i = 0; i < FOwnDays.size(); ++i) {
+        const TOwnDay& own = FOwnDays[i];
+        if (const std::string fault = OwnDayFault(own.When); !fault.empty())
+            throw EConvertError(
+                (own.Source.empty() ? own.Name : own.Source) + ": " + fault + " for " + own.Name);
+        if (own.When.Kind != TOwnDate::TKind::Once) {
+            FYearly.push_back(static_cast<std::uint32_t>(i));
+            continue;
+        }
+        const int last = YearOf(static_cast<std::int32_t>(std::trunc(own.When.Last)));
+        for (int year = YearOf(static_cast<std::int32_t>(std::trunc(own.When.First))); year <= last;
+             ++year)
+            FOnceByYear.emplace_back(
+                static_cast<std::uint16_t>(year), static_cast<std::uint32_t>(i));
+    }
+    std::stable_sort(FOnceByYear.begin(), FOnceByYear.end(),
+        [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+void TWorkCalendar::ApplyOwnDays(int year, TYearSummary& summary) const
+{
+    const std::int32_t jan1 = days::DayNumber(year, 1, 1);
+    const auto once = std::equal_range(FOnceByYear.begin(), FOnceByYear.end(),
+        std::pair(static_cast<std::uint16_t>(year), std::uint32_t {0}),
+        [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Days off first, then the working days over them.
+    for (const bool working : {false, true}) {
+        const auto apply = [&](const TOwnDay& own) {
+            if (own.Working != working)
+                return;
+            ForEachOwnRange(own, year, [&](std::int32_t from, std::int32_t to) {
+                for (std::int32_t day = from - jan1; day <= to - jan1; ++day) {
+                    std::uint64_t& word = summary.Off[static_cast<std::size_t>(day / 64)];
+                    const std::uint64_t bit = 1ULL << (day % 64);
+                    word = working ? word & ~bit : word | bit;
+                }
+            });
+        };
+        for (auto it = once.first; it != once.second; ++it)
+            apply(FOwnDays[it->second]);
+        for (const std::uint32_t index : FYearly)
+            apply(FOwnDays[index]);
+    }
+}
+
+bool TWorkCalendar::Covers(const TOwnDay& own, int year, std::int32_t day) const
+{
+    bool covers = false;
+    ForEachOwnRange(own, year,
+        [&](std::int32_t from, std::int32_t to) { covers = covers || (day >= from && day <= to); });
+    return covers;
+}
 
 const TWorkCalendar::TYearSummary& TWorkCalendar::Summary(int year)
 {
@@ -135,6 +289,8 @@ const TWorkCalendar::TYearSummary& TWorkCalendar::Summary(int year)
         if (day >= 0 && day < length)
             summary.Off[static_cast<std::size_t>(day / 64)] |= 1ULL << (day % 64);
     }
+    if (!FOwnDays.empty())
+        ApplyOwnDays(year, summary);
     summary.WorkingDays =
         static_cast<std::uint16_t>(length - CountBits(summary.Off, 0, length - 1));
     summary.Made = true;
@@ -301,6 +457,39 @@ TLongWeekends TWorkCalendar::LongWeekends(int year)
     // Bridge days before 1 January belong to the year before; the loop starts at a day off or
     // at 1 January, so none is listed from outside the year.
     return result;
+}
+
+TDayExplanation TWorkCalendar::Explain(TDateTime date)
+{
+    const std::int32_t day = CheckedDay(date);
+    const int year = YearOf(day);
+    TDayExplanation explanation {static_cast<TDateTime>(day), !IsOff(day), {}};
+    std::vector<TDayReason>& reasons = explanation.Reasons;
+    const int weekday = days::IsoWeekday(day);
+    if (FWeekend.Contains(weekday))
+        reasons.push_back({TDayReason::TKind::Weekend,
+            std::string(kEnglishWeekdays[static_cast<std::size_t>(weekday - 1)])});
+    // Every kind the edition has, so that a half day not counted off says so.
+    TStdDato calendar;
+    calendar.SetCountry(FCountry);
+    calendar.SetRules(FRules);
+    calendar.SetRegion(FRegion);
+    calendar.SetMarkSunday(false);
+    calendar.SetKinds(FRules == TRules::Law ? TKinds::All() : TKinds());
+    calendar.MakeHoliDays(static_cast<std::uint16_t>(year));
+    for (const THoliDay& h : calendar) {
+        if (std::trunc(h.Date()) != day)
+            continue;
+        reasons.push_back({TDayReason::TKind::Holiday, h.NativeName(), h.EnglishName(), h.Kind(),
+            h.Region(), std::string(h.Time()), {}, FOffKinds.Contains(h.Kind())});
+    }
+    for (const TOwnDay& own : FOwnDays) {
+        if (Covers(own, year, day))
+            reasons.push_back(
+                {own.Working ? TDayReason::TKind::OwnWorkingDay : TDayReason::TKind::OwnDayOff,
+                    own.Name, {}, THolidayKind::Public, {}, {}, own.Source});
+    }
+    return explanation;
 }
 
 } // namespace holidaycal

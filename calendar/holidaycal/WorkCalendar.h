@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace holidaycal {
@@ -76,6 +77,79 @@ struct TLongWeekends
     std::vector<TBridgeDay> Bridges; // in date order
 };
 
+// When an own day falls: once (one day or a range of days) or every year by a rule of the same
+// vocabulary as the law tables, within its first and last years and moved by Shift days.
+struct TOwnDate
+{
+    enum class TKind : std::uint8_t {
+        Once, // the days First..Last
+        Fixed, // Month-Day each year; with ToMonth-ToDay the days up to it, in the next year
+               // where that comes earlier in the year ("12-24..01-01")
+        EasterPlus, // EasterDays after Easter Sunday (before, when negative)
+        NthWeekday // the Nth (1..4, or kLast) ISO Weekday of Month
+    };
+    static constexpr int kLast = -1;
+
+    TKind Kind = TKind::Once;
+    TDateTime First = 0, Last = 0; // Once: whole days, First <= Last
+    int Month = 1, Day = 1; // Fixed; NthWeekday's Month
+    int ToMonth = 0, ToDay = 0; // Fixed: the range's last day; 0: the one day
+    int EasterDays = 0;
+    int Nth = 1, Weekday = 1;
+    int FirstYear = kFirstYear, LastYear = kLastYear; // of a yearly rule: the years it starts in
+    int Shift = 0; // days added to each day of a yearly rule, -366..366
+};
+
+// A day off or a working day of one's own, which the law does not give: a company closure, a
+// Saturday worked. An own working day overrides a weekend day, a holiday and an own day off.
+struct TOwnDay
+{
+    bool Working = false; // an own working day; else an own day off
+    std::string Name;
+    TOwnDate When;
+    std::string Source; // where it was written: "office.toml line 9"; an event's summary and UID
+};
+
+// A work calendar as a description: the base (country, region, edition, weekend, the kinds of
+// days counted as off) and the own days. A file read by the export library gives one; code can
+// build it too.
+struct TWorkCalendarDescription
+{
+    TCountryLocale Country = TCountryLocale::Denmark;
+    std::string Region;
+    TRules Rules = TRules::Law;
+    TWeekend Weekend;
+    TKinds OffKinds;
+    std::vector<TOwnDay> OwnDays;
+};
+
+// Why a day is or is not a working day: each thing that falls on it.
+struct TDayReason
+{
+    enum class TKind : std::uint8_t {
+        Weekend, // Name: the weekday in English ("Saturday")
+        Holiday, // a record of the law's list; CountsAsOff says whether its kind is counted off
+        OwnDayOff,
+        OwnWorkingDay
+    };
+    TKind Kind;
+    std::string Name = {}; // a holiday's native name, an own day's name
+    std::string EnglishName = {}; // a holiday's; empty otherwise
+    THolidayKind HolidayKind = THolidayKind::Public;
+    std::string Region = {}; // a holiday's region code; empty for a national one
+    std::string Time = {}; // a holiday's time ("14:00"); empty where none
+    std::string Source = {}; // an own day's
+    bool CountsAsOff = true; // false for a holiday of a kind not counted off (a half day)
+};
+struct TDayExplanation
+{
+    TDateTime Date;
+    bool WorkingDay;
+    // The weekend first, then the holidays in list order, then the own days off and working
+    // days in the description's order. Empty for a working day that nothing falls on.
+    std::vector<TDayReason> Reasons;
+};
+
 // A country's (and optionally a region's or an area's) working days under an edition, a weekend
 // and the kinds of days that count as off (public holidays by default). Every record of those
 // kinds is a day off, the USA's observed days included (federal offices close on them); a half
@@ -96,6 +170,10 @@ public:
     // weekend of all seven days.
     explicit TWorkCalendar(TCountryLocale country, std::string region = {},
         TRules rules = TRules::Law, TWeekend weekend = {}, TKinds offKinds = {});
+    // The base of the description plus its own days. Also throws EConvertError for an own day
+    // that names no day (a month 13, 30 February, a range that ends before it starts, first
+    // year after last, a shift beyond a year), with its Source in the message.
+    explicit TWorkCalendar(const TWorkCalendarDescription& description);
     ~TWorkCalendar();
     TWorkCalendar(const TWorkCalendar&) = delete;
     TWorkCalendar& operator=(const TWorkCalendar&) = delete;
@@ -105,6 +183,7 @@ public:
     TRules Rules() const { return FRules; }
     TWeekend Weekend() const { return FWeekend; }
     TKinds OffKinds() const { return FOffKinds; }
+    const std::vector<TOwnDay>& OwnDays() const { return FOwnDays; }
 
     // Each of these throws EConvertError(kBadEncode) for a date outside 0001-01-01..9999-12-31.
     bool IsWorkingDay(TDateTime date);
@@ -131,6 +210,10 @@ public:
     // Throws EConvertError(kBadEncode) outside 1..9999.
     TLongWeekends LongWeekends(int year);
 
+    // Every reason the date is or is not a working day: its weekend day, each record of the law
+    // on it (of every kind the edition has, with whether it counts as off), each own day.
+    TDayExplanation Explain(TDateTime date);
+
 private:
     struct TYearSummary;
     // The summary of `year` (1..9999), made on first use.
@@ -139,12 +222,23 @@ private:
     // once.
     std::int64_t CenturyWorkingDays(int century);
     bool IsOff(std::int32_t day);
+    // Checks the own days and indexes the one-off ones by year.
+    void TakeOwnDays();
+    // Sets (own days off) and then clears (own working days) the bits of a year's summary.
+    void ApplyOwnDays(int year, TYearSummary& summary) const;
+    // Whether an own day covers the day, of the year it lies in.
+    bool Covers(const TOwnDay& own, int year, std::int32_t day) const;
 
     TCountryLocale FCountry;
     std::string FRegion;
     TRules FRules;
     TWeekend FWeekend;
     TKinds FOffKinds;
+    std::vector<TOwnDay> FOwnDays;
+    // The own days of each kind: one-off ones as (year, index) pairs in year order, every year a
+    // range touches; yearly ones by index.
+    std::vector<std::pair<std::uint16_t, std::uint32_t>> FOnceByYear;
+    std::vector<std::uint32_t> FYearly;
     class TStore;
     std::unique_ptr<TStore> FStore;
 };

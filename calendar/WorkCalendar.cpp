@@ -260,6 +260,22 @@ void TWorkCalendar::ApplyOwnDays(int year, TYearSummary& summary) const
     }
 }
 
+std::vector<TOwnDayOn> TWorkCalendar::OwnDaysIn(int year) const
+{
+    if (year < kFirstYear || year > kLastYear)
+        throw EConvertError(kBadEncode);
+    std::vector<TOwnDayOn> days;
+    for (const TOwnDay& own : FOwnDays) {
+        ForEachOwnRange(own, year, [&](std::int32_t from, std::int32_t to) {
+            for (std::int32_t day = from; day <= to; ++day)
+                days.push_back({static_cast<TDateTime>(day), &own});
+        });
+    }
+    std::stable_sort(days.begin(), days.end(),
+        [](const TOwnDayOn& a, const TOwnDayOn& b) { return a.Date < b.Date; });
+    return days;
+}
+
 bool TWorkCalendar::Covers(const TOwnDay& own, int year, std::int32_t day) const
 {
     bool covers = false;

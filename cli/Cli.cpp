@@ -5,6 +5,7 @@
 #include <holidaycal/FormatSettings.h>
 #include <holidaycal/StdDato.h>
 #include <holidaycal/WorkCalendar.h>
+#include <holidaycal/WorkCalendarFile.h>
 
 #include <algorithm>
 #include <charconv>
@@ -42,6 +43,10 @@ constexpr const char* kExamples = R"(Examples:
   holidaycal --add-workdays 2026-05-13 10 -c us -r tx --weekend fri,sat
                                          the date 10 working days on, with a Friday-Saturday weekend
   holidaycal --long-weekends 2026 -c de  Germany's long weekends and bridge days of 2026
+  holidaycal --calendar office.toml --workdays 2026-01-01 2026-12-31
+                                         the working days of a work calendar file of one's own
+  holidaycal --calendar office.toml --explain 2026-12-28
+                                         why that day is a working day or a day off
 )";
 
 constexpr const char* kStatuses =
@@ -355,13 +360,13 @@ std::string OneLine(std::string_view message)
 struct TArguments
 {
     std::string Years, Country, Region, Format, Output, On, From, Workday, LongWeekends, Weekend,
-        Kinds;
-    std::vector<std::string> Workdays, AddWorkdays;
+        Kinds, Calendar, Explain;
+    std::vector<std::string> Workdays, AddWorkdays, Closed;
     bool English = false, Law = false, Fixed = false, ListRegions = false, Sundays = false,
          Next = false;
     // Which options were given at all: an empty value is a value.
     bool OutputGiven = false, OnGiven = false, WorkdayGiven = false, LongWeekendsGiven = false,
-         WeekendGiven = false, KindsGiven = false;
+         WeekendGiven = false, KindsGiven = false, ExplainGiven = false;
 };
 
 enum class TMode : std::uint8_t {
@@ -372,7 +377,8 @@ enum class TMode : std::uint8_t {
     Workdays,
     AddWorkdays,
     Workday,
-    LongWeekends
+    LongWeekends,
+    Explain
 };
 
 // What the arguments ask for, checked.
@@ -389,6 +395,8 @@ struct TRequest
     TDateTime LastDay; // --workdays' TO
     std::int64_t WorkingDays; // --add-workdays' N
     TWeekend Weekend;
+    // The days of one's own of --calendar and --closed, for the working-day modes and listings.
+    std::vector<TOwnDay> OwnDays;
 };
 
 // The options, their help, and what excludes what. The help's country lists come from the
@@ -396,7 +404,7 @@ struct TRequest
 // The options whose presence matters beside their value, to be counted after the parse.
 struct TCounted
 {
-    CLI::Option *Output, *On, *Workday, *LongWeekends, *Weekend, *Kinds;
+    CLI::Option *Output, *On, *Workday, *LongWeekends, *Weekend, *Kinds, *Explain;
 };
 
 TCounted DefineOptions(CLI::App& app, TArguments& a)
@@ -468,16 +476,30 @@ TCounted DefineOptions(CLI::App& app, TArguments& a)
                       ->type_name("LIST");
     auto* weekend = app.add_option("--weekend", a.Weekend,
         "the days of the weekend for working days, as mon,tue,...,sun or none (default: sat,sun)");
+    auto* explain = app.add_option("--explain", a.Explain,
+        "why DATE is a working day or not, a reason a line; exit 0 for a working day, 1 if not");
+    app.add_option("--calendar", a.Calendar,
+           "a work calendar of one's own (TOML): its base and its own days off and working days, "
+           "for the working-day options and listings; -c, -r, --weekend and --kinds override its "
+           "base")
+        ->type_name("FILE");
+    app.add_option(
+           "--closed", a.Closed, "the events of an iCalendar file as days off (may be repeated)")
+        ->type_name("FILE.ics")
+        ->take_all()
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     on->excludes(next);
-    for (CLI::Option* work : {workdays, addWorkdays, workday, longWeekends}) {
+    const auto working = {workdays, addWorkdays, workday, longWeekends, explain};
+    for (CLI::Option* work : working) {
         work->excludes(on)->excludes(next)->excludes(regions);
-        for (CLI::Option* other : {workdays, addWorkdays, workday, longWeekends}) {
+        for (CLI::Option* other : working) {
             if (other != work)
                 work->excludes(other);
         }
     }
     regions->excludes(on)->excludes(next);
-    return {output, on, workday, longWeekends, weekend, kinds};
+    return {output, on, workday, longWeekends, weekend, kinds, explain};
 }
 
 // Whether the format writes regions and working days, not holidays alone.
@@ -523,14 +545,38 @@ TRequest CheckArguments(const TArguments& a, const TEnvironment& environment)
     const TDateTime fromDate = !a.From.empty() ? ParseDate(a.From) : a.Next ? today() : 0.0;
     request.Format = *ExportFormatFromName(a.Format);
     request.Language = a.English ? TLanguage::hdEnglish : TLanguage::hdNative;
-    request.Listing = {ChooseCountry(a.Country, environment), a.Fixed ? TRules::Fixed : TRules::Law,
-        a.Sundays, a.Region, ParseKinds(a.Kinds, a.KindsGiven)};
-    if (a.Fixed && !request.Listing.Kinds.PublicOnly())
+    // A work calendar file's base, where the options do not say otherwise; its region only with
+    // its country.
+    std::optional<TWorkCalendarDescription> file;
+    if (!a.Calendar.empty())
+        file = ReadWorkCalendarFile(a.Calendar);
+    TListing& listing = request.Listing;
+    listing = {file && a.Country.empty() ? file->Country : ChooseCountry(a.Country, environment),
+        a.Fixed ? TRules::Fixed : TRules::Law, a.Sundays, a.Region,
+        ParseKinds(a.Kinds, a.KindsGiven)};
+    TWeekend fileWeekend;
+    if (file) {
+        if (a.Region.empty() && listing.Country == file->Country)
+            listing.Region = file->Region;
+        if (!a.Fixed && !a.Law)
+            listing.Rules = file->Rules;
+        if (!a.KindsGiven)
+            listing.Kinds = file->OffKinds;
+        fileWeekend = file->Weekend;
+        request.OwnDays = std::move(file->OwnDays);
+    }
+    for (const std::string& closed : a.Closed) {
+        std::vector<TOwnDay> days = ReadClosures(closed);
+        request.OwnDays.insert(request.OwnDays.end(), std::make_move_iterator(days.begin()),
+            std::make_move_iterator(days.end()));
+    }
+    if (request.Listing.Rules == TRules::Fixed && !request.Listing.Kinds.PublicOnly())
         throw EBadInput(std::string(kKindsNeedLaw));
     CheckRegion(request.Listing);
     request.Output = a.Output == "-" ? std::string {} : a.Output;
 
     request.Mode = !a.Workdays.empty() ? TMode::Workdays
+        : a.ExplainGiven               ? TMode::Explain
         : !a.AddWorkdays.empty()       ? TMode::AddWorkdays
         : a.WorkdayGiven               ? TMode::Workday
         : a.LongWeekendsGiven          ? TMode::LongWeekends
@@ -560,9 +606,12 @@ TRequest CheckArguments(const TArguments& a, const TEnvironment& environment)
     case TMode::AddWorkdays:
     case TMode::Workday:
     case TMode::LongWeekends:
+    case TMode::Explain:
         if (!a.Years.empty())
             throw EBadInput("a year or range does not go with the working-day options");
-        request.Weekend = ParseWeekend(a.Weekend, a.WeekendGiven);
+        request.Weekend = a.WeekendGiven || a.Calendar.empty()
+            ? ParseWeekend(a.Weekend, a.WeekendGiven)
+            : fileWeekend;
         if (request.Mode == TMode::Workdays) {
             request.Day = ParseDate(a.Workdays[0]);
             request.LastDay = ParseDate(a.Workdays[1]);
@@ -574,6 +623,8 @@ TRequest CheckArguments(const TArguments& a, const TEnvironment& environment)
             throw EBadInput("working days have no " + NoAnswers(request.Format));
         if (request.Mode == TMode::Workday)
             request.Day = ParseDate(a.Workday);
+        if (request.Mode == TMode::Explain)
+            request.Day = ParseDate(a.Explain);
         if (request.Mode == TMode::LongWeekends)
             request.Years.From = request.Years.To =
                 a.LongWeekends.empty() ? thisYear() : ParseYear(a.LongWeekends);
@@ -594,6 +645,15 @@ int WriteOutput(
     return status;
 }
 
+// A work calendar's own day on a date as a record of its own.
+TExportRecord OwnRecord(const TListing& listing, const TOwnDayOn& day)
+{
+    TExportRecord record {listing.Country, day.Date, day.Own->Name, day.Own->Name, listing.Rules};
+    record.Own = day.Own->Working ? "open" : "closed";
+    record.Source = day.Own->Source;
+    return record;
+}
+
 // The holidays of the years, one record after another, so that a long range keeps flat memory.
 int ListHolidays(const TRequest& request, std::ostream& out)
 {
@@ -601,10 +661,25 @@ int ListHolidays(const TRequest& request, std::ostream& out)
         TExportWriter writer(stream, request.Format, request.Language,
             CalendarName(request.Listing, request.Years), DatesFor(request.Format));
         TStdDato calendar;
+        // Own days among the holidays, after those of their day; at the year's end under the
+        // fixed tables, which are in no date order.
+        std::optional<TWorkCalendar> own;
+        if (!request.OwnDays.empty())
+            own.emplace(TWorkCalendarDescription {
+                request.Listing.Country, {}, request.Listing.Rules, {}, {}, request.OwnDays});
+        const bool inDateOrder = request.Listing.Rules == TRules::Law;
         for (std::int32_t year = request.Years.From; year <= request.Years.To && stream; ++year) {
             FillCalendar(calendar, request.Listing, year);
-            for (const THoliDay& h : calendar)
+            const std::vector<TOwnDayOn> owns =
+                own ? own->OwnDaysIn(year) : std::vector<TOwnDayOn> {};
+            std::size_t next = 0;
+            for (const THoliDay& h : calendar) {
+                for (; inDateOrder && next < owns.size() && owns[next].Date < h.Date(); ++next)
+                    writer.Write(OwnRecord(request.Listing, owns[next]));
                 writer.Write(ExportRecordOf(calendar, h));
+            }
+            for (; next < owns.size(); ++next)
+                writer.Write(OwnRecord(request.Listing, owns[next]));
         }
         writer.Finish();
         return kExitOk;
@@ -675,8 +750,8 @@ int ListRegions(const TRequest& request, std::ostream& out, std::ostream& err)
 TWorkCalendar WorkCalendarOf(const TRequest& request)
 {
     const TListing& listing = request.Listing;
-    return TWorkCalendar(
-        listing.Country, listing.Region, listing.Rules, request.Weekend, listing.Kinds);
+    return TWorkCalendar(TWorkCalendarDescription {listing.Country, listing.Region, listing.Rules,
+        request.Weekend, listing.Kinds, request.OwnDays});
 }
 
 // The working days of a span, with the holidays that took one of them.
@@ -729,9 +804,14 @@ int CheckWorkday(const TRequest& request, std::ostream& out)
 {
     TWorkCalendar calendar = WorkCalendarOf(request);
     const bool working = calendar.IsWorkingDay(request.Day);
-    const std::vector<std::string> names = working
-        ? std::vector<std::string> {}
-        : calendar.HolidayNames(request.Day, request.Language);
+    std::vector<std::string> names = working ? std::vector<std::string> {}
+                                             : calendar.HolidayNames(request.Day, request.Language);
+    if (!working && !request.OwnDays.empty()) {
+        for (const TDayReason& reason : calendar.Explain(request.Day).Reasons) {
+            if (reason.Kind == TDayReason::TKind::OwnDayOff)
+                names.push_back(reason.Name);
+        }
+    }
     return WriteOutput(request, out, [&](std::ostream& stream) {
         if (working)
             return kExitOk;
@@ -750,6 +830,17 @@ int ListLongWeekends(const TRequest& request, std::ostream& out)
     return WriteOutput(request, out, [&](std::ostream& stream) {
         ExportLongWeekends(stream, request.Format, request.Years.From, weekends);
         return kExitOk;
+    });
+}
+
+// The reasons a day is a working day or not; status 0 for a working day, else 1.
+int ExplainDay(const TRequest& request, std::ostream& out)
+{
+    TWorkCalendar calendar = WorkCalendarOf(request);
+    const TDayExplanation explanation = calendar.Explain(request.Day);
+    return WriteOutput(request, out, [&](std::ostream& stream) {
+        ExportExplanation(stream, request.Format, request.Language, explanation);
+        return explanation.WorkingDay ? kExitOk : kExitNoHoliday;
     });
 }
 
@@ -772,6 +863,8 @@ int RunMode(const TRequest& request, const TArguments& a, std::ostream& out, std
         return CheckWorkday(request, out);
     case TMode::LongWeekends:
         return ListLongWeekends(request, out);
+    case TMode::Explain:
+        return ExplainDay(request, out);
     }
     return kExitBadInput;
 }
@@ -874,6 +967,7 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
     arguments.LongWeekendsGiven = counted.LongWeekends->count() > 0;
     arguments.WeekendGiven = counted.Weekend->count() > 0;
     arguments.KindsGiven = counted.Kinds->count() > 0;
+    arguments.ExplainGiven = counted.Explain->count() > 0;
     try {
         return RunMode(CheckArguments(arguments, environment), arguments, out, err);
     } catch (const Exception& e) { // bad input, a year the calendar rejects, a file unwritten

@@ -44,6 +44,12 @@ constexpr auto kFormatNames = [] {
 
 constexpr std::string_view kEditionNames[] = {"fixed", "law"};
 
+// The kind as every format writes it: an own day's "closed" or "open", else the holiday's kind.
+std::string KindText(const TExportRecord& record)
+{
+    return record.Own.empty() ? std::string(KindName(record.Kind)) : record.Own;
+}
+
 TSplitDate CheckedDay(TDateTime date)
 {
     const TSplitDate split = SplitDate(date);
@@ -174,9 +180,9 @@ std::string Uid(const TExportRecord& record, const std::string& basicDate)
     uid += code;
     uid += '-';
     uid += EditionName(record.Rules);
-    if (record.Kind != THolidayKind::Public) {
+    if (record.Kind != THolidayKind::Public || !record.Own.empty()) {
         uid += '-';
-        uid += KindName(record.Kind);
+        uid += KindText(record);
     }
     uid += '-';
     uid += hex;
@@ -289,7 +295,10 @@ public:
         case TExportFormat::Text: {
             FOut << FormatDate(record.Date, FDates.LongDateFormat, FDates.Locale) << ' '
                  << CleanText(NameOf(record, FLanguage), TControls::Text)
-                 << CleanText(KindMark(record.Kind, record.Time), TControls::Text) << '\n';
+                 << CleanText(record.Own.empty() ? KindMark(record.Kind, record.Time)
+                                                 : " [" + record.Own + "]",
+                        TControls::Text)
+                 << '\n';
             break;
         }
         case TExportFormat::Csv:
@@ -299,7 +308,9 @@ public:
             WriteCsvField(FOut, CleanText(record.NativeName, TControls::Csv));
             FOut << ',';
             WriteCsvField(FOut, CleanText(record.EnglishName, TControls::Csv));
-            FOut << ',' << KindName(record.Kind) << ',';
+            FOut << ',';
+            WriteCsvField(FOut, CleanText(KindText(record), TControls::Csv));
+            FOut << ',';
             WriteCsvField(FOut, CleanText(record.Time, TControls::Csv));
             FOut << "\r\n";
             break;
@@ -313,11 +324,13 @@ public:
                 object["region"] = CleanText(record.Region, TControls::Json);
             object["native"] = CleanText(record.NativeName, TControls::Json);
             object["english"] = CleanText(record.EnglishName, TControls::Json);
-            object["kind"] = KindName(record.Kind);
+            object["kind"] = CleanText(KindText(record), TControls::Json);
             if (record.Time.empty())
                 object["time"] = nullptr;
             else
                 object["time"] = CleanText(record.Time, TControls::Json);
+            if (!record.Own.empty())
+                object["source"] = CleanText(record.Source, TControls::Json);
             FOut << (FCount == 0 ? "[\n  " : ",\n  ") << object.dump();
             break;
         }
@@ -402,7 +415,7 @@ private:
                 CleanText(NameOf(record, FLanguage), TControls::ICalendar).c_str()));
         icalcomponent_add_property(e, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
         std::string categories = "Holidays,";
-        categories += KindName(record.Kind);
+        categories += CleanText(KindText(record), TControls::ICalendar);
         if (!record.Region.empty()) {
             categories += ',';
             categories += CleanText(record.Region, TControls::ICalendar);
@@ -622,6 +635,115 @@ void ExportWorkingDaySum(std::ostream& out, TExportFormat format, const TWorking
             {{"from", IsoDateText(sum.From)}, {"working_days", sum.WorkingDays},
                 {"date", IsoDateText(sum.Date)}});
         break;
+    case TExportFormat::ICalendar:
+        NoFormFor("working days", format);
+    }
+}
+
+namespace {
+
+std::string_view ReasonName(TDayReason::TKind kind)
+{
+    switch (kind) {
+    case TDayReason::TKind::Weekend:
+        return "weekend";
+    case TDayReason::TKind::Holiday:
+        return "holiday";
+    case TDayReason::TKind::OwnDayOff:
+        return "closed";
+    case TDayReason::TKind::OwnWorkingDay:
+        return "open";
+    }
+    return {};
+}
+
+} // namespace
+
+void ExportExplanation(
+    std::ostream& out, TExportFormat format, TLanguage language, const TDayExplanation& explanation)
+{
+    const auto nameOf = [&](const TDayReason& r) {
+        return language == TLanguage::hdEnglish && !r.EnglishName.empty() ? r.EnglishName : r.Name;
+    };
+    const auto kindOf = [](const TDayReason& r) -> std::string_view {
+        return r.Kind == TDayReason::TKind::Holiday ? KindName(r.HolidayKind) : std::string_view {};
+    };
+    switch (format) {
+    case TExportFormat::Text:
+        out << IsoDateText(explanation.Date) << ": "
+            << (explanation.WorkingDay ? "working day" : "day off") << '\n';
+        for (const TDayReason& r : explanation.Reasons) {
+            std::string line;
+            switch (r.Kind) {
+            case TDayReason::TKind::Weekend:
+                line = "weekend: " + r.Name;
+                break;
+            case TDayReason::TKind::Holiday:
+                line = r.CountsAsOff ? "holiday: " : "not counted off: ";
+                line += nameOf(r);
+                line += KindMark(r.HolidayKind, r.Time);
+                if (!r.Region.empty()) {
+                    line += ", ";
+                    line += r.Region;
+                }
+                break;
+            case TDayReason::TKind::OwnDayOff:
+            case TDayReason::TKind::OwnWorkingDay:
+                line = std::string(ReasonName(r.Kind)) + ": " + r.Name + " (" + r.Source + ")";
+                break;
+            }
+            out << CleanText(line, TControls::Text) << '\n';
+        }
+        break;
+    case TExportFormat::Csv: {
+        out << "date,working,reason,name,kind,counts_as_off,region,source\r\n";
+        const auto row = [&](const TDayReason* r) {
+            out << IsoDateText(explanation.Date) << ','
+                << (explanation.WorkingDay ? "true" : "false") << ',';
+            if (r != nullptr) {
+                out << ReasonName(r->Kind) << ',';
+                WriteCsvField(out, CleanText(nameOf(*r), TControls::Csv));
+                out << ',' << kindOf(*r) << ','
+                    << (r->Kind != TDayReason::TKind::OwnWorkingDay && r->CountsAsOff ? "true"
+                                                                                      : "false")
+                    << ',';
+                WriteCsvField(out, CleanText(r->Region, TControls::Csv));
+                out << ',';
+                WriteCsvField(out, CleanText(r->Source, TControls::Csv));
+            } else {
+                out << ",,,,,";
+            }
+            out << "\r\n";
+        };
+        for (const TDayReason& r : explanation.Reasons)
+            row(&r);
+        if (explanation.Reasons.empty())
+            row(nullptr);
+        break;
+    }
+    case TExportFormat::Json: {
+        auto reasons = nlohmann::ordered_json::array();
+        const auto orNull = [](const std::string& text) {
+            return text.empty() ? nlohmann::ordered_json(nullptr)
+                                : nlohmann::ordered_json(CleanText(text, TControls::Json));
+        };
+        for (const TDayReason& r : explanation.Reasons) {
+            nlohmann::ordered_json reason;
+            reason["reason"] = ReasonName(r.Kind);
+            reason["name"] = CleanText(nameOf(r), TControls::Json);
+            reason["kind"] = r.Kind == TDayReason::TKind::Holiday
+                ? nlohmann::ordered_json(KindName(r.HolidayKind))
+                : nlohmann::ordered_json(nullptr);
+            reason["counts_as_off"] = r.Kind != TDayReason::TKind::OwnWorkingDay && r.CountsAsOff;
+            reason["region"] = orNull(r.Region);
+            reason["source"] = orNull(r.Source);
+            reasons.push_back(std::move(reason));
+        }
+        WriteJson(out,
+            {{"date", IsoDateText(explanation.Date)}, {"working", explanation.WorkingDay},
+                {"reasons", std::move(reasons)}});
+        break;
+    }
     case TExportFormat::ICalendar:
         NoFormFor("working days", format);
     }

@@ -150,6 +150,13 @@ struct TDayExplanation
     std::vector<TDayReason> Reasons;
 };
 
+// One day that an own day covers.
+struct TOwnDayOn
+{
+    TDateTime Date;
+    const TOwnDay* Own; // into the calendar's OwnDays
+};
+
 // A country's (and optionally a region's or an area's) working days under an edition, a weekend
 // and the kinds of days that count as off (public holidays by default). Every record of those
 // kinds is a day off, the USA's observed days included (federal offices close on them); a half
@@ -213,6 +220,9 @@ public:
     // Every reason the date is or is not a working day: its weekend day, each record of the law
     // on it (of every kind the edition has, with whether it counts as off), each own day.
     TDayExplanation Explain(TDateTime date);
+    // Each day of `year` that an own day covers, in date order, on one day in the order of
+    // OwnDays. Throws EConvertError(kBadEncode) outside 1..9999.
+    std::vector<TOwnDayOn> OwnDaysIn(int year) const;
 
 private:
     struct TYearSummary;

@@ -35,6 +35,10 @@ struct TExportRecord
     std::string Region = {}; // the code of a region's own holiday ("DE-BY"); empty: national
     THolidayKind Kind = THolidayKind::Public;
     std::string Time = {}; // from when the day is off ("14:00", "last half"); empty: none known
+    // A work calendar's own day: "closed" (a day off) or "open" (a working day), written in place
+    // of the kind, and where it was written ("office.toml line 9"); empty for the law's records.
+    std::string Own = {};
+    std::string Source = {};
 };
 
 enum class TExportFormat : std::uint8_t { Text, Csv, Json, ICalendar };
@@ -79,17 +83,19 @@ std::string ExportName(TCountryLocale country, std::string_view region, int from
 // line break as "\n" and CR LF or a lone CR as one line break).
 // Text: one line per record, the long date of the writer's date settings, a blank and the name; a
 // record of another kind than public ends with its kind in brackets, a half day's with its time
-// (" [half 14:00]"). CSV (RFC 4180): header "date,country,region,native,english,kind,time", ISO
-// dates, the region and the time empty where there is none, CRLF line ends, fields quoted where
-// needed. JSON: one array of objects with the keys "date", "country", "region" (null for a
-// national record), "native", "english", "kind" and "time" (null where there is none).
-// iCalendar (RFC 5545): one transparent VEVENT per record in the categories "Holidays" and its
-// kind, and a regional one in its region's too ("Holidays,public,DE-BY"); all-day, but from its
-// time to the day's end in floating local time for a record with an "HH:MM" time; its UID is the
-// same whenever the same holiday (date, country, region, edition, native name, and a kind other
-// than public) is exported again; DTSTAMP is the holiday's own date, so the same records give the
-// same bytes; lines end in CRLF and are folded at 75 octets, never inside a character. Text lines
-// and iCalendar summaries show the name of `language`; CSV and JSON carry both names.
+// (" [half 14:00]"), an own day with " [closed]" or " [open]". CSV (RFC 4180): header
+// "date,country,region,native,english,kind,time", ISO dates, the region and the time empty where
+// there is none, CRLF line ends, fields quoted where needed. JSON: one array of objects with the
+// keys "date", "country", "region" (null for a national record), "native", "english", "kind" and
+// "time" (null where there is none), and for an own day "source". An own day's kind is "closed" or
+// "open" in every format. iCalendar (RFC 5545): one transparent VEVENT per record in the categories
+// "Holidays" and its kind, and a regional one in its region's too ("Holidays,public,DE-BY");
+// all-day, but from its time to the day's end in floating local time for a record with an "HH:MM"
+// time; its UID is the same whenever the same holiday (date, country, region, edition, native name,
+// and a kind other than public) is exported again; DTSTAMP is the holiday's own date, so the same
+// records give the same bytes; lines end in CRLF and are folded at 75 octets, never inside a
+// character. Text lines and iCalendar summaries show the name of `language`; CSV and JSON carry
+// both names.
 class TExportWriter
 {
 public:
@@ -161,6 +167,17 @@ void ExportWorkingDaySum(std::ostream& out, TExportFormat format, const TWorking
 // "first", "last", "days") and "bridges" (each "date", "days").
 void ExportLongWeekends(
     std::ostream& out, TExportFormat format, std::int32_t year, const TLongWeekends& weekends);
+
+// Why a day is or is not a working day (TWorkCalendar::Explain). Text: "DATE: working day" or
+// "DATE: day off", then a line a reason: "weekend: Saturday", "holiday: NAME" (with " [kind]"
+// for another kind than public and ", REGION" for a region's), "not counted off: NAME [half
+// 14:00]" for a holiday of a kind not counted as off, "closed: NAME (SOURCE)" and "open: NAME
+// (SOURCE)" for own days. CSV "date,working,reason,name,kind,counts_as_off,region,source", a row a
+// reason (reason "weekend", "holiday", "closed" or "open"; a working day without any reason has one
+// row with the reason empty); JSON an object with "date", "working" and "reasons", each "reason",
+// "name", "kind", "counts_as_off", "region" and "source" (null where none). Names in `language`.
+void ExportExplanation(std::ostream& out, TExportFormat format, TLanguage language,
+    const TDayExplanation& explanation);
 
 // The length of the well-formed UTF-8 sequence that starts `text`: 1 to 4, or 0 where `text` is
 // empty or starts with a byte that begins no well-formed sequence (overlong forms, surrogates and

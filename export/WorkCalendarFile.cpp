@@ -515,6 +515,9 @@ void TReader::Import(const toml::node& node, TWorkCalendarDescription& descripti
 
 // ---- iCalendar ----
 
+// libical's recurrence iterator stops here (its time_t range), and makes none that starts later.
+constexpr int kLastRepeatedYear = 2582;
+
 struct TComponentDeleter
 {
     void operator()(icalcomponent* c) const { icalcomponent_free(c); }
@@ -662,7 +665,9 @@ std::vector<TOwnDay> ParseClosures(std::string_view text, std::string_view name)
             std::unique_ptr<icalrecur_iterator, TRecurDeleter> it(
                 icalrecur_iterator_new(recurrence, start));
             if (!it)
-                Fail(name, line, "the event's RRULE cannot be expanded");
+                Fail(name, line,
+                    "the event's RRULE cannot be expanded: libical repeats events up to the year "
+                        + std::to_string(kLastRepeatedYear) + " only");
             for (icaltimetype t = icalrecur_iterator_next(it.get());
                  !icaltime_is_null_time(t) && t.year <= 9999;
                  t = icalrecur_iterator_next(it.get())) {

@@ -24,8 +24,8 @@
 // iCalendar: each VEVENT is a day off named by its SUMMARY: an all-day event its days up to the
 // day before DTEND (one day without DTEND), a timed one every day it touches as its times are
 // written (no time zone is converted; an end at midnight touches no more day). RRULE (with UNTIL,
-// COUNT or neither, up to 9999), RDATE and EXDATE are expanded; a file gives at most
-// kMostImportedDays days.
+// COUNT or neither), RDATE and EXDATE are expanded; libical repeats an event up to 2582 and not
+// from a start after it, which fails. A file gives at most kMostImportedDays days.
 
 #include <holidaycal/WorkCalendar.h>
 

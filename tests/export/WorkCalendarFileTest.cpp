@@ -1,0 +1,360 @@
+#include <holidaycal/Export.h>
+#include <holidaycal/WorkCalendarFile.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace holidaycal {
+namespace {
+
+using ::testing::StrEq;
+using ::testing::ThrowsMessage;
+
+TDateTime Day(int year, int month, int day)
+{
+    return ComposeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+        static_cast<std::uint16_t>(day));
+}
+
+// A scratch folder for files that import others.
+class WorkCalendarFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FFolder = std::filesystem::temp_directory_path()
+            / ("holidaycal-file-test-"
+                + std::to_string(::testing::UnitTest::GetInstance()->random_seed())
+                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(FFolder);
+    }
+    void TearDown() override { std::filesystem::remove_all(FFolder); }
+    std::filesystem::path Write(const std::string& name, const std::string& text) const
+    {
+        std::ofstream(FFolder / name, std::ios::binary) << text;
+        return FFolder / name;
+    }
+
+    std::filesystem::path FFolder;
+};
+
+std::int64_t WorkingDaysOf(const TWorkCalendarDescription& description, int year)
+{
+    TWorkCalendar calendar(description);
+    return calendar.CountWorkingDays(Day(year, 1, 1), Day(year, 12, 31));
+}
+
+// The examples' full years, counted by hand from their weekdays and holidays:
+// Munich 2026: 261 weekdays, 9 public holidays on them, Heiligabend and Silvester (Thursdays)
+// counted off, the closure's Monday to Wednesday and the Friday after Ascension.
+// Sweden 2026: 261 weekdays, 7 public holidays and 3 eves on them, a closure of 15 weekdays.
+// The store 2026: 365 days, 11 federal holidays and 3 July for 4 July; open on two of them,
+// closed on 27 November.
+TEST_F(WorkCalendarFile, GivesTheExamplesCountedByHand)
+{
+    const std::filesystem::path examples = HOLIDAYCAL_EXAMPLES_DIR;
+    EXPECT_EQ(WorkingDaysOf(ReadWorkCalendarFile(examples / "office-bavaria.toml"), 2026),
+        261 - 9 - 2 - 3 - 1);
+    EXPECT_EQ(WorkingDaysOf(ReadWorkCalendarFile(examples / "office-sweden.toml"), 2026),
+        261 - 7 - 3 - 15);
+    EXPECT_EQ(
+        WorkingDaysOf(ReadWorkCalendarFile(examples / "store-us.toml"), 2026), 365 - 12 + 2 - 1);
+}
+
+// Every key of the base and of a day, read into the description.
+TEST_F(WorkCalendarFile, ReadsEveryKey)
+{
+    const TWorkCalendarDescription d = ParseWorkCalendar(R"(version = 1
+country = "Germany"
+region = "by"
+edition = "law"
+off = ["public", "Half"]
+weekend = "fri,sat"
+
+[[closed]]
+name = "Range"
+from = 2026-12-24
+to = "2027-01-01"
+
+[[closed]]
+name = "Yearly"
+rule = "Last Friday of Nov"
+first = 2020
+last = 2030
+shift = -1
+
+[[open]]
+name = "One day"
+date = 2026-12-26
+)",
+        "f.toml", {});
+    EXPECT_EQ(d.Country, TCountryLocale::Germany);
+    EXPECT_EQ(d.Region, "by");
+    EXPECT_EQ(d.Rules, TRules::Law);
+    EXPECT_EQ(d.OffKinds, TKinds::None().With(THolidayKind::Public).With(THolidayKind::Half));
+    EXPECT_EQ(d.Weekend, (TWeekend {5, 6}));
+    ASSERT_EQ(d.OwnDays.size(), 3u);
+    EXPECT_EQ(d.OwnDays[0].When.First, Day(2026, 12, 24));
+    EXPECT_EQ(d.OwnDays[0].When.Last, Day(2027, 1, 1));
+    EXPECT_EQ(d.OwnDays[0].Source, "f.toml line 8");
+    const TOwnDate& yearly = d.OwnDays[1].When;
+    EXPECT_EQ(yearly.Kind, TOwnDate::TKind::NthWeekday);
+    EXPECT_EQ(yearly.Nth, TOwnDate::kLast);
+    EXPECT_EQ(yearly.Weekday, 5);
+    EXPECT_EQ(yearly.Month, 11);
+    EXPECT_EQ(yearly.FirstYear, 2020);
+    EXPECT_EQ(yearly.LastYear, 2030);
+    EXPECT_EQ(yearly.Shift, -1);
+    EXPECT_TRUE(d.OwnDays[2].Working);
+    EXPECT_EQ(d.OwnDays[2].When.First, Day(2026, 12, 26));
+
+    // Defaults: the law, public holidays, Saturday and Sunday.
+    const TWorkCalendarDescription plain =
+        ParseWorkCalendar("version = 1\ncountry = \"SE\"\n", "f", {});
+    EXPECT_EQ(plain.Rules, TRules::Law);
+    EXPECT_EQ(plain.OffKinds, TKinds());
+    EXPECT_EQ(plain.Weekend, TWeekend());
+    EXPECT_TRUE(plain.OwnDays.empty());
+}
+
+TEST_F(WorkCalendarFile, ReadsEveryRuleForm)
+{
+    struct Case
+    {
+        const char* Rule;
+        TOwnDate::TKind Kind;
+        int Month, Day, ToMonth, ToDay, EasterDays, Nth, Weekday;
+    };
+    using K = TOwnDate::TKind;
+    const Case cases[] = {
+        {"12-24", K::Fixed, 12, 24, 0, 0, 0, 1, 1},
+        {"12-24..01-01", K::Fixed, 12, 24, 1, 1, 0, 1, 1},
+        {"easter", K::EasterPlus, 1, 1, 0, 0, 0, 1, 1},
+        {"Easter+39", K::EasterPlus, 1, 1, 0, 0, 39, 1, 1},
+        {"easter - 2", K::EasterPlus, 1, 1, 0, 0, -2, 1, 1},
+        {"1st monday of september", K::NthWeekday, 9, 1, 0, 0, 0, 1, 1},
+        {"third wed jan", K::NthWeekday, 1, 1, 0, 0, 0, 3, 3},
+        {"last sunday of march", K::NthWeekday, 3, 1, 0, 0, 0, TOwnDate::kLast, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Rule);
+        const TWorkCalendarDescription d = ParseWorkCalendar(
+            std::string("version = 1\ncountry = \"DK\"\n[[closed]]\nname = \"x\"\nrule = \"")
+                + c.Rule + "\"\n",
+            "f", {});
+        const TOwnDate& w = d.OwnDays.at(0).When;
+        EXPECT_EQ(w.Kind, c.Kind);
+        EXPECT_EQ(w.Month, c.Month);
+        EXPECT_EQ(w.Day, c.Day);
+        EXPECT_EQ(w.ToMonth, c.ToMonth);
+        EXPECT_EQ(w.ToDay, c.ToDay);
+        EXPECT_EQ(w.EasterDays, c.EasterDays);
+        EXPECT_EQ(w.Nth, c.Nth);
+        EXPECT_EQ(w.Weekday, c.Weekday);
+    }
+}
+
+// A bad file fails with its file and line, and gives nothing.
+TEST_F(WorkCalendarFile, NamesTheLineOfWhatIsWrong)
+{
+    struct Case
+    {
+        const char* Text;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {"country = \"DE\"\n", "f.toml:1: no version: the file begins with version = 1"},
+        {"version = 2\ncountry = \"DE\"\n",
+            "f.toml:1: version 2 is newer than this program reads (1)"},
+        {"version = 1\ncountry = \"DE\"\ncolour = \"red\"\n", "f.toml:3: unknown key \"colour\""},
+        {"version = 1\ncountry = \"XX\"\n",
+            "f.toml:2: unknown country \"XX\": give one of DE DK NO SE US GL FR"},
+        {"version = 1\ncountry = \"DE\"\nregion = \"FR-67\"\n",
+            "f.toml:3: region \"FR-67\" is of France, not of Germany"},
+        {"version = 1\ncountry = \"DE\"\nregion = \"ZZ\"\n",
+            "f.toml:3: unknown region \"ZZ\" for Germany"},
+        {"version = 1\ncountry = \"DK\"\nedition = \"fixed\"\noff = \"all\"\n",
+            "f.toml:4: Kinds other than public need the law edition: the fixed tables have only "
+            "public holidays"},
+        {"version = 1\ncountry = \"DK\"\noff = [\"eves\"]\n",
+            "f.toml:3: unknown kind \"eves\" in off: give public, local, defacto, half, closure, "
+            "bank, or all"},
+        {"version = 1\ncountry = \"DK\"\nweekend = \"sat,sun,funday\"\n",
+            "f.toml:3: unknown weekday \"funday\" in weekend: give mon, tue, wed, thu, fri, sat, "
+            "sun, or none"},
+        {"version = 1\ncountry = \"DK\"\n[[closed]]\nname = \"x\"\ndate = \"2026-02-30\"\n",
+            "f.toml:5: bad date for date: give a day of 0001-01-01..9999-12-31 as YYYY-MM-DD"},
+        {"version = 1\ncountry = \"DK\"\n[[closed]]\nname = \"x\"\nrule = \"every friday\"\n",
+            "f.toml:5: unknown word \"every\" in rule \"every friday\": a rule is \"MM-DD\", "
+            "\"MM-DD..MM-DD\", \"easter+N\" or a weekday of a month such as \"4th thursday of "
+            "november\" or \"last monday of may\""},
+        {"version = 1\ncountry = \"DK\"\n[[closed]]\nname = \"x\"\nrule = \"02-30\"\n",
+            "f.toml:5: unknown word \"02-30\" in rule \"02-30\": a rule is \"MM-DD\", "
+            "\"MM-DD..MM-DD\", \"easter+N\" or a weekday of a month such as \"4th thursday of "
+            "november\" or \"last monday of may\""},
+        {"version = 1\ncountry = \"DK\"\n[[open]]\nname = \"x\"\nfrom = 2026-02-03\nto = "
+         "2026-02-01\n",
+            "f.toml:6: the range ends before it starts"},
+        {"version = 1\ncountry = \"DK\"\n[[open]]\ndate = 2026-02-03\n",
+            "f.toml:3: a day without a name: give it name = \"...\""},
+        {"version = 1\ncountry = \"DK\"\n[[open]]\nname = \"x\"\ndate = 2026-02-03\nrule = "
+         "\"easter\"\n",
+            "f.toml:3: give a day one of date, from and to, or rule"},
+        {"version = 1\ncountry = \"DK\"\n[[open]]\nname = \"x\"\ndate = 2026-02-03\nshift = 1\n",
+            "f.toml:6: first, last and shift go with a rule"},
+        {"version = 1\ncountry = \"DK\"\n[[open]]\nname = \"x\"\nrule = \"easter\"\nwhen = 1\n",
+            "f.toml:6: unknown key \"when\""},
+        {"version = 1\ncountry = \"DK\"\nimport = \"a.ics\"\n",
+            "f.toml:3: cannot import \"a.ics\" here: no folder to find it in"},
+        {"version = 1\ncountry = = \"DK\"\n", "f.toml:2: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        try {
+            (void)ParseWorkCalendar(c.Text, "f.toml", {});
+            ADD_FAILURE() << "no error";
+        } catch (const EConvertError& e) {
+            EXPECT_THAT(e.what(), ::testing::StartsWith(c.Message));
+        }
+    }
+}
+
+std::string Ics(const std::string& events)
+{
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n" + events
+        + "END:VCALENDAR\r\n";
+}
+
+using TSpans = std::vector<std::pair<TDateTime, TDateTime>>;
+
+TSpans SpansOf(const std::vector<TOwnDay>& days)
+{
+    TSpans spans;
+    for (const TOwnDay& d : days)
+        spans.emplace_back(d.When.First, d.When.Last);
+    return spans;
+}
+
+TEST_F(WorkCalendarFile, ImportsICalendarEvents)
+{
+    // All-day, several days, timed across midnight, and one ending at midnight.
+    const std::vector<TOwnDay> days = ParseClosures(
+        Ics("BEGIN:VEVENT\r\nUID:a\r\nSUMMARY:One\r\nDTSTART;VALUE=DATE:20260803\r\nEND:VEVENT\r\n"
+            "BEGIN:VEVENT\r\nUID:b\r\nSUMMARY:Week\r\nDTSTART;VALUE=DATE:20260810\r\n"
+            "DTEND;VALUE=DATE:20260815\r\nEND:VEVENT\r\n"
+            "BEGIN:VEVENT\r\nUID:c\r\nSUMMARY:Night\r\nDTSTART:20261230T220000\r\n"
+            "DTEND:20261231T010000\r\nEND:VEVENT\r\n"
+            "BEGIN:VEVENT\r\nUID:d\r\nSUMMARY:Evening\r\nDTSTART:20261201T180000\r\n"
+            "DTEND:20261202T000000\r\nEND:VEVENT\r\n"),
+        "c.ics");
+    EXPECT_EQ(SpansOf(days),
+        (TSpans {{Day(2026, 8, 3), Day(2026, 8, 3)}, {Day(2026, 8, 10), Day(2026, 8, 14)},
+            {Day(2026, 12, 30), Day(2026, 12, 31)}, {Day(2026, 12, 1), Day(2026, 12, 1)}}));
+    EXPECT_EQ(days[1].Name, "Week");
+    EXPECT_EQ(days[1].Source, "c.ics line 9, UID b");
+
+    // Repeating: COUNT with an EXDATE, UNTIL, and an RDATE.
+    const std::vector<TOwnDay> repeated = ParseClosures(
+        Ics("BEGIN:VEVENT\r\nUID:e\r\nSUMMARY:Fridays\r\nDTSTART;VALUE=DATE:20260102\r\n"
+            "RRULE:FREQ=WEEKLY;COUNT=3\r\nEXDATE;VALUE=DATE:20260109\r\nEND:VEVENT\r\n"
+            "BEGIN:VEVENT\r\nUID:f\r\nSUMMARY:Monthly\r\nDTSTART;VALUE=DATE:20261001\r\n"
+            "RRULE:FREQ=MONTHLY;UNTIL=20261201\r\nRDATE;VALUE=DATE:20270101\r\nEND:VEVENT\r\n"),
+        "r.ics");
+    EXPECT_EQ(SpansOf(repeated),
+        (TSpans {{Day(2026, 1, 2), Day(2026, 1, 2)}, {Day(2026, 1, 16), Day(2026, 1, 16)},
+            {Day(2026, 10, 1), Day(2026, 10, 1)}, {Day(2026, 11, 1), Day(2026, 11, 1)},
+            {Day(2026, 12, 1), Day(2026, 12, 1)}, {Day(2027, 1, 1), Day(2027, 1, 1)}}));
+
+    // A rule without an end goes on as far as libical repeats: to 2582.
+    const std::vector<TOwnDay> yearly = ParseClosures(
+        Ics("BEGIN:VEVENT\r\nUID:g\r\nSUMMARY:Yearly\r\nDTSTART;VALUE=DATE:25750101\r\n"
+            "RRULE:FREQ=YEARLY\r\nEND:VEVENT\r\n"),
+        "y.ics");
+    ASSERT_EQ(yearly.size(), 8u);
+    EXPECT_EQ(yearly.back().When.First, Day(2582, 1, 1));
+}
+
+// This program's own iCalendar export, read back as closures: the same days.
+TEST_F(WorkCalendarFile, ReadsItsOwnExportBack)
+{
+    TStdDato calendar;
+    calendar.SetCountry(TCountryLocale::Germany);
+    calendar.SetRules(TRules::Law);
+    calendar.SetRegion("DE-BY");
+    calendar.SetMarkSunday(false);
+    calendar.SetKinds(TKinds::All());
+    calendar.SetYear(2026);
+    std::ostringstream out;
+    Export(out, TExportFormat::ICalendar, TLanguage::hdNative, ExportRecordsOf(calendar));
+    const std::vector<TOwnDay> days = ParseClosures(out.str(), "export.ics");
+    ASSERT_EQ(days.size(), static_cast<std::size_t>(calendar.Count()));
+    for (int i = 0; i < calendar.Count(); ++i) {
+        EXPECT_EQ(days[static_cast<std::size_t>(i)].When.First, calendar[i].Date());
+        EXPECT_EQ(days[static_cast<std::size_t>(i)].When.Last, calendar[i].Date());
+        EXPECT_EQ(days[static_cast<std::size_t>(i)].Name, calendar[i].NativeName());
+    }
+}
+
+TEST_F(WorkCalendarFile, NamesTheLineOfABadEvent)
+{
+    struct Case
+    {
+        std::string Text;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {Ics("BEGIN:VEVENT\r\nUID:a\r\nSUMMARY:x\r\nEND:VEVENT\r\n"),
+            "b.ics:4: the event has no start (DTSTART)"},
+        {Ics("BEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:20260102\r\nDTEND;VALUE=DATE:"
+             "20260101\r\nEND:VEVENT\r\n"),
+            "b.ics:4: the event ends before it starts"},
+        {Ics("BEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:20260102\r\n"),
+            "b.ics:7: END:VCALENDAR without its BEGIN"},
+        {"BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260102\r\nEND:VEVENT\r\n",
+            "b.ics:1: BEGIN:vcalendar without its END"},
+        {Ics("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260102\r\nRRULE:FREQ=DAILY\r\nEND:VEVENT\r\n"),
+            "b.ics:4: the event repeats on more than 100000 days: give its RRULE an UNTIL or "
+            "COUNT"},
+        {"hello", "b.ics:1: no iCalendar data (BEGIN:VCALENDAR)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_THAT([&] { (void)ParseClosures(c.Text, "b.ics"); },
+            ThrowsMessage<EConvertError>(StrEq(c.Message)));
+    }
+}
+
+// Imports are found beside the file, and fail with the importing line where they cannot be read.
+TEST_F(WorkCalendarFile, ImportsRelativeToTheFile)
+{
+    Write("closures.ics",
+        Ics("BEGIN:VEVENT\r\nUID:a\r\nSUMMARY:Summer\r\nDTSTART;VALUE=DATE:20260803\r\n"
+            "DTEND;VALUE=DATE:20260808\r\nEND:VEVENT\r\n"));
+    const std::filesystem::path file = Write("office.toml",
+        "version = 1\ncountry = \"DE\"\nimport = [\"closures.ics\"]\n[[closed]]\nname = \"x\"\n"
+        "date = 2026-08-10\n");
+    const TWorkCalendarDescription d = ReadWorkCalendarFile(file);
+    ASSERT_EQ(d.OwnDays.size(), 2u);
+    EXPECT_EQ(d.OwnDays[1].Name, "Summer");
+    EXPECT_EQ(WorkingDaysOf(d, 2026),
+        WorkingDaysOf(
+            TWorkCalendarDescription {TCountryLocale::Germany, {}, TRules::Law, {}, {}, {}}, 2026)
+            - 6);
+
+    const std::filesystem::path missing =
+        Write("missing.toml", "version = 1\ncountry = \"DE\"\nimport = \"nowhere.ics\"\n");
+    EXPECT_THAT([&] { (void)ReadWorkCalendarFile(missing); },
+        ThrowsMessage<EConvertError>(StrEq(
+            missing.string() + ":3: cannot read \"nowhere.ics\": No such file or directory")));
+    EXPECT_THAT([&] { (void)ReadWorkCalendarFile(FFolder / "absent.toml"); },
+        ThrowsMessage<EConvertError>(::testing::HasSubstr("absent.toml: cannot read it")));
+}
+
+} // namespace
+} // namespace holidaycal

@@ -4,6 +4,7 @@
 #include <holidaycal/Export.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <fstream>
 #include <memory>
@@ -364,8 +365,8 @@ void TReader::ReadBase(const toml::table& root, TWorkCalendarDescription& descri
             const auto other = CountryFromText(code.substr(0, dash));
             if (other && *other != *found)
                 FailAt(*region,
-                    "region \"" + code + "\" is of " + std::string(CountryNames[*other])
-                        + ", not of " + std::string(CountryNames[*found]));
+                    "region \"" + code + "\" is of " + CountriesInProse(std::array {*other}, "and")
+                        + ", not of " + CountriesInProse(std::array {*found}, "and"));
         }
         if (FindRegion(*found, code) == nullptr)
             FailAt(*region,

@@ -392,6 +392,128 @@ class Kinds(unittest.TestCase):
                     self.assertEqual(os.listdir(folder), [])
 
 
+EXAMPLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs", "examples")
+
+
+def example(name):
+    return os.path.join(EXAMPLES, name)
+
+
+CLOSURES = ("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n"
+            "BEGIN:VEVENT\r\nUID:summer@test\r\nSUMMARY:Summer shutdown\r\n"
+            "DTSTART;VALUE=DATE:20260803\r\nDTEND;VALUE=DATE:20260808\r\nEND:VEVENT\r\n"
+            "END:VCALENDAR\r\n")
+
+
+class WorkCalendars(unittest.TestCase):
+    def test_counts_the_example_files_by_hand(self):
+        # See the files' comments; the counts as in the library's tests.
+        for name, count in (("office-bavaria.toml", "246"), ("office-sweden.toml", "236"),
+                            ("store-us.toml", "354")):
+            with self.subTest(name=name):
+                self.assertEqual(run("--calendar", example(name), "--workdays", "2026-01-01", "2026-12-31"),
+                                 (0, count + "\n", ""))
+        self.assertEqual(run("--calendar", example("office-bavaria.toml"), "--add-workdays", "2026-12-23", "1"),
+                         (0, "2027-01-04\n", ""))
+        self.assertEqual(run("--calendar", example("store-us.toml"), "--workday", "2026-11-27"),
+                         (1, "Stocktaking after Thanksgiving\n", ""))
+        self.assertEqual(run("--calendar", example("store-us.toml"), "--workday", "2026-02-16"), (0, "", ""))
+        _, out, _ = run("--calendar", example("office-bavaria.toml"), "--long-weekends", "2026")
+        self.assertIn("2026-12-24 to 2027-01-03: 11 days off\n", out)
+
+    def test_explains_a_day_in_every_format(self):
+        path = example("office-bavaria.toml")
+        self.assertEqual(run("--calendar", path, "--explain", "2026-12-28"),
+                         (1, f"2026-12-28: day off\nclosed: Christmas closure ({path} line 10)\n", ""))
+        self.assertEqual(run("--calendar", path, "--explain", "2026-12-26", "--english"),
+                         (1, "2026-12-26: day off\nweekend: Saturday\nholiday: Second Day of Christmas\n", ""))
+        self.assertEqual(run("--explain", "2026-12-24", "-c", "de"),
+                         (0, "2026-12-24: working day\nnot counted off: Heiligabend [half 14:00]\n", ""))
+        self.assertEqual(run("--explain", "2026-01-07", "-c", "de"), (0, "2026-01-07: working day\n", ""))
+        status, out, _ = run("--calendar", path, "--explain", "2026-12-24", "--format", "csv")
+        self.assertEqual(status, 1)
+        rows = list(csvlib.DictReader(io.StringIO(out, newline="")))
+        self.assertEqual([(r["reason"], r["name"], r["kind"], r["counts_as_off"]) for r in rows],
+                         [("holiday", "Heiligabend", "half", "true")])
+        status, out, _ = run("--calendar", path, "--explain", "2026-05-15", "--format", "json")
+        self.assertEqual(json.loads(out), {"date": "2026-05-15", "working": False, "reasons": [
+            {"reason": "closed", "name": "Bridge day after Ascension", "kind": None, "counts_as_off": True,
+             "region": None, "source": f"{path} line 16"}]})
+
+    def test_lists_own_days_as_records_of_their_own(self):
+        path = example("store-us.toml")
+        _, out, _ = run("2026", "--calendar", path)
+        self.assertIn("Friday, November 27, 2026 Stocktaking after Thanksgiving [closed]\n", out)
+        self.assertIn("Monday, February 16, 2026 Washington's Birthday\n"
+                      "Monday, February 16, 2026 Open on Presidents' Day [open]\n", out)
+        _, out, _ = run("2026", "--calendar", path, "--format", "csv")
+        rows = list(csvlib.DictReader(io.StringIO(out, newline="")))
+        self.assertEqual([(r["date"], r["native"]) for r in rows if r["kind"] == "closed"],
+                         [("2026-11-27", "Stocktaking after Thanksgiving")])
+        self.assertEqual(len([r for r in rows if r["kind"] == "open"]), 2)
+        _, out, _ = run("2026", "--calendar", path, "--format", "json")
+        own = [r for r in json.loads(out) if "source" in r]
+        self.assertEqual([(r["kind"], r["source"]) for r in own],
+                         [("open", f"{path} line 13"), ("open", f"{path} line 17"), ("closed", f"{path} line 8")])
+        _, out, _ = run("2026", "--calendar", path, "--format", "ics")
+        events = list(icalendar.Calendar.from_ical(out).walk("VEVENT"))
+        stocktaking = next(e for e in events if str(e["SUMMARY"]) == "Stocktaking after Thanksgiving")
+        self.assertIn("closed", [str(c) for c in stocktaking["CATEGORIES"].cats])
+        self.assertEqual(len({str(e["UID"]) for e in events}), len(events))
+
+    def test_options_override_the_files_base_and_closures_add_up(self):
+        path = example("office-bavaria.toml")
+        # Denmark instead: the Bavarian region goes, the own days stay. 2026: 254, less its two half
+        # days (Grundlovsdag, Nytårsaftensdag) and the own 3 + 1.
+        self.assertEqual(run("--calendar", path, "-c", "dk", "--workdays", "2026-01-01", "2026-12-31"),
+                         (0, "248\n", ""))
+        self.assertEqual(run("--calendar", path, "--kinds", "public", "--workdays", "2026-01-01", "2026-12-31"),
+                         (0, "248\n", ""))  # 261 weekdays, 9 public holidays, 3 + 1 own days
+        self.assertEqual(run("--calendar", path, "--weekend", "sun", "--workdays", "2026-12-01", "2026-12-31"),
+                         (0, "20\n", ""))  # 27 days but Sundays, less 24..26, 28..30 and 31
+        with tempfile.TemporaryDirectory() as folder:
+            ics = os.path.join(folder, "closures.ics")
+            with open(ics, "w", newline="") as f:
+                f.write(CLOSURES)
+            self.assertEqual(run("--closed", ics, "-c", "de", "--workdays", "2026-08-01", "2026-08-31"),
+                             (0, "16\n", ""))
+            self.assertEqual(run("--closed", ics, "--closed", ics, "--calendar", path, "--workdays",
+                                 "2026-08-01", "2026-08-31"), (0, "16\n", ""))
+            status, out, _ = run("--closed", ics, "-c", "de", "--explain", "2026-08-05")
+            self.assertEqual((status, out), (1, f"2026-08-05: day off\nclosed: Summer shutdown ({ics} line 4, UID summer@test)\n"))
+
+    def test_refuses_bad_files_with_their_line_and_writes_nothing(self):
+        with tempfile.TemporaryDirectory() as folder:
+            def file(name, text):
+                path = os.path.join(folder, name)
+                with open(path, "w", newline="") as f:
+                    f.write(text)
+                return path
+            cases = [
+                (file("a.toml", 'version = 1\ncountry = "DE"\nregion = "US-TX"\n'),
+                 ':3: region "US-TX" is of the USA, not of Germany'),
+                (file("b.toml", 'version = 1\ncountry = "DE"\n[[closed]]\nname = "x"\nrule = "every day"\n'),
+                 ':5: unknown word "every" in rule'),
+                (file("c.toml", 'version = 1\ncountry = "DE"\nimport = "none.ics"\n'),
+                 ':3: cannot read "'),
+                (file("d.toml", 'version = 1\ncountry = "DE"\n[[open]]\nname = "x"\ndate = 2026-13-01\n'),
+                 ":5: "),
+                (os.path.join(folder, "missing.toml"), "missing.toml: cannot read it: No such file or directory"),
+            ]
+            target = os.path.join(folder, "out", "out.txt")
+            os.mkdir(os.path.dirname(target))
+            for path, message in cases:
+                with self.subTest(path=path):
+                    status, out, err = run("--calendar", path, "--workdays", "2026-01-01", "2026-12-31", "-o", target)
+                    self.assertEqual((status, out), (2, ""))
+                    self.assertEqual(len(err.splitlines()), 1, err)
+                    self.assertIn(message, err)
+                    self.assertEqual(os.listdir(os.path.dirname(target)), [])
+            bad_ics = file("bad.ics", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:x\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+            self.assertEqual(run("--closed", bad_ics, "-c", "de", "--workday", "2026-01-02"),
+                             (2, "", f"holidaycal: {bad_ics}:2: the event has no start (DTSTART)\n"))
+
+
 class Queries(unittest.TestCase):
     def test_on_tells_by_exit_status(self):
         cases = [

@@ -200,6 +200,89 @@ std::string CountryCodes()
     return codes;
 }
 
+// toml++ 3.3 (Debian 12) reaches undefined behaviour when it asks whether a non-ASCII character
+// is whitespace, which it does for any character outside strings and comments and after a
+// line-ending backslash in a multi-line string. TOML allows non-ASCII characters only inside
+// strings and comments, so a file with one anywhere else is refused here, before the parser sees
+// it; so is one that starts a line after a line-ending backslash. Returns the line, or 0.
+std::size_t UnsafeForTheParser(std::string_view text)
+{
+    enum class TIn : std::uint8_t { Toml, Comment, Basic, Literal, MultiBasic, MultiLiteral };
+    TIn in = TIn::Toml;
+    std::size_t line = 1;
+    const auto at = [&](std::size_t i, std::string_view what) {
+        return text.substr(i, what.size()) == what;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool ascii = static_cast<unsigned char>(c) < 0x80;
+        if (c == '\n')
+            ++line;
+        switch (in) {
+        case TIn::Toml:
+            if (!ascii)
+                return line;
+            if (c == '#')
+                in = TIn::Comment;
+            else if (at(i, "\"\"\""))
+                in = TIn::MultiBasic, i += 2;
+            else if (at(i, "\'\'\'"))
+                in = TIn::MultiLiteral, i += 2;
+            else if (c == '"')
+                in = TIn::Basic;
+            else if (c == '\'')
+                in = TIn::Literal;
+            break;
+        case TIn::Comment:
+            if (c == '\n')
+                in = TIn::Toml;
+            break;
+        case TIn::Basic:
+            if (c == '\\')
+                ++i; // an escaped character, a quote among them
+            else if (c == '"' || c == '\n')
+                in = TIn::Toml;
+            break;
+        case TIn::Literal:
+            if (c == '\'' || c == '\n')
+                in = TIn::Toml;
+            break;
+        case TIn::MultiBasic:
+            if (c == '\\') {
+                std::size_t j = i + 1;
+                while (j < text.size() && (text[j] == ' ' || text[j] == '\t' || text[j] == '\r'))
+                    ++j;
+                if (j < text.size() && text[j] == '\n') { // a line-ending backslash
+                    for (; j < text.size()
+                         && std::string_view(" \t\r\n").find(text[j]) != std::string_view::npos;
+                         ++j)
+                        line += text[j] == '\n' ? 1 : 0;
+                    if (j < text.size() && static_cast<unsigned char>(text[j]) >= 0x80)
+                        return line;
+                    i = j - 1;
+                } else {
+                    ++i;
+                }
+            } else if (at(i, "\"\"\"")) {
+                in = TIn::Toml;
+                i += 2;
+                while (i + 1 < text.size() && text[i + 1] == '"') // up to two quotes of its own
+                    ++i;
+            }
+            break;
+        case TIn::MultiLiteral:
+            if (at(i, "\'\'\'")) {
+                in = TIn::Toml;
+                i += 2;
+                while (i + 1 < text.size() && text[i + 1] == '\'')
+                    ++i;
+            }
+            break;
+        }
+    }
+    return 0;
+}
+
 std::size_t LineOf(const toml::node& node)
 {
     return node.source().begin.line;
@@ -290,6 +373,9 @@ std::vector<std::pair<std::string, const toml::node*>> TReader::WordsOf(
 
 TWorkCalendarDescription TReader::Read(std::string_view text)
 {
+    if (const std::size_t line = UnsafeForTheParser(text); line != 0)
+        Fail(FName, line,
+            "a character beyond ASCII outside a string or comment, where TOML allows none");
     toml::table root;
     try {
         root = toml::parse(text, FName);
@@ -433,7 +519,8 @@ TOwnDay TReader::ReadOwnDay(const toml::node& node, bool working) const
     own.Source = FName + " line " + std::to_string(LineOf(node));
     const toml::node *name = nullptr, *date = nullptr, *from = nullptr, *to = nullptr,
                      *rule = nullptr, *first = nullptr, *last = nullptr, *shift = nullptr;
-    for (const auto& [key, value] : *table) {
+    for (const auto& entry : *table) {
+        const toml::key& key = entry.first; // named: a lambda below cannot capture a binding
         const std::pair<std::string_view, const toml::node**> kKeys[] = {{"name", &name},
             {"date", &date}, {"from", &from}, {"to", &to}, {"rule", &rule}, {"first", &first},
             {"last", &last}, {"shift", &shift}};
@@ -441,7 +528,7 @@ TOwnDay TReader::ReadOwnDay(const toml::node& node, bool working) const
             [&](const auto& k) { return k.first == key.str(); });
         if (known == std::end(kKeys))
             Fail(FName, key.source().begin.line, "unknown key \"" + std::string(key.str()) + "\"");
-        *known->second = &value;
+        *known->second = &entry.second;
     }
     if (name == nullptr)
         FailAt(node, "a day without a name: give it name = \"...\"");

@@ -114,6 +114,17 @@ date = 2026-12-26
     EXPECT_TRUE(d.OwnDays[2].Working);
     EXPECT_EQ(d.OwnDays[2].When.First, Day(2026, 12, 26));
 
+    // Letters beyond ASCII in every kind of string and in comments.
+    const TWorkCalendarDescription names = ParseWorkCalendar(
+        "version = 1 # Ä\ncountry = 'DK' # 'ø\n[[closed]]\nname = \"Grundlovsdag \\\" æ\"\n"
+        "date = 2026-06-05\n[[closed]]\nname = '''Å\n'''\ndate = 2026-06-06\n[[open]]\n"
+        "name = \"\"\"\\\n  x Ø\"\"\"\"\ndate = 2026-06-07\n",
+        "f", {});
+    ASSERT_EQ(names.OwnDays.size(), 3u);
+    EXPECT_EQ(names.OwnDays[0].Name, "Grundlovsdag \" æ");
+    EXPECT_EQ(names.OwnDays[1].Name, "Å\n");
+    EXPECT_EQ(names.OwnDays[2].Name, "x Ø\"");
+
     // Defaults: the law, public holidays, Saturday and Sunday.
     const TWorkCalendarDescription plain =
         ParseWorkCalendar("version = 1\ncountry = \"SE\"\n", "f", {});
@@ -213,6 +224,14 @@ TEST_F(WorkCalendarFile, NamesTheLineOfWhatIsWrong)
         {"version = 1\ncountry = \"DK\"\nimport = \"a.ics\"\n",
             "f.toml:3: cannot import \"a.ics\" here: no folder to find it in"},
         {"version = 1\ncountry = = \"DK\"\n", "f.toml:2: "},
+        // Beyond ASCII only in strings and comments: the parser is not given the rest.
+        {"version = 1\ncountry = \"DK\"\nländ = 1\n",
+            "f.toml:3: a character beyond ASCII outside a string or comment, where TOML allows "
+            "none"},
+        {"version = 1\ncountry = \"DK\"\n[[closed]]\nname = \"\"\"a \\\n  \n   ä\"\"\"\ndate = "
+         "2026-01-02\n",
+            "f.toml:6: a character beyond ASCII outside a string or comment, where TOML allows "
+            "none"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);

@@ -1,7 +1,9 @@
 // Working days: counting every working day of 0001-01-01..9999-12-31 on a new object against
 // building those 9999 years' lists once, the same count again on the same object, and Germany's
 // business days of 1901-2199 against QuantLib's businessDaysBetween (Debian libquantlib0-dev),
-// all in one run; and the memory a year's summary keeps.
+// all in one run; the same count with the Bavarian office's own days from its file, new and warm,
+// against the file's base alone; and the memory a year's summary keeps.
+#include <holidaycal/WorkCalendarFile.h>
 #include <holidaycal/holidaycal.h>
 
 #include "Sweeps.h"
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include <malloc.h>
@@ -63,6 +66,54 @@ BENCHMARK(BM_CountAllYearsAgainstTheLists)->Iterations(9)->Unit(benchmark::kMill
 
 // Adding about two million working days (some 7,700 years) on one object whose years are all
 // summed already, forward and back, against counting the same span: both go a century at a time.
+// The goals: a new count within 1.5 times the base's, a warm one as fast as the base's.
+void BM_CountAllYearsWithAFile(benchmark::State& state)
+{
+    const TDateTime first = ComposeDate(1, 1, 1);
+    const TDateTime last = ComposeDate(9999, 12, 31);
+    const TWorkCalendarDescription file =
+        ReadWorkCalendarFile(HOLIDAYCAL_EXAMPLES_DIR "/office-bavaria.toml");
+    TWorkCalendarDescription base = file;
+    base.OwnDays.clear();
+    std::vector<double> baseMs, fileMs, baseWarmMs, fileWarmMs;
+    for (auto _ : state) {
+        auto t = Clock::now();
+        TWorkCalendar plain(base);
+        benchmark::DoNotOptimize(plain.CountWorkingDays(first, last));
+        baseMs.push_back(MsSince(t));
+        t = Clock::now();
+        TWorkCalendar own(file);
+        benchmark::DoNotOptimize(own.CountWorkingDays(first, last));
+        fileMs.push_back(MsSince(t));
+        // Warm: counts within the years, not whole centuries, so that each year is read.
+        const auto warm = [&](TWorkCalendar& calendar) {
+            std::int64_t sum = 0;
+            for (int year = 1; year <= 9999; ++year)
+                sum +=
+                    calendar.CountWorkingDays(ComposeDate(static_cast<std::uint16_t>(year), 1, 2),
+                        ComposeDate(static_cast<std::uint16_t>(year), 12, 30));
+            return sum;
+        };
+        t = Clock::now();
+        benchmark::DoNotOptimize(warm(plain));
+        baseWarmMs.push_back(MsSince(t));
+        t = Clock::now();
+        benchmark::DoNotOptimize(warm(own));
+        fileWarmMs.push_back(MsSince(t));
+    }
+    const double cold = Median(fileMs) / Median(baseMs);
+    const double warm = Median(fileWarmMs) / Median(baseWarmMs);
+    state.counters["base_ms"] = Median(baseMs);
+    state.counters["file_ms"] = Median(fileMs);
+    state.counters["file/base"] = cold;
+    state.counters["warm_base_ms"] = Median(baseWarmMs);
+    state.counters["warm_file_ms"] = Median(fileWarmMs);
+    state.counters["warm file/base"] = warm;
+    state.SetLabel(std::string(cold <= 1.5 ? "new at most 1.5: met" : "new at most 1.5: missed")
+        + (warm <= 1.05 ? ", warm as fast: met" : ", warm as fast: missed"));
+}
+BENCHMARK(BM_CountAllYearsWithAFile)->Iterations(9)->Unit(benchmark::kMillisecond);
+
 void BM_AddFarAgainstCounting(benchmark::State& state)
 {
     TWorkCalendar work(TCountryLocale::Germany, "DE-BY");

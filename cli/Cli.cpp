@@ -766,16 +766,28 @@ int CountWorkdays(const TRequest& request, std::ostream& out)
         list.SetRules(calendar.Rules());
         list.SetRegion(calendar.Region());
         list.SetMarkSunday(false);
+        list.SetKinds(calendar.OffKinds());
         const TDateTime lo = std::min(count.From, count.To);
         const TDateTime hi = std::max(count.From, count.To);
+        // On a day an own working day does not win back.
+        const auto takes = [&](TDateTime day) {
+            return day >= lo && day <= hi && !calendar.Weekend().Contains(WeekdayIso(day))
+                && !calendar.IsWorkingDay(day);
+        };
         for (int year = SplitDate(lo).Year; year <= SplitDate(hi).Year; ++year) {
             list.SetYear(year);
             for (const THoliDay& h : list) {
-                if (h.Date() >= lo && h.Date() <= hi
-                    && !calendar.Weekend().Contains(WeekdayIso(h.Date())))
+                if (takes(h.Date()))
                     count.Holidays.push_back(ExportRecordOf(list, h));
             }
+            // And the own days off among them.
+            for (const TOwnDayOn& own : calendar.OwnDaysIn(year)) {
+                if (!own.Own->Working && takes(own.Date))
+                    count.Holidays.push_back(OwnRecord(request.Listing, own));
+            }
         }
+        std::stable_sort(count.Holidays.begin(), count.Holidays.end(),
+            [](const TExportRecord& a, const TExportRecord& b) { return a.Date < b.Date; });
     }
     return WriteOutput(request, out, [&](std::ostream& stream) {
         ExportWorkingDayCount(stream, request.Format, request.Language, count);

@@ -418,6 +418,13 @@ class WorkCalendars(unittest.TestCase):
         self.assertEqual(run("--calendar", example("store-us.toml"), "--workday", "2026-11-27"),
                          (1, "Stocktaking after Thanksgiving\n", ""))
         self.assertEqual(run("--calendar", example("store-us.toml"), "--workday", "2026-02-16"), (0, "", ""))
+        _, out, _ = run("--calendar", example("office-bavaria.toml"), "--workdays", "2026-12-20", "2026-12-31",
+                        "--format", "json")
+        self.assertEqual(json.loads(out)["working_days"], 3)
+        self.assertEqual([(h["date"], h["name"]) for h in json.loads(out)["holidays"]],
+                         [("2026-12-24", "Heiligabend"), ("2026-12-25", "Erster Weihnachtstag"),
+                          ("2026-12-28", "Christmas closure"), ("2026-12-29", "Christmas closure"),
+                          ("2026-12-30", "Christmas closure"), ("2026-12-31", "Silvester")])
         _, out, _ = run("--calendar", example("office-bavaria.toml"), "--long-weekends", "2026")
         self.assertIn("2026-12-24 to 2027-01-03: 11 days off\n", out)
 

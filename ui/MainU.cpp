@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "DesignedLayout.h"
 #include "WarmUp.h"
+#include "YearView.h"
 #include "ui_MainU.h"
 
 #include <holidaycal/DateOps.h>
@@ -23,7 +24,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMetaObject>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QResizeEvent>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <algorithm>
@@ -40,6 +44,9 @@ using holidaycal::TStdDato;
 TMainForm* MainForm = nullptr;
 
 namespace {
+
+// Opens the year at a glance from the list, with the menu or without it.
+const QKeySequence kYearShortcut(Qt::CTRL | Qt::Key_Y);
 
 // A save dialog's filter for an export format: "CSV (*.csv)".
 QString SaveFilter(const holidaycal::TExportFormatInfo& format)
@@ -143,6 +150,10 @@ TMainForm::TMainForm(QWidget* parent)
     ui->ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->ListBox1, &QWidget::customContextMenuRequested, this,
         [this](const QPoint& position) { ShowListMenu(position); });
+    // A double-clicked line shows its day in the year at a glance.
+    connect(ui->ListBox1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        Guarded([this, item] { OpenYearView(item->data(Qt::UserRole).toDouble()); })();
+    });
     FormCreate(this);
 }
 
@@ -234,6 +245,21 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         CopySelection();
         return true;
+    }
+    // The menu's shortcuts work before it is first opened, too.
+    if (watched == ui->ListBox1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (QKeySequence(key->keyCombination()) == kYearShortcut && FListed) {
+            Guarded([this] {
+                const QListWidgetItem* current = ui->ListBox1->currentItem();
+                OpenYearView(current != nullptr ? current->data(Qt::UserRole).toDouble() : 0);
+            })();
+            return true;
+        }
+        if (key->matches(QKeySequence::Print) && ui->ListBox1->count() > 0) {
+            Guarded([this] { PrintList(); })();
+            return true;
+        }
     }
     // Shift+F10 opens the list's menu, as the Menu key does, at the current line.
     if (watched == ui->ListBox1 && event->type() == QEvent::KeyPress) {
@@ -436,6 +462,7 @@ void TMainForm::RunCommand(TListCommand command)
     // Each line's tooltip: its whole text and what the line stands for.
     for (int i = 0; i < ui->ListBox1->count() && i < calendar->Count(); ++i) {
         QListWidgetItem* item = ui->ListBox1->item(i);
+        item->setData(Qt::UserRole, (*calendar)[i].Date());
         item->setToolTip(item->text() + QLatin1Char('\n')
             + QString::fromStdString(holidays::LineDetails((*calendar)[i])));
     }
@@ -536,11 +563,52 @@ void TMainForm::ShowListMenu(const QPoint& position)
         FSaveAsAction = FListMenu->addAction(
             QStringLiteral("Save as…"), this, Guarded([this] { SaveAsDialog(); }));
         FSaveAsAction->setObjectName(QStringLiteral("actSaveAs"));
+        FPrintAction =
+            FListMenu->addAction(QStringLiteral("Print…"), this, Guarded([this] { PrintList(); }));
+        FPrintAction->setObjectName(QStringLiteral("actPrint"));
+        FPrintAction->setShortcut(QKeySequence::Print);
+        FListMenu->addSeparator();
+        FYearAction =
+            FListMenu->addAction(QStringLiteral("Year at a glance…"), this, Guarded([this] {
+                const QListWidgetItem* current = ui->ListBox1->currentItem();
+                OpenYearView(current != nullptr ? current->data(Qt::UserRole).toDouble() : 0);
+            }));
+        FYearAction->setObjectName(QStringLiteral("actYearAtAGlance"));
+        FYearAction->setShortcut(kYearShortcut);
     }
     FCopyAction->setEnabled(!ui->ListBox1->selectedItems().isEmpty());
     FSelectAllAction->setEnabled(ui->ListBox1->count() > 0);
     FSaveAsAction->setEnabled(FListed.has_value());
+    FPrintAction->setEnabled(ui->ListBox1->count() > 0);
+    FYearAction->setEnabled(FListed.has_value());
     FListMenu->popup(ui->ListBox1->viewport()->mapToGlobal(position));
+}
+
+void TMainForm::OpenYearView(holidaycal::TDateTime day)
+{
+    if (!FListed)
+        return;
+    if (FYearView == nullptr)
+        FYearView = new TYearView(this);
+    FYearView->Show(
+        {FListed->Year, FListed->Country, FListed->Rules, FListed->Region, FListed->Kinds}, day);
+}
+
+void TMainForm::PrintList()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(ui->ListBox1->accessibleDescription());
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QStringList lines;
+    for (int row = 0; row < ui->ListBox1->count(); ++row)
+        lines << ui->ListBox1->item(row)->text();
+    QTextDocument document;
+    document.setDefaultFont(font());
+    document.setPlainText(ui->ListBox1->accessibleDescription() + QStringLiteral("\n\n")
+        + lines.join(QLatin1Char('\n')));
+    document.print(&printer);
 }
 
 } // namespace holidays

@@ -15,6 +15,10 @@
 class QAction;
 class QMenu;
 
+namespace holidays {
+class TYearView;
+} // namespace holidays
+
 namespace Ui {
 class TMainForm;
 } // namespace Ui
@@ -49,6 +53,12 @@ public:
     bool SaveAs(const QString& path, holidaycal::TExportFormat format);
     // Asks for a file and a format, then saves as above.
     void SaveAsDialog();
+    // The year at a glance of the last command, `day` focused (0: none in particular); nothing
+    // before the first command. Made on first use.
+    void OpenYearView(holidaycal::TDateTime day = 0);
+    TYearView* YearView() const { return FYearView; }
+    // Prints the list's lines through the print dialog.
+    void PrintList();
 
     // Whether what the first command needs (the calendar, the date formatter, the list's drawing)
     // has been made ready. That happens once the user first reaches into the painted window: the
@@ -106,6 +116,9 @@ private:
     QAction* FCopyAction = nullptr;
     QAction* FSelectAllAction = nullptr;
     QAction* FSaveAsAction = nullptr;
+    QAction* FYearAction = nullptr;
+    QAction* FPrintAction = nullptr;
+    TYearView* FYearView = nullptr; // a window of its own, made on first use
     QList<QAction*> FKindActions; // in the order of THolidayKind
     int FRegionBeforeLawOff = 0; // the region box's choice while By law is off
     bool FWatching = false;

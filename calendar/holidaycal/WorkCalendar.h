@@ -107,7 +107,7 @@ struct TOwnDay
     bool Working = false; // an own working day; else an own day off
     std::string Name;
     TOwnDate When;
-    std::string Source; // where it was written: "office.toml line 9"; an event's summary and UID
+    std::string Source; // where it was written: "office.toml line 9", "c.ics line 4, UID x"
 };
 
 // A work calendar as a description: the base (country, region, edition, weekend, the kinds of

@@ -1,0 +1,178 @@
+#include "YearModel.h"
+
+#include <holidaycal/Export.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace holidays {
+namespace {
+
+using holidaycal::THolidayKind;
+
+constexpr TYearMarkInfo kMarks[] = {
+    {TYearMark::Public, "Public holiday", "public holiday"},
+    {TYearMark::Local, "Local holiday", "local holiday"},
+    {TYearMark::Defacto, "Day off by custom", "day off by custom"},
+    {TYearMark::Half, "Half day", "half day"},
+    {TYearMark::Closure, "Closure", "closure"},
+    {TYearMark::Bank, "Bank holiday", "bank holiday"},
+    {TYearMark::Weekend, "Weekend", "weekend"},
+    {TYearMark::LongWeekend, "Long weekend", "long weekend"},
+    {TYearMark::Bridge, "Bridge day", "bridge day"},
+};
+static_assert(std::size(kMarks) == static_cast<std::size_t>(TYearMark::Bridge) + 1);
+
+std::uint16_t Bit(TYearMark mark)
+{
+    return static_cast<std::uint16_t>(1u << static_cast<unsigned>(mark));
+}
+
+// The ISO week of a day: the week of its Thursday, counted in that Thursday's year.
+int IsoWeek(holidaycal::TDateTime day)
+{
+    const int weekday = holidaycal::WeekdayIso(day);
+    const holidaycal::TDateTime thursday = day + (4 - weekday);
+    const auto year = static_cast<std::uint16_t>(holidaycal::SplitDate(thursday).Year);
+    return static_cast<int>((thursday - holidaycal::ComposeDate(year, 1, 1)) / 7) + 1;
+}
+
+} // namespace
+
+std::span<const TYearMarkInfo> YearMarks()
+{
+    return kMarks;
+}
+
+TYearMark MarkOf(THolidayKind kind)
+{
+    switch (kind) {
+    case THolidayKind::Public:
+        return TYearMark::Public;
+    case THolidayKind::Local:
+        return TYearMark::Local;
+    case THolidayKind::Defacto:
+        return TYearMark::Defacto;
+    case THolidayKind::Half:
+        return TYearMark::Half;
+    case THolidayKind::Closure:
+        return TYearMark::Closure;
+    case THolidayKind::Bank:
+        return TYearMark::Bank;
+    }
+    return TYearMark::Public;
+}
+
+const TYearDay& TYearModel::DayOf(int month, int day) const
+{
+    const auto& grid = Months.at(static_cast<std::size_t>(month - 1));
+    if (day < 1 || day > grid.Days)
+        throw std::out_of_range("no such day of the month");
+    std::size_t index = 0;
+    for (int m = 1; m < month; ++m)
+        index += static_cast<std::size_t>(Months[static_cast<std::size_t>(m - 1)].Days);
+    return Days[index + static_cast<std::size_t>(day - 1)];
+}
+
+const TYearDay& TYearModel::Step(const TYearDay& from, int days) const
+{
+    const auto index = static_cast<std::ptrdiff_t>(&from - Days.data()) + days;
+    const auto last = static_cast<std::ptrdiff_t>(Days.size()) - 1;
+    return Days[static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(index, 0, last))];
+}
+
+TYearModel MakeYearModel(
+    const holidaycal::TStdDato& calendar, int firstWeekday, holidaycal::TWeekend weekend)
+{
+    if (firstWeekday < 1 || firstWeekday > 7)
+        throw std::invalid_argument("a first weekday is 1 (Monday) to 7 (Sunday)");
+    TYearModel model;
+    model.Year = calendar.Year();
+    model.FirstWeekday = firstWeekday;
+    const auto year = static_cast<std::uint16_t>(model.Year);
+    const holidaycal::TDateTime jan1 = holidaycal::ComposeDate(year, 1, 1);
+    const holidaycal::TDateTime dec31 = holidaycal::ComposeDate(year, 12, 31);
+    for (holidaycal::TDateTime d = jan1; d <= dec31; ++d) {
+        const holidaycal::TSplitDate split = holidaycal::SplitDate(d);
+        TYearDay day {d, split.Month, split.Day, holidaycal::WeekdayIso(d), IsoWeek(d), 0, {}};
+        if (weekend.Contains(day.IsoWeekday))
+            day.Marks |= Bit(TYearMark::Weekend);
+        model.Days.push_back(std::move(day));
+    }
+    for (const holidaycal::THoliDay& h : calendar) {
+        const double offset = std::trunc(h.Date()) - jan1;
+        if (offset < 0 || offset >= static_cast<double>(model.Days.size()))
+            continue;
+        TYearDay& day = model.Days[static_cast<std::size_t>(offset)];
+        day.Marks |= Bit(MarkOf(h.Kind()));
+        TYearEntry entry {h.NativeName(), h.EnglishName(), h.Region(), h.Kind(), {}};
+        // An observed day stands in for its holiday on the weekend day next to it.
+        constexpr std::string_view kObserved = " (observed)";
+        if (h.EnglishName().ends_with(kObserved) && (day.IsoWeekday == 1 || day.IsoWeekday == 5))
+            entry.ObservedFor = holidaycal::IsoDateText(day.Date + (day.IsoWeekday == 1 ? -1 : 1));
+        day.Entries.push_back(std::move(entry));
+    }
+    holidaycal::TWorkCalendar work(
+        calendar.Country(), calendar.Region(), calendar.Rules(), weekend);
+    const holidaycal::TLongWeekends weekends = work.LongWeekends(model.Year);
+    for (const holidaycal::TDayOffRun& run : weekends.Runs) {
+        for (holidaycal::TDateTime d = std::max(run.First, jan1); d <= std::min(run.Last, dec31);
+             ++d)
+            model.Days[static_cast<std::size_t>(d - jan1)].Marks |= Bit(TYearMark::LongWeekend);
+    }
+    for (const holidaycal::TBridgeDay& bridge : weekends.Bridges)
+        model.Days[static_cast<std::size_t>(bridge.Day - jan1)].Marks |= Bit(TYearMark::Bridge);
+    std::size_t index = 0;
+    for (int month = 1; month <= 12; ++month) {
+        TMonthGrid& grid = model.Months[static_cast<std::size_t>(month - 1)];
+        grid.Month = month;
+        const TYearDay& first = model.Days[index];
+        grid.FirstColumn = (first.IsoWeekday - firstWeekday + 7) % 7;
+        grid.Days = 0;
+        while (index + static_cast<std::size_t>(grid.Days) < model.Days.size()
+            && model.Days[index + static_cast<std::size_t>(grid.Days)].Month == month)
+            ++grid.Days;
+        const int rows = (grid.FirstColumn + grid.Days + 6) / 7;
+        for (int row = 0; row < rows; ++row) {
+            // The row's Monday, which may lie outside the month or the year.
+            const holidaycal::TDateTime rowStart = first.Date - grid.FirstColumn + 7 * row;
+            const int mondayColumn = (1 - firstWeekday + 7) % 7;
+            grid.WeekNumbers.push_back(IsoWeek(rowStart + mondayColumn));
+        }
+        index += static_cast<std::size_t>(grid.Days);
+    }
+    return model;
+}
+
+std::string DayPhrase(const TYearDay& day, std::string_view dateWords)
+{
+    std::string phrase(dateWords);
+    for (const TYearEntry& entry : day.Entries) {
+        phrase += ", ";
+        phrase += entry.Native;
+        if (entry.English != entry.Native) {
+            phrase += ", ";
+            phrase += entry.English;
+        }
+        if (!entry.Region.empty()) {
+            phrase += ", ";
+            phrase += entry.Region;
+        }
+        phrase += ", ";
+        phrase += YearMarks()[static_cast<std::size_t>(MarkOf(entry.Kind))].Phrase;
+        if (!entry.ObservedFor.empty()) {
+            phrase += ", observed for ";
+            phrase += entry.ObservedFor;
+        }
+    }
+    for (const TYearMark mark : {TYearMark::Weekend, TYearMark::Bridge}) {
+        if (day.Has(mark)) {
+            phrase += ", ";
+            phrase += YearMarks()[static_cast<std::size_t>(mark)].Phrase;
+        }
+    }
+    return phrase;
+}
+
+} // namespace holidays

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Makes docs/screenshot.png: the window listing Germany's holidays of 2012, in Xvfb.
+# Makes docs/screenshot.png: the window listing Germany's holidays of 2012, and
+# docs/year-at-a-glance.png: that year at a glance, opened from the list with Ctrl+Y; in Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [[ -z ${HOLIDAYCAL_OWN_XVFB:-} ]]; then
@@ -19,7 +20,12 @@ xdotool key Down Down # Denmark -> France -> Germany
 xdotool mousemove --window "$id" 45 173 click 1 # "List"
 sleep 1
 "$xwin" grab "$id" docs/screenshot.png
+xdotool mousemove --window "$id" 250 40 click 1 key ctrl+y # the first line's day
+read -r year _ < <("$xwin" find "Year at a glance – Germany, 2012, designed tables" 30000)
+sleep 1
+"$xwin" grab "$year" docs/year-at-a-glance.png
+"$xwin" close "$year"
 "$xwin" close "$id"
 wait "$pid"
 trap - EXIT
-echo "docs/screenshot.png"
+echo "docs/screenshot.png docs/year-at-a-glance.png"

@@ -200,7 +200,7 @@ void PaintYear(QPainter& painter, const QRectF& area, const TYearModel& model,
         }
     }
     // Each month's holidays under its grid: "3 Karfreitag".
-    pixels(squareHeight * 0.48);
+    pixels(squareHeight * 0.6);
     painter.setPen(Qt::black);
     const double line = QFontMetricsF(font).height();
     for (const TMonthGrid& grid : model.Months) {

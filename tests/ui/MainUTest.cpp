@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "ComboBox.h"
 #include "SpinEdit.h"
+#include "YearView.h"
 
 #include <holidaycal/Export.h>
 #include <holidaycal/FormatSettings.h>
@@ -617,7 +618,9 @@ TEST_F(MainWindow, OffersCopySelectAllAndSaveInTheListsMenu)
             captions.push_back(
                 action->text().toStdString() + (action->isEnabled() ? "" : " (off)"));
     }
-    EXPECT_THAT(captions, ElementsAre("Copy (off)", "Select All (off)", "Save as… (off)"));
+    EXPECT_THAT(captions,
+        ElementsAre("Copy (off)", "Select All (off)", "Save as… (off)", "Print… (off)",
+            "Year at a glance… (off)"));
     menu->hide();
     Click("btnList");
     QMetaObject::invokeMethod(&List(), "customContextMenuRequested", Q_ARG(QPoint, QPoint(5, 5)));
@@ -660,6 +663,87 @@ protected:
 
     std::filesystem::path FDir;
 };
+
+// The year at a glance from a double-clicked line and from the menu: the line's day focused, the
+// keys moving it, each day said as one phrase, the next year, and its PDF read back as text.
+TEST_F(SaveAs, ShowsTheYearAtAGlanceAndSavesItAsPdf)
+{
+    YearText().setText("2026");
+    Choose("Germany");
+    Find<QCheckBox>("chkLaw").setChecked(true);
+    Click("btnList");
+    int goodFriday = -1;
+    for (int i = 0; i < List().count(); ++i) {
+        if (List().item(i)->text().endsWith(QStringLiteral("Karfreitag")))
+            goodFriday = i;
+    }
+    ASSERT_GE(goodFriday, 0);
+    const QRect line = List().visualItemRect(List().item(goodFriday));
+    QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, line.center());
+    QTest::mouseDClick(List().viewport(), Qt::LeftButton, {}, line.center());
+    TYearView* view = FForm->YearView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    TYearGrid& grid = view->Grid();
+    EXPECT_EQ(grid.Focused().Month, 4);
+    EXPECT_EQ(grid.Focused().Day, 3);
+    EXPECT_EQ(grid.accessibleName().toStdString(),
+        "Friday 3 April 2026, Karfreitag, Good Friday, public holiday");
+    EXPECT_TRUE(view->windowTitle().contains(QStringLiteral("Germany, 2026, by law")));
+    QTest::keyClick(&grid, Qt::Key_Right);
+    EXPECT_EQ(grid.accessibleName().toStdString(), "Saturday 4 April 2026, weekend");
+    QTest::keyClick(&grid, Qt::Key_PageDown);
+    QTest::keyClick(&grid, Qt::Key_Down);
+    QTest::keyClick(&grid, Qt::Key_Right);
+    QTest::keyClick(&grid, Qt::Key_Right);
+    QTest::keyClick(&grid, Qt::Key_Right);
+    EXPECT_EQ(grid.accessibleName().toStdString(),
+        "Thursday 14 May 2026, Christi Himmelfahrt, "
+        "Ascension Day, public holiday");
+    QTest::keyClick(&grid, Qt::Key_End);
+    EXPECT_EQ(grid.Focused().Day, 31);
+    // The day under the pointer is the one painted there.
+    const TYearDay& newYear = grid.Model().DayOf(1, 1);
+    const TYearDay* hit = nullptr;
+    for (int y = 0; y < grid.height() && hit == nullptr; y += 2) {
+        for (int x = 0; x < grid.width() && hit == nullptr; x += 2) {
+            const TYearDay* day = grid.DayAt(QPoint(x, y));
+            if (day == &newYear)
+                hit = day;
+        }
+    }
+    EXPECT_EQ(hit, &newYear);
+    QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("btnNextYear")), Qt::LeftButton);
+    EXPECT_EQ(grid.Model().Year, 2027);
+    EXPECT_TRUE(view->windowTitle().contains(QStringLiteral("2027")));
+
+    const std::filesystem::path pdf = FDir / "year.pdf";
+    ASSERT_TRUE(view->SavePdf(QString::fromStdString(pdf.string())));
+    const std::string text = [&] {
+        const std::string command = "pdftotext -layout '" + pdf.string() + "' -";
+        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+        std::string out;
+        char buffer[4096];
+        while (pipe && std::fgets(buffer, sizeof buffer, pipe.get()) != nullptr)
+            out += buffer;
+        return out;
+    }();
+    for (const char* word : {"January", "December", "Germany, 2027, by law", "26 Karfreitag",
+             "6 Christi Himmelfahrt", "Public holiday", "Long weekend", "Bridge day"})
+        EXPECT_NE(text.find(word), std::string::npos) << word << " in\n" << text;
+    EXPECT_FALSE(view->SavePdf(QString::fromStdString((FDir / "no" / "year.pdf").string())));
+
+    // From the menu too, with nothing chosen: the year's first day.
+    view->close();
+    List().setCurrentRow(-1);
+    QMetaObject::invokeMethod(&List(), "customContextMenuRequested", Q_ARG(QPoint, QPoint(5, 5)));
+    auto* menu = FForm->findChild<QMenu*>(QStringLiteral("ListMenu"));
+    ASSERT_NE(menu, nullptr);
+    menu->findChild<QAction*>(QStringLiteral("actYearAtAGlance"))->trigger();
+    menu->hide();
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(grid.Model().Year, 2026);
+}
 
 TEST_F(SaveAs, WritesWhatWasListedInEachFormat)
 {

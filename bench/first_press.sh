@@ -10,6 +10,7 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target first_press >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME=$work/config # what the window remembers: this run's alone
 export QT_QPA_PLATFORM=offscreen LANG=${LANG:-en_US.UTF-8}
 source bench/median.sh
 # The first press clicked at once, with no turn of the event loop after the pointer arrives, and

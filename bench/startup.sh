@@ -16,6 +16,7 @@ if [[ -z ${HOLIDAYCAL_OWN_XVFB:-} ]]; then # an X server of its own, never the u
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME=$work/config # what the window remembers: this run's alone
 xwin=build/release/tests/xwin
 
 measure() { # program -> "milliseconds kilobytes-at-first-frame kilobytes-settled kilobytes-reached"

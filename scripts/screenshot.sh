@@ -10,9 +10,11 @@ if [[ -z ${HOLIDAYCAL_OWN_XVFB:-} ]]; then
     HOLIDAYCAL_OWN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 xwin=build/release/tests/xwin
+config=$(mktemp -d) # a window that remembers nothing yet
+export XDG_CONFIG_HOME=$config
 LC_ALL=en_US.UTF-8 build/release/ui/holidays &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$config"' EXIT
 read -r id _ < <("$xwin" find MainForm 30000)
 xdotool mousemove --window "$id" 30 35 click 1 key ctrl+a type 2012
 xdotool mousemove --window "$id" 60 82 click 1 key Escape # focus the country box
@@ -28,4 +30,5 @@ sleep 1
 "$xwin" close "$id"
 wait "$pid"
 trap - EXIT
+rm -rf "$config"
 echo "docs/screenshot.png docs/year-at-a-glance.png"

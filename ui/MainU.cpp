@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "DesignedLayout.h"
+#include "Printing.h"
 #include "WarmUp.h"
 #include "YearView.h"
 #include "ui_MainU.h"
@@ -15,6 +16,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -24,10 +26,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMetaObject>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QResizeEvent>
-#include <QTextDocument>
+#include <QSettings>
 #include <QToolButton>
 
 #include <algorithm>
@@ -47,6 +47,15 @@ namespace {
 
 // Opens the year at a glance from the list, with the menu or without it.
 const QKeySequence kYearShortcut(Qt::CTRL | Qt::Key_Y);
+
+// What the window remembers from one start to the next: ~/.config/holidaycal/Holidays.conf.
+std::unique_ptr<QSettings> Settings()
+{
+    return std::make_unique<QSettings>(QStringLiteral("holidaycal"), QStringLiteral("Holidays"));
+}
+const QString kByLawKey = QStringLiteral("window/byLaw");
+const QString kSaveFolderKey = QStringLiteral("save/folder");
+const QString kSaveFormatKey = QStringLiteral("save/format");
 
 // A save dialog's filter for an export format: "CSV (*.csv)".
 QString SaveFilter(const holidaycal::TExportFormatInfo& format)
@@ -144,7 +153,10 @@ TMainForm::TMainForm(QWidget* parent)
         ui->SpinEdit1, &TSpinEdit::Entered, this, Guarded([this] { RunCommand(FLastCommand); }));
     for (QPushButton* button : {ui->btnNative, ui->btnEnglish, ui->btnList})
         button->installEventFilter(this);
-    connect(ui->chkLaw, &QCheckBox::toggled, this, [this] { EnableRegions(); });
+    connect(ui->chkLaw, &QCheckBox::toggled, this, [this](bool checked) {
+        EnableRegions();
+        Settings()->setValue(kByLawKey, checked);
+    });
     connect(ui->ComboBox1, &QComboBox::currentIndexChanged, this, [this] { FillRegions(); });
     ui->ListBox1->installEventFilter(this);
     ui->ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -283,6 +295,8 @@ void TMainForm::FormCreate(QObject* /*Sender*/)
             QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), c);
     }
     ui->ComboBox1->setCurrentIndex(0);
+    // By law as the user left it.
+    ui->chkLaw->setChecked(Settings()->value(kByLawKey, ui->chkLaw->isChecked()).toBool());
     FillRegions();
     FitToStyle(); // the country box's longest name is known now
 }
@@ -520,7 +534,31 @@ bool TMainForm::SaveAs(const QString& path, TExportFormat format)
             [&](std::ostream& out) { holidaycal::Export(out, format, language, records, name); });
         saved = true;
     })();
+    if (saved) { // the next save starts there, in that format
+        const auto settings = Settings();
+        settings->setValue(kSaveFolderKey, QFileInfo(path).absolutePath());
+        const std::string_view formatName = holidaycal::ExportFormatName(format);
+        settings->setValue(kSaveFormatKey,
+            QString::fromUtf8(formatName.data(), static_cast<qsizetype>(formatName.size())));
+    }
     return saved;
+}
+
+TMainForm::TSaveStart TMainForm::SaveDialogStart() const
+{
+    const auto formats = holidaycal::ExportFormats();
+    const auto settings = Settings();
+    const auto format =
+        holidaycal::ExportFormatFromName(settings->value(kSaveFormatKey).toString().toStdString())
+            .value_or(TExportFormat::Text);
+    const holidaycal::TExportFormatInfo& info = formats[static_cast<std::size_t>(format)];
+    const QString name = QString::fromStdString(holidays::SuggestedFileName(
+        FListed ? FListed->Year : 0, FListed ? FListed->Country : TCountryLocale::Denmark,
+        FListed ? FListed->Rules : holidaycal::TRules::Fixed,
+        FListed ? FListed->Region : std::string(), info.Suffix));
+    const QString folder = settings->value(kSaveFolderKey).toString();
+    return {folder.isEmpty() || !QFileInfo(folder).isDir() ? name : QDir(folder).filePath(name),
+        SaveFilter(info)};
 }
 
 void TMainForm::SaveAsDialog()
@@ -531,11 +569,10 @@ void TMainForm::SaveAsDialog()
     QStringList filters;
     for (const holidaycal::TExportFormatInfo& format : formats)
         filters << SaveFilter(format);
-    QString selected = filters.front();
-    const QString suggested = QString::fromStdString(holidays::SuggestedFileName(
-        FListed->Year, FListed->Country, FListed->Rules, FListed->Region, "txt"));
+    const TSaveStart start = SaveDialogStart();
+    QString selected = start.Filter;
     QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Save as"), suggested, filters.join(QStringLiteral(";;")), &selected);
+        this, QStringLiteral("Save as"), start.Path, filters.join(QStringLiteral(";;")), &selected);
     if (path.isEmpty())
         return;
     const qsizetype chosen = std::max<qsizetype>(filters.indexOf(selected), 0);
@@ -596,19 +633,10 @@ void TMainForm::OpenYearView(holidaycal::TDateTime day)
 
 void TMainForm::PrintList()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(ui->ListBox1->accessibleDescription());
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    QStringList lines;
+    QStringList lines {ui->ListBox1->accessibleDescription(), QString()};
     for (int row = 0; row < ui->ListBox1->count(); ++row)
         lines << ui->ListBox1->item(row)->text();
-    QTextDocument document;
-    document.setDefaultFont(font());
-    document.setPlainText(ui->ListBox1->accessibleDescription() + QStringLiteral("\n\n")
-        + lines.join(QLatin1Char('\n')));
-    document.print(&printer);
+    PrintText(this, ui->ListBox1->accessibleDescription(), lines.join(QLatin1Char('\n')), font());
 }
 
 } // namespace holidays

@@ -53,6 +53,13 @@ public:
     bool SaveAs(const QString& path, holidaycal::TExportFormat format);
     // Asks for a file and a format, then saves as above.
     void SaveAsDialog();
+    // Where the save dialog starts: the name of what is listed in the folder of the last save,
+    // and the filter of its format (text before any save).
+    struct TSaveStart
+    {
+        QString Path, Filter;
+    };
+    TSaveStart SaveDialogStart() const;
     // The year at a glance of the last command, `day` focused (0: none in particular); nothing
     // before the first command. Made on first use.
     void OpenYearView(holidaycal::TDateTime day = 0);

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Commands.h"
+#include "Printing.h"
 
 #include <QAccessible>
 #include <QDate>
@@ -14,8 +15,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QToolTip>
@@ -484,16 +483,10 @@ void TYearView::SavePdfDialog()
 
 void TYearView::PrintDialog()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(PaperOf(QLocale()));
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(Title());
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    QPainter painter(&printer);
-    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    PaintYear(painter, QRectF(QPointF(0, 0), page.size()), FGrid->Model(), QLocale(), Title());
+    const QString title = Title();
+    PrintPage(this, title, [&](QPainter& painter, const QRectF& page) {
+        PaintYear(painter, page, FGrid->Model(), QLocale(), title);
+    });
 }
 
 } // namespace holidays

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a real X server: it starts, shows "MainForm" at its designed size, survives
 # a press on "List", reports a year it cannot encode in a message box, both after a click and
-# after Enter in the year box, lists Bavaria's holidays by law, and ends with status 0 when its
-# window is closed.
+# after Enter in the year box, lists Bavaria's holidays by law, opens that year at a glance from
+# the list's menu, and ends with status 0 when its window is closed.
 # usage: EndToEnd.sh <holidays> <xwin> [wrapper...]   (a wrapper such as valgrind runs the program)
 # With WINDOW_MANAGER set (openbox) the test runs under that window manager.
 set -euo pipefail
@@ -12,6 +12,8 @@ if [[ -z ${HOLIDAYCAL_OWN_XVFB:-} ]]; then
 fi
 holidays=$1 xwin=$2
 shift 2
+config=$(mktemp -d) # what the window remembers: a folder of this run's, never the user's
+export XDG_CONFIG_HOME=$config
 
 wm=
 if [[ -n ${WINDOW_MANAGER:-} ]]; then
@@ -21,7 +23,7 @@ if [[ -n ${WINDOW_MANAGER:-} ]]; then
 fi
 "$@" "$holidays" &
 pid=$!
-trap 'kill "$pid" $wm 2>/dev/null || true' EXIT
+trap 'kill "$pid" $wm 2>/dev/null || true; rm -rf "$config"' EXIT
 
 read -r id width height < <("$xwin" find MainForm 60000)
 echo "window $id: ${width}x$height"
@@ -74,10 +76,21 @@ echo "regional list: $(wc -l <<< "$lines") lines"
     || { echo "no Bavarian list: $lines"; exit 1; }
 kill -0 "$pid" || { echo "the program died after the regional list"; exit 1; }
 
+# The year at a glance from the list's menu, its last entry.
+xdotool mousemove --window "$id" 250 40 click 3
+sleep 1
+xdotool key Up Return
+read -r year _ < <("$xwin" find "Year at a glance – Germany, Bavaria, 2026, by law" 60000)
+echo "year at a glance $year"
+"$xwin" close "$year"
+sleep 1
+kill -0 "$pid" || { echo "the program died after the year at a glance"; exit 1; }
+
 "$xwin" close "$id"
 status=0
 wait "$pid" || status=$?
 trap - EXIT
+rm -rf "$config"
 [[ -z $wm ]] || kill "$wm" 2>/dev/null || true
 echo "exit status $status"
 exit "$status"

@@ -1,5 +1,5 @@
 // A small X11 helper for the end-to-end test and the screenshot script:
-//   xwin find <title> <timeout-ms>     prints "<id> <width> <height>" of a top-level window
+//   xwin find <title> <timeout-ms>     prints "<id> <width> <height>" of a window by its title
 //   xwin close <id>                    asks the window to close, as a window manager would
 //   xwin grab <id> <file.png>          saves the window's contents
 #include <QImage>
@@ -16,6 +16,33 @@
 
 namespace {
 
+// The window's title as UTF-8 (_NET_WM_NAME, which Qt sets), else its WM_NAME; empty for none.
+std::string TitleOf(Display* display, Window window)
+{
+    const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(
+            display, window, netName, 0, 1024, False, utf8, &type, &format, &items, &after, &data)
+            == Success
+        && data != nullptr && type == utf8 && format == 8)
+        title.assign(reinterpret_cast<const char*>(data), items);
+    if (data != nullptr)
+        XFree(data);
+    if (title.empty()) {
+        char* name = nullptr;
+        if (XFetchName(display, window, &name) != 0 && name != nullptr) {
+            title = name;
+            XFree(name);
+        }
+    }
+    return title;
+}
+
 Window FindByTitle(Display* display, Window parent, const char* title)
 {
     Window root = 0, parentOut = 0;
@@ -25,15 +52,11 @@ Window FindByTitle(Display* display, Window parent, const char* title)
         return 0;
     Window found = 0;
     for (unsigned i = 0; i < count && found == 0; ++i) {
-        char* name = nullptr;
-        if (XFetchName(display, children[i], &name) != 0 && name != nullptr) {
-            XWindowAttributes attributes;
-            if (std::strcmp(name, title) == 0
-                && XGetWindowAttributes(display, children[i], &attributes)
-                && attributes.map_state == IsViewable)
-                found = children[i];
-            XFree(name);
-        }
+        XWindowAttributes attributes;
+        if (TitleOf(display, children[i]) == title
+            && XGetWindowAttributes(display, children[i], &attributes)
+            && attributes.map_state == IsViewable)
+            found = children[i];
         if (found == 0)
             found = FindByTitle(display, children[i], title);
     }
@@ -103,6 +126,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot open the display\n");
         return 2;
     }
+    // A window may go while the tree is walked: that is no failure of the search.
+    XSetErrorHandler([](Display*, XErrorEvent* error) {
+        if (error->error_code != BadWindow)
+            std::fprintf(stderr, "X error %d\n", error->error_code);
+        return 0;
+    });
     const std::string command = argv[1];
     int status = 2;
     if (command == "find" && argc == 4)

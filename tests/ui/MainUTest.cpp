@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QStyleOptionSpinBox>
@@ -59,6 +60,8 @@ protected:
     void SetUp() override
     {
         gReports.clear();
+        // What the window remembers starts empty for each test (in a folder of the run's own).
+        QSettings(QStringLiteral("holidaycal"), QStringLiteral("Holidays")).clear();
         FForm = std::make_unique<TMainForm>();
         FForm->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(FForm.get()));
@@ -745,6 +748,34 @@ TEST_F(SaveAs, ShowsTheYearAtAGlanceAndSavesItAsPdf)
     EXPECT_EQ(grid.Model().Year, 2026);
 }
 
+// By law as it was left, and the save dialog in the folder and format of the last save.
+TEST_F(SaveAs, RemembersByLawAndTheLastSave)
+{
+    auto& law = Find<QCheckBox>("chkLaw");
+    const bool designed = law.isChecked();
+    law.setChecked(!designed);
+    EXPECT_EQ(TMainForm().findChild<QCheckBox*>(QStringLiteral("chkLaw"))->isChecked(), !designed);
+    law.setChecked(designed);
+    EXPECT_EQ(TMainForm().findChild<QCheckBox*>(QStringLiteral("chkLaw"))->isChecked(), designed);
+
+    YearText().setText("2026");
+    Choose("Germany");
+    Click("btnList");
+    const TMainForm::TSaveStart first = FForm->SaveDialogStart();
+    EXPECT_EQ(first.Filter, QStringLiteral("Text (*.txt)"));
+    EXPECT_TRUE(first.Path.endsWith(QStringLiteral(".txt")));
+    ASSERT_TRUE(FForm->SaveAs(
+        QString::fromStdString((FDir / "x.csv").string()), holidaycal::TExportFormat::Csv));
+    const TMainForm::TSaveStart next = FForm->SaveDialogStart();
+    EXPECT_EQ(next.Filter, QStringLiteral("CSV (*.csv)"));
+    EXPECT_EQ(std::filesystem::path(next.Path.toStdString()).parent_path(), FDir);
+    EXPECT_TRUE(next.Path.endsWith(QStringLiteral("-2026.csv"))) << next.Path.toStdString();
+    // A folder that is gone: the name alone.
+    std::filesystem::remove_all(FDir);
+    EXPECT_FALSE(FForm->SaveDialogStart().Path.contains(QLatin1Char('/')));
+    std::filesystem::create_directories(FDir);
+}
+
 TEST_F(SaveAs, WritesWhatWasListedInEachFormat)
 {
     using holidaycal::TExportFormat;
@@ -1159,6 +1190,16 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The window's settings go to a folder of this run, never the user's.
+    const std::filesystem::path settings = std::filesystem::temp_directory_path()
+        / ("holidays-ui-tests-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(settings);
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(settings.string()));
+    struct TRemove
+    {
+        std::filesystem::path Folder;
+        ~TRemove() { std::filesystem::remove_all(Folder); }
+    } remove {settings};
     holidays::TApplication application(argc, argv);
     holidays::Application->SetMessageBox([](const QString& caption, const QString& text) {
         holidays::gReports.push_back({caption, text});

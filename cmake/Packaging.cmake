@@ -165,6 +165,8 @@ set(CPACK_DEBIAN_HOLIDAYS_PACKAGE_NAME holidays)
 set(CPACK_DEBIAN_HOLIDAYS_PACKAGE_SECTION utils)
 # Qt loads its platform plugins at run time, where dpkg-shlibdeps cannot see them.
 set(CPACK_DEBIAN_HOLIDAYS_PACKAGE_DEPENDS qt6-qpa-plugins)
+# Qt's own words in its dialogs, in the languages the window speaks.
+set(CPACK_DEBIAN_HOLIDAYS_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_COMPONENT_HOLIDAYS_DESCRIPTION [[public holidays of seven countries for any year
 Holidays lists the public holidays of Germany, Denmark, Norway, Sweden, the
 USA, Greenland or France for any year from 1 to 9999: by their names in the

@@ -2,15 +2,20 @@
 
 #include "Commands.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QTranslator>
 #include <QWidget>
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 
 // The icons are compiled into a static library, whose resource registration the linker drops
@@ -75,12 +80,29 @@ TApplication::~TApplication()
 void TApplication::Initialize()
 {
     InitIconResources();
+    // The window's own words in the user's language, where it is one of the translations.
+    auto own = std::make_unique<QTranslator>(QCoreApplication::instance());
+    if (own->load(
+            QLocale(), QStringLiteral("holidays"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(own.release());
     // The sizes a window shows in its title bar and task switcher; menus and software centres
     // take the larger ones from the installed icon theme.
     QIcon icon;
     for (const int size : {16, 24, 32, 48})
         icon.addPixmap(QPixmap::fromImage(IconPixels(size)));
     QApplication::setWindowIcon(icon);
+}
+
+void LoadQtTranslations()
+{
+    static bool loaded = false;
+    if (loaded || QCoreApplication::instance() == nullptr)
+        return;
+    loaded = true;
+    auto qt = std::make_unique<QTranslator>(QCoreApplication::instance());
+    if (qt->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt.release());
 }
 
 int TApplication::Run()
@@ -102,6 +124,7 @@ void TApplication::HandleException(const std::exception& failure) noexcept
         OnException(failure);
         return;
     }
+    LoadQtTranslations(); // the box's button
     FMessageBox(Title(), QString::fromStdString(ErrorReportText(failure.what())));
 }
 

@@ -68,4 +68,8 @@ extern TApplication* Application;
 // not exception-safe); it goes to Application->HandleException and the event loop carries on.
 std::function<void()> Guarded(std::function<void()> handler);
 
+// Qt's own translations for its dialogs and menus in the user's language, loaded once, when the
+// window first needs them (the user reaches into it, a dialog opens), not at start.
+void LoadQtTranslations();
+
 } // namespace holidays

@@ -139,7 +139,7 @@ TMainForm::TMainForm(QWidget* parent)
     ui->chkLaw->setAccessibleName(ui->chkLaw->text());
     ui->lblRegion->setBuddy(ui->cmbRegion);
     ui->cmbRegion->setAccessibleName(ui->lblRegion->text());
-    ui->btnKinds->setAccessibleName(QStringLiteral("Kinds of days"));
+    ui->btnKinds->setAccessibleName(tr("Kinds of days"));
     MakeKindsMenu();
     setAccessibleName(QStringLiteral("Holidays"));
 
@@ -319,12 +319,12 @@ void TMainForm::FillRegions()
     ui->cmbRegion->clear();
     FRegionBeforeLawOff = 0;
     // Short enough to show whole at the box's designed width.
-    ui->cmbRegion->AddObject(QStringLiteral("(no region)"), 0);
+    ui->cmbRegion->AddObject(tr("(no region)"), 0);
     const auto describe = [this](int index, const QString& full) {
         ui->cmbRegion->setItemData(index, full, Qt::ToolTipRole);
         ui->cmbRegion->setItemData(index, full, Qt::AccessibleTextRole);
     };
-    describe(0, QStringLiteral("The whole country, without a region's own holidays"));
+    describe(0, tr("The whole country, without a region's own holidays"));
     const auto text = [](std::string_view name) {
         return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     };
@@ -353,13 +353,14 @@ void TMainForm::FillRegions()
 
 void TMainForm::MakeKindsMenu()
 {
-    static constexpr const char* kLabels[] = {"Public holidays", "Local holidays",
-        "Days off by custom", "Half days", "Office closings", "Bank closing days"};
+    static constexpr const char* kLabels[] = {QT_TR_NOOP("Public holidays"),
+        QT_TR_NOOP("Local holidays"), QT_TR_NOOP("Days off by custom"), QT_TR_NOOP("Half days"),
+        QT_TR_NOOP("Office closings"), QT_TR_NOOP("Bank closing days")};
     static_assert(std::size(kLabels) == holidaycal::kKindCount);
     auto* menu = new QMenu(ui->btnKinds);
     menu->setObjectName(QStringLiteral("KindsMenu"));
     for (int i = 0; i < holidaycal::kKindCount; ++i) {
-        QAction* action = menu->addAction(QString::fromLatin1(kLabels[i]));
+        QAction* action = menu->addAction(tr(kLabels[i]));
         action->setObjectName(QStringLiteral("actKind_%1")
                                   .arg(QString::fromLatin1(
                                       holidaycal::kKindNames[static_cast<std::size_t>(i)].data())));
@@ -374,10 +375,9 @@ void TMainForm::MakeKindsMenu()
                 if (a->isChecked())
                     chosen << a->text();
             }
-            const QString text =
-                chosen.isEmpty() ? QStringLiteral("none") : chosen.join(QStringLiteral(", "));
+            const QString text = chosen.isEmpty() ? tr("none") : chosen.join(QStringLiteral(", "));
             ui->btnKinds->setAccessibleDescription(text);
-            ui->btnKinds->setToolTip(QStringLiteral("By law, the kinds of days to list: ") + text);
+            ui->btnKinds->setToolTip(tr("By law, the kinds of days to list: %1").arg(text));
         });
     }
     ui->btnKinds->setMenu(menu);
@@ -433,6 +433,7 @@ std::string TMainForm::ChosenRegion() const
 void TMainForm::WarmUp()
 {
     FWarmedUp = true;
+    LoadQtTranslations(); // before any menu or dialog of Qt's can open
     // Nothing here may fail where the user would see it: a year and country that always work.
     const std::int32_t year = ui->SpinEdit1->Value();
     const int item = ui->ComboBox1->currentIndex();
@@ -569,10 +570,11 @@ void TMainForm::SaveAsDialog()
     QStringList filters;
     for (const holidaycal::TExportFormatInfo& format : formats)
         filters << SaveFilter(format);
+    LoadQtTranslations();
     const TSaveStart start = SaveDialogStart();
     QString selected = start.Filter;
     QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Save as"), start.Path, filters.join(QStringLiteral(";;")), &selected);
+        this, tr("Save as"), start.Path, filters.join(QStringLiteral(";;")), &selected);
     if (path.isEmpty())
         return;
     const qsizetype chosen = std::max<qsizetype>(filters.indexOf(selected), 0);
@@ -588,28 +590,25 @@ void TMainForm::ShowListMenu(const QPoint& position)
     if (FListMenu == nullptr) {
         FListMenu = new QMenu(this);
         FListMenu->setObjectName(QStringLiteral("ListMenu"));
-        FCopyAction =
-            FListMenu->addAction(QStringLiteral("Copy"), this, [this] { CopySelection(); });
+        FCopyAction = FListMenu->addAction(tr("Copy"), this, [this] { CopySelection(); });
         FCopyAction->setObjectName(QStringLiteral("actCopy"));
         FCopyAction->setShortcut(QKeySequence::Copy);
-        FSelectAllAction = FListMenu->addAction(
-            QStringLiteral("Select All"), ui->ListBox1, &QAbstractItemView::selectAll);
+        FSelectAllAction =
+            FListMenu->addAction(tr("Select All"), ui->ListBox1, &QAbstractItemView::selectAll);
         FSelectAllAction->setObjectName(QStringLiteral("actSelectAll"));
         FSelectAllAction->setShortcut(QKeySequence::SelectAll);
         FListMenu->addSeparator();
-        FSaveAsAction = FListMenu->addAction(
-            QStringLiteral("Save as…"), this, Guarded([this] { SaveAsDialog(); }));
+        FSaveAsAction =
+            FListMenu->addAction(tr("Save as…"), this, Guarded([this] { SaveAsDialog(); }));
         FSaveAsAction->setObjectName(QStringLiteral("actSaveAs"));
-        FPrintAction =
-            FListMenu->addAction(QStringLiteral("Print…"), this, Guarded([this] { PrintList(); }));
+        FPrintAction = FListMenu->addAction(tr("Print…"), this, Guarded([this] { PrintList(); }));
         FPrintAction->setObjectName(QStringLiteral("actPrint"));
         FPrintAction->setShortcut(QKeySequence::Print);
         FListMenu->addSeparator();
-        FYearAction =
-            FListMenu->addAction(QStringLiteral("Year at a glance…"), this, Guarded([this] {
-                const QListWidgetItem* current = ui->ListBox1->currentItem();
-                OpenYearView(current != nullptr ? current->data(Qt::UserRole).toDouble() : 0);
-            }));
+        FYearAction = FListMenu->addAction(tr("Year at a glance…"), this, Guarded([this] {
+            const QListWidgetItem* current = ui->ListBox1->currentItem();
+            OpenYearView(current != nullptr ? current->data(Qt::UserRole).toDouble() : 0);
+        }));
         FYearAction->setObjectName(QStringLiteral("actYearAtAGlance"));
         FYearAction->setShortcut(kYearShortcut);
     }

@@ -1,5 +1,7 @@
 #include "Printing.h"
 
+#include "Application.h"
+
 #include <QCoreApplication>
 #include <QLibrary>
 
@@ -36,11 +38,13 @@ template <typename T> T Entry(const char* name)
 
 void PrintPage(QWidget* parent, const QString& name, const TPagePainter& paint)
 {
+    LoadQtTranslations();
     Entry<THolidaysPrintPage>("holidays_print_page")(parent, &name, &paint);
 }
 
 void PrintText(QWidget* parent, const QString& name, const QString& text, const QFont& font)
 {
+    LoadQtTranslations();
     Entry<THolidaysPrintText>("holidays_print_text")(parent, &name, &text, &font);
 }
 

@@ -11,17 +11,31 @@ namespace {
 
 using holidaycal::THolidayKind;
 
+// Marks the words the window translates, for Qt's lupdate, which finds them by this name; the
+// model itself uses no Qt.
+#define QT_TRANSLATE_NOOP(context, text) text
+
 constexpr TYearMarkInfo kMarks[] = {
-    {TYearMark::Public, "Public holiday", "public holiday"},
-    {TYearMark::Local, "Local holiday", "local holiday"},
-    {TYearMark::Defacto, "Day off by custom", "day off by custom"},
-    {TYearMark::Half, "Half day", "half day"},
-    {TYearMark::Closure, "Closure", "closure"},
-    {TYearMark::Bank, "Bank holiday", "bank holiday"},
-    {TYearMark::Weekend, "Weekend", "weekend"},
-    {TYearMark::LongWeekend, "Long weekend", "long weekend"},
-    {TYearMark::Bridge, "Bridge day", "bridge day"},
+    {TYearMark::Public, QT_TRANSLATE_NOOP("holidays::YearMarks", "Public holiday"),
+        QT_TRANSLATE_NOOP("holidays::YearMarks", "public holiday")},
+    {TYearMark::Local, QT_TRANSLATE_NOOP("holidays::YearMarks", "Local holiday"),
+        QT_TRANSLATE_NOOP("holidays::YearMarks", "local holiday")},
+    {TYearMark::Defacto, QT_TRANSLATE_NOOP("holidays::YearMarks", "Day off by custom"),
+        QT_TRANSLATE_NOOP("holidays::YearMarks", "day off by custom")},
+    {TYearMark::Half, QT_TRANSLATE_NOOP("holidays::YearMarks", "Half day"),
+        QT_TRANSLATE_NOOP("holidays::YearMarks", "half day")},
+    {TYearMark::Closure, QT_TRANSLATE_NOOP("holidays::YearMarks", "Closure"),
+        QT_TRANSLATE_NOOP("holidays::YearMarks", "closure")},
+    {TYearMark::Bank, QT_TRANSLATE_NOOP("holidays::YearMarks", "Bank holiday"),
+        QT_TRANSLATE_NOOP("holidays::YearMarks", "bank holiday")},
+    {TYearMark::Weekend, QT_TRANSLATE_NOOP("holidays::YearMarks", "Weekend"),
+        QT_TRANSLATE_NOOP("holidays::YearMarks", "weekend")},
+    {TYearMark::LongWeekend, QT_TRANSLATE_NOOP("holidays::YearMarks", "Long weekend"),
+        QT_TRANSLATE_NOOP("holidays::YearMarks", "long weekend")},
+    {TYearMark::Bridge, QT_TRANSLATE_NOOP("holidays::YearMarks", "Bridge day"),
+        QT_TRANSLATE_NOOP("holidays::YearMarks", "bridge day")},
 };
+constexpr std::string_view kObservedFor = QT_TRANSLATE_NOOP("holidays::YearMarks", "observed for");
 static_assert(std::size(kMarks) == static_cast<std::size_t>(TYearMark::Bridge) + 1);
 
 std::uint16_t Bit(TYearMark mark)
@@ -145,8 +159,11 @@ TYearModel MakeYearModel(
     return model;
 }
 
-std::string DayPhrase(const TYearDay& day, std::string_view dateWords)
+std::string DayPhrase(const TYearDay& day, std::string_view dateWords, const TWords& words)
 {
+    const auto word = [&](std::string_view english) {
+        return words ? words(english) : std::string(english);
+    };
     std::string phrase(dateWords);
     for (const TYearEntry& entry : day.Entries) {
         phrase += ", ";
@@ -160,16 +177,18 @@ std::string DayPhrase(const TYearDay& day, std::string_view dateWords)
             phrase += entry.Region;
         }
         phrase += ", ";
-        phrase += YearMarks()[static_cast<std::size_t>(MarkOf(entry.Kind))].Phrase;
+        phrase += word(YearMarks()[static_cast<std::size_t>(MarkOf(entry.Kind))].Phrase);
         if (!entry.ObservedFor.empty()) {
-            phrase += ", observed for ";
+            phrase += ", ";
+            phrase += word(kObservedFor);
+            phrase += ' ';
             phrase += entry.ObservedFor;
         }
     }
     for (const TYearMark mark : {TYearMark::Weekend, TYearMark::Bridge}) {
         if (day.Has(mark)) {
             phrase += ", ";
-            phrase += YearMarks()[static_cast<std::size_t>(mark)].Phrase;
+            phrase += word(YearMarks()[static_cast<std::size_t>(mark)].Phrase);
         }
     }
     return phrase;

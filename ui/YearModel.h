@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -83,8 +84,12 @@ struct TYearModel
 TYearModel MakeYearModel(
     const holidaycal::TStdDato& calendar, int firstWeekday, holidaycal::TWeekend weekend = {});
 
+// The words of a phrase in the user's language, from the English ones (the marks' phrases and
+// "observed for"); none: English.
+using TWords = std::function<std::string(std::string_view english)>;
+
 // A day as one phrase for a screen reader and a tooltip: "Friday 3 April 2026, Karfreitag, Good
 // Friday, public holiday". The date's words come from the caller (the user's locale).
-std::string DayPhrase(const TYearDay& day, std::string_view dateWords);
+std::string DayPhrase(const TYearDay& day, std::string_view dateWords, const TWords& words = {});
 
 } // namespace holidays

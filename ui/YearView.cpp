@@ -5,6 +5,7 @@
 #include "Printing.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QDate>
 #include <QFileDialog>
 #include <QFontMetricsF>
@@ -95,6 +96,12 @@ std::optional<TYearMark> HolidayMark(const TYearDay& day)
 QString Text(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A word of the year model in the user's language.
+QString Word(std::string_view english)
+{
+    return QCoreApplication::translate("holidays::YearMarks", std::string(english).c_str());
 }
 
 QPageSize PaperOf(const QLocale& locale)
@@ -239,7 +246,7 @@ void PaintYear(QPainter& painter, const QRectF& area, const TYearModel& model,
             painter.fillRect(swatch, MarkColour(info.Mark));
         }
         painter.setPen(Qt::black);
-        const QString text = Text(info.Name);
+        const QString text = Word(info.Name);
         const QRectF label(swatch.right() + box * 0.4, g.Legend.top(),
             QFontMetricsF(font).horizontalAdvance(text) + 2, g.Legend.height());
         painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, text);
@@ -285,7 +292,8 @@ QString TYearGrid::Phrase(const TYearDay& day) const
 {
     const QString words =
         FLocale.toString(DateOf(day, FModel.Year), QStringLiteral("dddd d MMMM yyyy"));
-    return QString::fromStdString(DayPhrase(day, words.toStdString()));
+    return QString::fromStdString(DayPhrase(day, words.toStdString(),
+        [](std::string_view english) { return Word(english).toStdString(); }));
 }
 
 const TYearDay* TYearGrid::DayAt(const QPoint& point) const
@@ -375,16 +383,16 @@ TYearView::TYearView(QWidget* parent)
     , FGrid(new TYearGrid(this))
     , FYearLabel(new QLabel(this))
     , FDayLabel(new QLabel(this))
-    , FPrevious(new QPushButton(QStringLiteral("◀ Previous year"), this))
-    , FNext(new QPushButton(QStringLiteral("Next year ▶"), this))
+    , FPrevious(new QPushButton(tr("◀ Previous year"), this))
+    , FNext(new QPushButton(tr("Next year ▶"), this))
 {
     setObjectName(QStringLiteral("YearView"));
     FGrid->setObjectName(QStringLiteral("YearGrid"));
     FPrevious->setObjectName(QStringLiteral("btnPreviousYear"));
     FNext->setObjectName(QStringLiteral("btnNextYear"));
-    auto* print = new QPushButton(QStringLiteral("Print…"), this);
+    auto* print = new QPushButton(tr("Print…"), this);
     print->setObjectName(QStringLiteral("btnPrintYear"));
-    auto* pdf = new QPushButton(QStringLiteral("Save as PDF…"), this);
+    auto* pdf = new QPushButton(tr("Save as PDF…"), this);
     pdf->setObjectName(QStringLiteral("btnSavePdf"));
     FYearLabel->setObjectName(QStringLiteral("lblYear"));
     FDayLabel->setObjectName(QStringLiteral("lblDay"));
@@ -442,7 +450,7 @@ void TYearView::ShowYear(std::int32_t year)
     FYearLabel->setText(QString::number(year));
     FPrevious->setEnabled(year > holidaycal::kFirstYear);
     FNext->setEnabled(year < holidaycal::kLastYear);
-    setWindowTitle(QStringLiteral("Year at a glance – ") + title);
+    setWindowTitle(tr("Year at a glance – %1").arg(title));
 }
 
 bool TYearView::SavePdf(const QString& path)
@@ -473,8 +481,9 @@ void TYearView::SavePdfDialog()
 {
     const QString suggested = QString::fromStdString(
         SuggestedFileName(FListing.Year, FListing.Country, FListing.Rules, FListing.Region, "pdf"));
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Save as PDF"), suggested, QStringLiteral("PDF (*.pdf)"));
+    LoadQtTranslations();
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("Save as PDF"), suggested, tr("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     if (!SavePdf(path))

@@ -29,6 +29,7 @@
 #include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <malloc.h>
 
@@ -774,6 +775,54 @@ TEST_F(SaveAs, RemembersByLawAndTheLastSave)
     std::filesystem::remove_all(FDir);
     EXPECT_FALSE(FForm->SaveDialogStart().Path.contains(QLatin1Char('/')));
     std::filesystem::create_directories(FDir);
+}
+
+// Under German the window's own words are German, the designed labels as designed; and Qt's own
+// dialogs get Qt's German once they are needed.
+TEST(Translations, GiveTheWindowsOwnWordsInTheUsersLanguage)
+{
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(":/i18n/holidays_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    {
+        TMainForm form;
+        EXPECT_EQ(form.findChild<QCheckBox*>(QStringLiteral("chkLaw"))->text(), "Nach Gesetz");
+        EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("lblRegion"))->text(), "Region");
+        EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("Label1"))->text(), "Årstal");
+        EXPECT_EQ(form.findChild<QPushButton*>(QStringLiteral("btnNative"))->text(), "Native");
+        auto* region = form.findChild<TComboBox*>(QStringLiteral("cmbRegion"));
+        EXPECT_EQ(region->itemText(0), "(keine Region)");
+        QMetaObject::invokeMethod(form.findChild<QListWidget*>(QStringLiteral("ListBox1")),
+            "customContextMenuRequested", Q_ARG(QPoint, QPoint(5, 5)));
+        auto* menu = form.findChild<QMenu*>(QStringLiteral("ListMenu"));
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->findChild<QAction*>(QStringLiteral("actCopy"))->text(), "Kopieren");
+        EXPECT_EQ(menu->findChild<QAction*>(QStringLiteral("actYearAtAGlance"))->text(),
+            "Jahresübersicht…");
+        menu->hide();
+        form.findChild<QCheckBox*>(QStringLiteral("chkLaw"))->setChecked(true);
+        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("btnList")), Qt::LeftButton);
+        form.OpenYearView();
+        ASSERT_NE(form.YearView(), nullptr);
+        EXPECT_TRUE(
+            form.YearView()->windowTitle().startsWith(QStringLiteral("Jahresübersicht – ")));
+        EXPECT_EQ(form.YearView()->findChild<QPushButton*>(QStringLiteral("btnNextYear"))->text(),
+            "Nächstes Jahr ▶");
+        TYearGrid& grid = form.YearView()->Grid();
+        grid.Focus(1, 1);
+        EXPECT_TRUE(grid.accessibleName().endsWith(QStringLiteral(", gesetzlicher Feiertag")))
+            << grid.accessibleName().toStdString();
+    }
+    QCoreApplication::removeTranslator(&german);
+    // In a process of its own, where nothing has loaded Qt's translations yet.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+            LoadQtTranslations();
+            std::exit(QCoreApplication::translate("QShortcut", "Ctrl") == "Strg" ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(SaveAs, WritesWhatWasListedInEachFormat)

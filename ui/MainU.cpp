@@ -143,17 +143,20 @@ TMainForm::TMainForm(QWidget* parent)
     MakeKindsMenu();
     setAccessibleName(QStringLiteral("Holidays"));
 
-    connect(ui->btnNative, &QPushButton::clicked, this,
+    // The controls' signals go to a receiver that is no widget: assistive technology takes a
+    // widget receiving a control's signal for what the control controls, and the window is none.
+    auto* receiver = new QObject(this);
+    connect(ui->btnNative, &QPushButton::clicked, receiver,
         Guarded([this] { btnNativeClick(ui->btnNative); }));
-    connect(ui->btnEnglish, &QPushButton::clicked, this,
+    connect(ui->btnEnglish, &QPushButton::clicked, receiver,
         Guarded([this] { btnEnglishClick(ui->btnEnglish); }));
-    connect(
-        ui->btnList, &QPushButton::clicked, this, Guarded([this] { btnListClick(ui->btnList); }));
+    connect(ui->btnList, &QPushButton::clicked, receiver,
+        Guarded([this] { btnListClick(ui->btnList); }));
     connect(
         ui->SpinEdit1, &TSpinEdit::Entered, this, Guarded([this] { RunCommand(FLastCommand); }));
     for (QPushButton* button : {ui->btnNative, ui->btnEnglish, ui->btnList})
         button->installEventFilter(this);
-    connect(ui->chkLaw, &QCheckBox::toggled, this, [this](bool checked) {
+    connect(ui->chkLaw, &QCheckBox::toggled, receiver, [this](bool checked) {
         EnableRegions();
         Settings()->setValue(kByLawKey, checked);
     });
@@ -316,10 +319,18 @@ void TMainForm::FillRegions()
         item >= 0 ? holidaycal::Regions(country) : std::span<const holidaycal::TRegion> {};
     const auto areas =
         item >= 0 ? holidaycal::Areas(country) : std::span<const holidaycal::TRegion> {};
-    ui->cmbRegion->clear();
     FRegionBeforeLawOff = 0;
-    // Short enough to show whole at the box's designed width.
-    ui->cmbRegion->AddObject(tr("(no region)"), 0);
+    // Refilled in place: the first entry, short enough to show whole at the box's designed width,
+    // stays first and chosen while the rest goes and comes, so that the box's name (its current
+    // text, to assistive technology) changes once at most.
+    TComboBox& box = *ui->cmbRegion;
+    if (box.count() == 0 || box.itemData(0).toInt() != 0 || box.itemText(0) != tr("(no region)")) {
+        box.clear();
+        box.AddObject(tr("(no region)"), 0);
+    }
+    box.setCurrentIndex(0);
+    while (box.count() > 1)
+        box.removeItem(box.count() - 1);
     const auto describe = [this](int index, const QString& full) {
         ui->cmbRegion->setItemData(index, full, Qt::ToolTipRole);
         ui->cmbRegion->setItemData(index, full, Qt::AccessibleTextRole);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <system_error>
 
 // The reader alone: no TOML is written, and the library is compiled in here, not linked, so that
 // the static command line needs no archive of it.
@@ -41,21 +42,37 @@ std::string Lower(std::string_view text)
     return lower;
 }
 
+// A work calendar or closures file is small; anything larger (a device that never ends, a wrong
+// file) is refused rather than read into memory.
+constexpr std::size_t kMostFileBytes = 16u << 20;
+
 // The whole text of a file, or a message why not.
 std::optional<std::string> ReadText(const std::filesystem::path& path, std::string& why)
 {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        why = "it is a folder";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         why = std::error_code(errno, std::generic_category()).message();
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text;
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > kMostFileBytes) {
+            why = "it is larger than " + std::to_string(kMostFileBytes >> 20) + " MiB";
+            return std::nullopt;
+        }
+    }
     if (in.bad()) {
         why = "a read failed";
         return std::nullopt;
     }
-    return std::move(text).str();
+    return text;
 }
 
 std::optional<int> Number(std::string_view text)

@@ -506,7 +506,12 @@ class WorkCalendars(unittest.TestCase):
                 (file("d.toml", 'version = 1\ncountry = "DE"\n[[open]]\nname = "x"\ndate = 2026-13-01\n'),
                  ":5: "),
                 (os.path.join(folder, "missing.toml"), "missing.toml: cannot read it: No such file or directory"),
+                (folder, ": cannot read it: it is a folder"),
             ]
+            huge = os.path.join(folder, "huge.toml")
+            with open(huge, "wb") as f:
+                f.truncate(17 << 20)  # sparse: no disk used
+            cases.append((huge, "huge.toml: cannot read it: it is larger than 16 MiB"))
             target = os.path.join(folder, "out", "out.txt")
             os.mkdir(os.path.dirname(target))
             for path, message in cases:

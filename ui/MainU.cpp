@@ -265,10 +265,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     if (watched == ui->ListBox1 && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (QKeySequence(key->keyCombination()) == kYearShortcut && FListed) {
-            Guarded([this] {
-                const QListWidgetItem* current = ui->ListBox1->currentItem();
-                OpenYearView(current != nullptr ? current->data(Qt::UserRole).toDouble() : 0);
-            })();
+            Guarded([this] { OpenYearViewAtCurrentLine(); })();
             return true;
         }
         if (key->matches(QKeySequence::Print) && ui->ListBox1->count() > 0) {
@@ -616,10 +613,8 @@ void TMainForm::ShowListMenu(const QPoint& position)
         FPrintAction->setObjectName(QStringLiteral("actPrint"));
         FPrintAction->setShortcut(QKeySequence::Print);
         FListMenu->addSeparator();
-        FYearAction = FListMenu->addAction(tr("Year at a glance…"), this, Guarded([this] {
-            const QListWidgetItem* current = ui->ListBox1->currentItem();
-            OpenYearView(current != nullptr ? current->data(Qt::UserRole).toDouble() : 0);
-        }));
+        FYearAction = FListMenu->addAction(
+            tr("Year at a glance…"), this, Guarded([this] { OpenYearViewAtCurrentLine(); }));
         FYearAction->setObjectName(QStringLiteral("actYearAtAGlance"));
         FYearAction->setShortcut(kYearShortcut);
     }
@@ -639,6 +634,12 @@ void TMainForm::OpenYearView(holidaycal::TDateTime day)
         FYearView = new TYearView(this);
     FYearView->Show(
         {FListed->Year, FListed->Country, FListed->Rules, FListed->Region, FListed->Kinds}, day);
+}
+
+void TMainForm::OpenYearViewAtCurrentLine()
+{
+    const QListWidgetItem* current = ui->ListBox1->currentItem();
+    OpenYearView(current != nullptr ? current->data(Qt::UserRole).toDouble() : 0);
 }
 
 void TMainForm::PrintList()

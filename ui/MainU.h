@@ -111,6 +111,8 @@ private:
     void FitToStyle();
     int Scaled(int designed) const;
     void ShowListMenu(const QPoint& position);
+    // The year at a glance at the current line's day, or at none.
+    void OpenYearViewAtCurrentLine();
 
     std::unique_ptr<Ui::TMainForm> ui;
     double FScale = 1.0;

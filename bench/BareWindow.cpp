@@ -5,8 +5,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QWidget>
 
 int main(int argc, char* argv[])
@@ -32,6 +34,22 @@ int main(int argc, char* argv[])
     (new QPushButton(QStringLiteral("English"), &window))->setGeometry(7, 130, 75, 25);
     (new QPushButton(QStringLiteral("List"), &window))->setGeometry(8, 161, 75, 25);
     (new QCheckBox(QStringLiteral("By law"), &window))->setGeometry(8, 200, 100, 17);
+    // The region box and the kinds button, off while By law is.
+    (new QLabel(QStringLiteral("Region"), &window))->setGeometry(8, 222, 37, 13);
+    auto* region = new QComboBox(&window);
+    region->setGeometry(8, 238, 105, 21);
+    region->addItem(QStringLiteral("(no region)"));
+    region->setEnabled(false);
+    auto* kinds = new QToolButton(&window);
+    kinds->setText(QStringLiteral("Kinds"));
+    kinds->setGeometry(50, 219, 63, 17);
+    kinds->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(kinds);
+    for (const char* kind : {"Public holidays", "Local holidays", "Days off by custom", "Half days",
+             "Office closings", "Bank closing days"})
+        menu->addAction(QString::fromLatin1(kind))->setCheckable(true);
+    kinds->setMenu(menu);
+    kinds->setEnabled(false);
     window.show();
     return QApplication::exec();
 }

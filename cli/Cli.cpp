@@ -645,6 +645,14 @@ int WriteOutput(
     return status;
 }
 
+// The work calendar the arguments give: the base, and the own days of --calendar and --closed.
+TWorkCalendarDescription DescriptionOf(const TRequest& request)
+{
+    const TListing& listing = request.Listing;
+    return {listing.Country, listing.Region, listing.Rules, request.Weekend, listing.Kinds,
+        request.OwnDays};
+}
+
 // A work calendar's own day on a date as a record of its own.
 TExportRecord OwnRecord(const TListing& listing, const TOwnDayOn& day)
 {
@@ -665,8 +673,7 @@ int ListHolidays(const TRequest& request, std::ostream& out)
         // fixed tables, which are in no date order.
         std::optional<TWorkCalendar> own;
         if (!request.OwnDays.empty())
-            own.emplace(TWorkCalendarDescription {
-                request.Listing.Country, {}, request.Listing.Rules, {}, {}, request.OwnDays});
+            own.emplace(DescriptionOf(request));
         const bool inDateOrder = request.Listing.Rules == TRules::Law;
         for (std::int32_t year = request.Years.From; year <= request.Years.To && stream; ++year) {
             FillCalendar(calendar, request.Listing, year);
@@ -749,9 +756,7 @@ int ListRegions(const TRequest& request, std::ostream& out, std::ostream& err)
 
 TWorkCalendar WorkCalendarOf(const TRequest& request)
 {
-    const TListing& listing = request.Listing;
-    return TWorkCalendar(TWorkCalendarDescription {listing.Country, listing.Region, listing.Rules,
-        request.Weekend, listing.Kinds, request.OwnDays});
+    return TWorkCalendar(DescriptionOf(request));
 }
 
 // The working days of a span, with the holidays that took one of them.

@@ -178,30 +178,24 @@ std::string ParseRule(std::string_view text, TOwnDate& when)
     constexpr std::pair<std::string_view, int> kOrdinals[] = {{"1st", 1}, {"first", 1}, {"2nd", 2},
         {"second", 2}, {"3rd", 3}, {"third", 3}, {"4th", 4}, {"fourth", 4},
         {"last", TOwnDate::kLast}};
-    std::optional<int> nth, weekday, month;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::string& word = words[i];
-        const auto ordinal = std::find_if(std::begin(kOrdinals), std::end(kOrdinals),
-            [&](const auto& o) { return o.first == word; });
-        if (i == 0 && ordinal != std::end(kOrdinals))
-            nth = ordinal->second;
-        else if (i == 1 && nth)
-            weekday = IndexOfName(kWeekdays, word);
-        else if (word == "of" && i == 2)
-            continue;
-        else if (i >= 2 && i <= 3 && weekday && !month)
-            month = IndexOfName(kMonths, word);
-        else
-            return "unknown word \"" + word + "\" in rule \"" + std::string(text)
-                + "\": " + kRuleForms;
-        if ((i == 0 && !nth) || (i == 1 && !weekday) || (i >= 2 && !month))
-            return "unknown word \"" + word + "\" in rule \"" + std::string(text)
-                + "\": " + kRuleForms;
-    }
-    if (!month)
+    if (words.size() == 4 && words[2] == "of")
+        words.erase(words.begin() + 2);
+    const auto ordinal = words.empty() ? std::end(kOrdinals)
+                                       : std::find_if(std::begin(kOrdinals), std::end(kOrdinals),
+                                           [&](const auto& o) { return o.first == words[0]; });
+    const std::optional<int> weekday =
+        words.size() > 1 ? IndexOfName(kWeekdays, words[1]) : std::nullopt;
+    const std::optional<int> month =
+        words.size() > 2 ? IndexOfName(kMonths, words[2]) : std::nullopt;
+    // The first word that is not where it belongs, or the word too many.
+    const std::size_t wrong = ordinal == std::end(kOrdinals) ? 0 : !weekday ? 1 : !month ? 2 : 3;
+    if (wrong < words.size())
+        return "unknown word \"" + words[wrong] + "\" in rule \"" + std::string(text)
+            + "\": " + kRuleForms;
+    if (wrong < 3)
         return "an incomplete rule \"" + std::string(text) + "\": " + kRuleForms;
     when.Kind = TOwnDate::TKind::NthWeekday;
-    when.Nth = *nth;
+    when.Nth = ordinal->second;
     when.Weekday = *weekday;
     when.Month = *month;
     return {};

@@ -418,13 +418,6 @@ TYearView::TYearView(QWidget* parent)
     resize(1000, 680);
 }
 
-QString TYearView::Title() const
-{
-    const auto calendar = BuildCalendar(
-        FListing.Year, FListing.Country, FListing.Rules, FListing.Region, FListing.Kinds);
-    return QString::fromStdString(ListingDescription(*calendar));
-}
-
 void TYearView::Show(const TListing& listing, holidaycal::TDateTime day)
 {
     FListing = listing;
@@ -445,12 +438,12 @@ void TYearView::ShowYear(std::int32_t year)
     const auto calendar =
         BuildCalendar(year, FListing.Country, FListing.Rules, FListing.Region, FListing.Kinds);
     FListing.Year = year;
-    const QString title = QString::fromStdString(ListingDescription(*calendar));
-    FGrid->SetModel(MakeYearModel(*calendar, QLocale().firstDayOfWeek()), title);
+    FTitle = QString::fromStdString(ListingDescription(*calendar));
+    FGrid->SetModel(MakeYearModel(*calendar, QLocale().firstDayOfWeek()), FTitle);
     FYearLabel->setText(QString::number(year));
     FPrevious->setEnabled(year > holidaycal::kFirstYear);
     FNext->setEnabled(year < holidaycal::kLastYear);
-    setWindowTitle(tr("Year at a glance – %1").arg(title));
+    setWindowTitle(tr("Year at a glance – %1").arg(FTitle));
 }
 
 bool TYearView::SavePdf(const QString& path)
@@ -464,13 +457,13 @@ bool TYearView::SavePdf(const QString& path)
         writer.setPageOrientation(QPageLayout::Landscape);
         writer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
         writer.setResolution(150);
-        writer.setTitle(Title());
+        writer.setTitle(FTitle);
         writer.setCreator(QStringLiteral("Holidays"));
         QPainter painter;
         if (!painter.begin(&writer))
             return false;
         const QRect page = writer.pageLayout().paintRectPixels(writer.resolution());
-        PaintYear(painter, QRectF(QPointF(0, 0), page.size()), FGrid->Model(), QLocale(), Title());
+        PaintYear(painter, QRectF(QPointF(0, 0), page.size()), FGrid->Model(), QLocale(), FTitle);
         if (!painter.end())
             return false;
     }
@@ -492,9 +485,8 @@ void TYearView::SavePdfDialog()
 
 void TYearView::PrintDialog()
 {
-    const QString title = Title();
-    PrintPage(this, title, [&](QPainter& painter, const QRectF& page) {
-        PaintYear(painter, page, FGrid->Model(), QLocale(), title);
+    PrintPage(this, FTitle, [&](QPainter& painter, const QRectF& page) {
+        PaintYear(painter, page, FGrid->Model(), QLocale(), FTitle);
     });
 }
 

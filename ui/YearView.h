@@ -91,9 +91,8 @@ public:
     void PrintDialog();
 
 private:
-    QString Title() const;
-
     TListing FListing {};
+    QString FTitle; // what the shown year lists: "Germany, Bavaria, 2026, by law"
     TYearGrid* FGrid;
     QLabel* FYearLabel;
     QLabel* FDayLabel;

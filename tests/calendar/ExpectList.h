@@ -1,6 +1,7 @@
 // The expected records of a holiday list, compared in order with their exact names and dates.
 #pragma once
 
+#include <holidaycal/DateOps.h>
 #include <holidaycal/Holidays.h>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,13 @@
 #include <vector>
 
 namespace holidaycal::test {
+
+// The whole day of a date given as numbers, for tables of cases.
+inline TDateTime Day(int year, int month, int day)
+{
+    return ComposeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+        static_cast<std::uint16_t>(day));
+}
 
 // A day as the tables write it, "2026-12-25".
 inline std::string IsoDate(TDateTime date)

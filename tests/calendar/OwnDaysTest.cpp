@@ -1,5 +1,7 @@
 #include <holidaycal/WorkCalendar.h>
 
+#include "ExpectList.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -12,11 +14,7 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
 
-TDateTime Day(int year, int month, int day)
-{
-    return ComposeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
-        static_cast<std::uint16_t>(day));
-}
+using test::Day;
 
 TOwnDay Closed(std::string name, TOwnDate when)
 {

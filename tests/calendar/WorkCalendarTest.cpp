@@ -1,6 +1,8 @@
 #include <holidaycal/StdDato.h>
 #include <holidaycal/WorkCalendar.h>
 
+#include "ExpectList.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -17,11 +19,7 @@ namespace {
 using ::testing::StrEq;
 using ::testing::ThrowsMessage;
 
-TDateTime Day(int year, int month, int day)
-{
-    return ComposeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
-        static_cast<std::uint16_t>(day));
-}
+using test::Day;
 
 const TWeekend kSaturdaySunday {};
 const TWeekend kFridaySaturday {5, 6};

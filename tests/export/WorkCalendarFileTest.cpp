@@ -1,6 +1,8 @@
 #include <holidaycal/Export.h>
 #include <holidaycal/WorkCalendarFile.h>
 
+#include "../calendar/ExpectList.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -16,11 +18,7 @@ namespace {
 using ::testing::StrEq;
 using ::testing::ThrowsMessage;
 
-TDateTime Day(int year, int month, int day)
-{
-    return ComposeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
-        static_cast<std::uint16_t>(day));
-}
+using test::Day;
 
 // A scratch folder for files that import others.
 class WorkCalendarFile : public ::testing::Test

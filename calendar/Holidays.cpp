@@ -53,10 +53,14 @@ std::string THoliDay::DateAsStr() const
 }
 
 inline void THoliDay::Renew(std::string_view Native, std::string_view English, TDateTime aDate,
-    std::string_view Region, THolidayKind Kind, const THolidayDetails* Details)
+    std::string_view Region, THolidayKind Kind, const THolidayDetails* Details, bool OfRow)
 {
-    FNativeName.assign(Native);
-    FEnglishName.assign(English.empty() ? Native : English);
+    // A calendar refilled year after year mostly makes a row's record where it made it before.
+    if (!(OfRow && FNamesOfRow && FDetails == Details)) {
+        FNativeName.assign(Native);
+        FEnglishName.assign(English.empty() ? Native : English);
+    }
+    FNamesOfRow = OfRow;
     if (!Region.empty() || !FRegion.empty()) // most records have none, and had none
         FRegion.assign(Region);
     FDate = aDate;
@@ -146,7 +150,8 @@ void THolidayList::TBlock::TFree::operator()(THoliDay* records) const
 }
 
 THoliDay* THolidayList::MakeInBlock(std::string_view Native, std::string_view English,
-    TDateTime aDate, std::string_view Region, THolidayKind Kind, const THolidayDetails* Details)
+    TDateTime aDate, std::string_view Region, THolidayKind Kind, const THolidayDetails* Details,
+    bool OfRow)
 {
     if (FBlocks.empty() || FBlocks.back().Made == FBlocks.back().Capacity) {
         // Each block as large as all before it: few blocks, and little storage left unused.
@@ -161,6 +166,7 @@ THoliDay* THolidayList::MakeInBlock(std::string_view Native, std::string_view En
     record->FRegion.assign(Region);
     record->FKind = Kind;
     record->FDetails = Details;
+    record->FNamesOfRow = OfRow;
     ++block.Made;
     return record;
 }
@@ -197,22 +203,29 @@ int THolidayList::Add(std::string Native, std::string English, TDateTime aDate)
 }
 
 inline int THolidayList::EmplaceRecord(std::string_view Native, std::string_view English,
-    TDateTime aDate, std::string_view Region, THolidayKind Kind, const THolidayDetails* Details)
+    TDateTime aDate, std::string_view Region, THolidayKind Kind, const THolidayDetails* Details,
+    bool OfRow)
 {
     if (!FOwnsObjects)
         throw std::logic_error("a referencing holiday list cannot own a record");
     if (FOwned.empty() && FBlocks.empty())
         TakeLeftStorage();
     if (FLive < FOwned.size()) {
-        FOwned[FLive]->Renew(Native, English, aDate, Region, Kind, Details);
+        FOwned[FLive]->Renew(Native, English, aDate, Region, Kind, Details, OfRow);
         return static_cast<int>(FLive++);
     }
     // Room first, so that a record once made has its owner.
     if (FOwned.size() == FOwned.capacity())
         FOwned.reserve(std::max(kFirstCapacity, 2 * FOwned.capacity()));
     FOwned.emplace_back(
-        MakeInBlock(Native, English, aDate, Region, Kind, Details), TRelease {true});
+        MakeInBlock(Native, English, aDate, Region, Kind, Details, OfRow), TRelease {true});
     return static_cast<int>(FLive++);
+}
+
+int THolidayList::EmplaceNewOfRow(std::string_view Native, std::string_view English,
+    TDateTime aDate, std::string_view Region, THolidayKind Kind, const THolidayDetails& Details)
+{
+    return EmplaceRecord(Native, English, aDate, Region, Kind, &Details, true);
 }
 
 int THolidayList::Emplace(std::string_view Native, std::string_view English, TDateTime aDate)

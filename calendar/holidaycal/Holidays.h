@@ -15,6 +15,10 @@
 
 namespace holidaycal {
 
+namespace rules {
+struct TRowRecords;
+} // namespace rules
+
 // Threads: a list, its records and its name views belong to one thread at a time; even a const
 // list is not safe to share, as reading its name views makes them on first use.
 
@@ -40,9 +44,17 @@ public:
     THoliDay& operator=(const THoliDay&) = default;
 
     const std::string& NativeName() const { return FNativeName; }
-    void SetNativeName(std::string value) { FNativeName = std::move(value); }
+    void SetNativeName(std::string value)
+    {
+        FNativeName = std::move(value);
+        FNamesOfRow = false;
+    }
     const std::string& EnglishName() const { return FEnglishName; }
-    void SetEnglishName(std::string value) { FEnglishName = std::move(value); }
+    void SetEnglishName(std::string value)
+    {
+        FEnglishName = std::move(value);
+        FNamesOfRow = false;
+    }
     TDateTime Date() const { return FDate; }
     void SetDate(TDateTime value) { FDate = value; }
     bool FriendlyDate() const { return FFriendlyDate; }
@@ -77,8 +89,11 @@ public:
 private:
     friend class THolidayList;
     // Makes a kept record new again, as the in-place constructor would, reusing its storage.
+    // `OfRow`: the names are those of the table row whose details are `Details`, so a record
+    // kept from that same row already holds them and copies nothing.
     void Renew(std::string_view Native, std::string_view English, TDateTime aDate,
-        std::string_view Region, THolidayKind Kind, const THolidayDetails* Details);
+        std::string_view Region, THolidayKind Kind, const THolidayDetails* Details,
+        bool OfRow = false);
 
     // The names first and the small fields together: one allocation size class smaller.
     std::string FNativeName;
@@ -91,6 +106,8 @@ private:
     // The designed record's language: set at creation, never read, changed or shown. Kept as the
     // design has it; it fills padding beside FFriendlyDate, so the record is no larger for it.
     [[maybe_unused]] TLanguage FLanguage = TLanguage::hdNative;
+    // The names are still those of the row FDetails belongs to (in padding as well).
+    bool FNamesOfRow = false;
 };
 
 // An ordered list of holidays in insertion order, never sorted. It either owns its records
@@ -221,10 +238,32 @@ private:
     };
 
     THoliDay* MakeInBlock(std::string_view Native, std::string_view English, TDateTime aDate,
-        std::string_view Region, THolidayKind Kind, const THolidayDetails* Details);
+        std::string_view Region, THolidayKind Kind, const THolidayDetails* Details, bool OfRow);
     int EmplaceRecord(std::string_view Native, std::string_view English, TDateTime aDate,
         std::string_view Region, THolidayKind Kind = THolidayKind::Public,
-        const THolidayDetails* Details = nullptr);
+        const THolidayDetails* Details = nullptr, bool OfRow = false);
+    // The calendar's fill makes the records of its table rows through this door, which alone
+    // may promise that names and details belong together.
+    int EmplaceOfRow(std::string_view Native, std::string_view English, TDateTime aDate,
+        std::string_view Region, THolidayKind Kind, const THolidayDetails& Details)
+    {
+        // The same row's record where it was last time, with no region before or now: only its
+        // day and kind are new.
+        if (FLive < FOwned.size() && Region.empty()) {
+            THoliDay& kept = *FOwned[FLive];
+            if (kept.FNamesOfRow && kept.FDetails == &Details && kept.FRegion.empty()) {
+                kept.FDate = aDate;
+                kept.FFriendlyDate = true;
+                kept.FKind = Kind;
+                kept.FLanguage = TLanguage::hdNative;
+                return static_cast<int>(FLive++);
+            }
+        }
+        return EmplaceNewOfRow(Native, English, aDate, Region, Kind, Details);
+    }
+    int EmplaceNewOfRow(std::string_view Native, std::string_view English, TDateTime aDate,
+        std::string_view Region, THolidayKind Kind, const THolidayDetails& Details);
+    friend struct rules::TRowRecords;
     // A new list's first record takes the storage a list left on this thread when it went (the
     // window makes a new calendar per command); a list going leaves its own there.
     struct TLeftStorage;

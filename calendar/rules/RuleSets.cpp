@@ -85,6 +85,16 @@ struct TKindDay
     const TPlacedKindRow* Placed;
 };
 
+// The order of the other kinds' records: by day, on one day by kind, each kind in row order.
+bool Before(const TKindDay& a, const TKindDay& b)
+{
+    if (a.Day != b.Day)
+        return a.Day < b.Day;
+    if (a.Placed->Kind != b.Placed->Kind)
+        return a.Placed->Kind < b.Placed->Kind;
+    return std::less<const TKindRule*>()(a.Placed->Row, b.Placed->Row);
+}
+
 // Same-day order of the other kinds (decision K1) is the enumeration's: an area's public days,
 // then local, defacto, half, closure, bank.
 static_assert(THolidayKind::Public < THolidayKind::Local
@@ -253,11 +263,7 @@ void AppendLawYear(std::span<const THolidayRule> rules, std::uint16_t year, THol
                 continue;
             const TKindDay k {DayOf(placed.Row->Rule.Date, start, easterDay), &placed};
             std::size_t at = kindCount++;
-            for (; at > 0
-                 && (kindDays[at - 1].Day > k.Day
-                     || (kindDays[at - 1].Day == k.Day
-                         && kindDays[at - 1].Placed->Kind > placed.Kind));
-                 --at)
+            for (; at > 0 && Before(k, kindDays[at - 1]); --at)
                 kindDays[at] = kindDays[at - 1];
             kindDays[at] = k;
         }
@@ -266,13 +272,9 @@ void AppendLawYear(std::span<const THolidayRule> rules, std::uint16_t year, THol
     // holiday of the list leaves nothing to add to a day off by custom, a half day or a bank day
     // on its day (decision K4), and comes before them.
     std::int32_t lastPublicDay = std::numeric_limits<std::int32_t>::min();
-    const bool listPublic = !Kinds || kinds.Kinds().Kinds.Contains(THolidayKind::Public);
     const auto add = [&](const TPending& p) {
-        if constexpr (Kinds) {
+        if constexpr (Kinds)
             lastPublicDay = p.Day;
-            if (!listPublic)
-                return;
-        }
         const std::string_view code = p.Regional ? region.Code : std::string_view {};
         if (p.Observed)
             AddObservedRecord(list, *p.Rule, p.Day, code,
@@ -299,36 +301,47 @@ void AppendLawYear(std::span<const THolidayRule> rules, std::uint16_t year, THol
                 : placed.Where == TWhere::Region                       ? rows.RegionCode
                                                                        : std::string_view {};
             const TKindRule& row = *placed.Row;
-            list.Emplace(row.Rule.Native, row.Rule.English, static_cast<TDateTime>(nextKindDay),
-                code, placed.Kind, &row.Details);
+            TRowRecords::Emplace(list, row, nextKindDay, code, placed.Kind);
         }
     };
-    const auto addInOrder = [&](const TPending& p) {
+    // Every public record in date order, each after the records of the other kinds before its day.
+    const auto walk = [&](const auto& addPublic) {
+        const auto addInOrder = [&](const TPending& p) {
+            if constexpr (Kinds)
+                addKindsBefore(p.Day);
+            addPublic(p);
+        };
+        if (inDateOrder) {
+            for (std::size_t i = 0; i < count; ++i)
+                addInOrder(pending[i]);
+        } else {
+            // Else by their order by date as keys: the day within the year above, the coming
+            // order below, so that one day's records keep it. Sorting the keys moves four bytes a
+            // step.
+            std::array<std::uint32_t, kMostPending> byDate;
+            for (std::size_t i = 0; i < count; ++i) {
+                // From two days before the year on: no observed day moves further.
+                const auto key = static_cast<std::uint32_t>(pending[i].Day - firstDay + 2) << 16
+                    | static_cast<std::uint32_t>(i);
+                std::size_t at = i;
+                for (; at > 0 && byDate[at - 1] > key; --at)
+                    byDate[at] = byDate[at - 1];
+                byDate[at] = key;
+            }
+            for (std::size_t i = 0; i < count; ++i)
+                addInOrder(pending[byDate[i] & 0xFFFF]);
+        }
         if constexpr (Kinds)
-            addKindsBefore(p.Day);
-        add(p);
+            addKindsBefore(kNoDay);
     };
-    if (inDateOrder) {
-        for (std::size_t i = 0; i < count; ++i)
-            addInOrder(pending[i]);
-    } else {
-        // Else by their order by date as keys: the day within the year above, the coming order
-        // below, so that one day's records keep it. Sorting the keys moves four bytes a step.
-        std::array<std::uint32_t, kMostPending> byDate;
-        for (std::size_t i = 0; i < count; ++i) {
-            // From two days before the year on: no observed day moves further.
-            const auto key = static_cast<std::uint32_t>(pending[i].Day - firstDay + 2) << 16
-                | static_cast<std::uint32_t>(i);
-            std::size_t at = i;
-            for (; at > 0 && byDate[at - 1] > key; --at)
-                byDate[at] = byDate[at - 1];
-            byDate[at] = key;
+    if constexpr (Kinds) {
+        // A list without public holidays: its public days only keep the lesser kinds off theirs.
+        if (!kinds.Kinds().Kinds.Contains(THolidayKind::Public)) {
+            walk([&](const TPending& p) { lastPublicDay = p.Day; });
+            return;
         }
-        for (std::size_t i = 0; i < count; ++i)
-            addInOrder(pending[byDate[i] & 0xFFFF]);
     }
-    if constexpr (Kinds)
-        addKindsBefore(kNoDay);
+    walk(add);
 }
 
 } // namespace
@@ -365,6 +378,15 @@ TKindSelection::TKindSelection(const TKindRows& kinds)
             if (years.First <= first && years.Last >= first)
                 FRows.push_back(p);
         }
+        // In the order of their days in the span's first year, which most years keep: a year's
+        // fill then sorts them with a step each.
+        const days::TYearStart start = days::YearStart(static_cast<std::uint16_t>(first));
+        const std::int32_t easterDay = days::EasterDayNumber(static_cast<std::uint16_t>(first));
+        std::stable_sort(FRows.begin() + begin, FRows.end(),
+            [&](const TPlacedKindRow& a, const TPlacedKindRow& b) {
+                return Before({DayOf(a.Row->Rule.Date, start, easterDay), &a},
+                    {DayOf(b.Row->Rule.Date, start, easterDay), &b});
+            });
         FSpans.push_back(
             {static_cast<std::uint16_t>(first), begin, static_cast<std::uint32_t>(FRows.size())});
     }

@@ -17,6 +17,18 @@
 
 namespace holidaycal::rules {
 
+// Makes the record of a row of the other kinds in a list: the row's names with its details, so
+// that the list can keep the names of a record made from the same row before.
+struct TRowRecords
+{
+    static void Emplace(THolidayList& list, const TKindRule& row, std::int32_t day,
+        std::string_view region, THolidayKind kind)
+    {
+        list.EmplaceOfRow(row.Rule.Native, row.Rule.English, static_cast<TDateTime>(day), region,
+            kind, row.Details);
+    }
+};
+
 // The region whose rows AppendLawHolidays adds: its code, its rows and its observed suffix.
 struct TRegionRows
 {
@@ -173,8 +185,8 @@ public:
     // Whether a fill reads the rows at all: some kind besides public is asked for, or an area
     // has public days of its own.
     bool Used() const { return FUsed; }
-    // The placed rows whose first and last years hold `year`, in row order; a row with a period
-    // still has to be checked.
+    // The placed rows whose first and last years hold `year`, in the order of their days in the
+    // first year of its span; a row with a period still has to be checked.
     std::span<const TPlacedKindRow> RowsWithin(std::uint16_t year) const;
 
 private:

@@ -87,7 +87,7 @@ TEST(Kinds, ListOnlyTheKindsAskedFor)
 }
 
 // A calendar refilled with other settings lists what a new one does: what it keeps between
-// fills follows the country, region and kinds.
+// fills follows the country, region and kinds, and names changed by hand go with the fill.
 TEST(Kinds, FollowEachChangeOfSettings)
 {
     struct Step
@@ -110,6 +110,10 @@ TEST(Kinds, FollowEachChangeOfSettings)
         Fill(reused, step.Code, step.Year, step.Kinds);
         EXPECT_EQ(Rows(reused), Rows(fresh));
         EXPECT_FALSE(Rows(fresh).empty());
+        for (THoliDay& h : reused) {
+            h.SetNativeName("renamed");
+            h.SetEnglishName("renamed");
+        }
     }
 }
 

@@ -28,6 +28,7 @@
 #include <QMetaObject>
 #include <QResizeEvent>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 #include <algorithm>
@@ -289,15 +290,23 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 void TMainForm::FormCreate(QObject* /*Sender*/)
 {
     ui->SpinEdit1->SetValue(holidaycal::SplitDate(holidaycal::LocalNow()).Year);
-    for (int c = 0; c < holidaycal::kCountryCount; ++c) {
-        const std::string_view name = holidaycal::CountryNames[static_cast<TCountryLocale>(c)];
-        ui->ComboBox1->AddObject(
-            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), c);
+    {
+        // The sorted box moves its current entry as countries come: the regions are filled once,
+        // below, for the country it ends on, not for each on the way.
+        const QSignalBlocker quiet(ui->ComboBox1);
+        for (int c = 0; c < holidaycal::kCountryCount; ++c) {
+            const std::string_view name = holidaycal::CountryNames[static_cast<TCountryLocale>(c)];
+            ui->ComboBox1->AddObject(
+                QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), c);
+        }
+        ui->ComboBox1->setCurrentIndex(0);
     }
-    ui->ComboBox1->setCurrentIndex(0);
-    // By law as the user left it.
-    ui->chkLaw->setChecked(Settings()->value(kByLawKey, ui->chkLaw->isChecked()).toBool());
-    FillRegions();
+    {
+        // By law as the user left it; storing it again at every start would write the settings.
+        const QSignalBlocker quiet(ui->chkLaw);
+        ui->chkLaw->setChecked(Settings()->value(kByLawKey, ui->chkLaw->isChecked()).toBool());
+    }
+    FillRegions(); // which enables the region box by the law box
     FitToStyle(); // the country box's longest name is known now
 }
 

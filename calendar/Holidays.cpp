@@ -53,14 +53,10 @@ std::string THoliDay::DateAsStr() const
 }
 
 inline void THoliDay::Renew(std::string_view Native, std::string_view English, TDateTime aDate,
-    std::string_view Region, THolidayKind Kind, const THolidayDetails* Details, bool OfRow)
+    std::string_view Region, THolidayKind Kind, const THolidayDetails* Details)
 {
-    // A calendar refilled year after year mostly makes a row's record where it made it before.
-    if (!(OfRow && FNamesOfRow && FDetails == Details)) {
-        FNativeName.assign(Native);
-        FEnglishName.assign(English.empty() ? Native : English);
-    }
-    FNamesOfRow = OfRow;
+    FNativeName.assign(Native);
+    FEnglishName.assign(English.empty() ? Native : English);
     if (!Region.empty() || !FRegion.empty()) // most records have none, and had none
         FRegion.assign(Region);
     FDate = aDate;
@@ -68,6 +64,7 @@ inline void THoliDay::Renew(std::string_view Native, std::string_view English, T
     FFriendlyDate = true;
     FKind = Kind;
     FLanguage = TLanguage::hdNative;
+    FNamesOfRow = false;
 }
 
 THolidayList::THolidayList(bool AOwnsObjects)
@@ -150,8 +147,7 @@ void THolidayList::TBlock::TFree::operator()(THoliDay* records) const
 }
 
 THoliDay* THolidayList::MakeInBlock(std::string_view Native, std::string_view English,
-    TDateTime aDate, std::string_view Region, THolidayKind Kind, const THolidayDetails* Details,
-    bool OfRow)
+    TDateTime aDate, std::string_view Region, THolidayKind Kind, const THolidayDetails* Details)
 {
     if (FBlocks.empty() || FBlocks.back().Made == FBlocks.back().Capacity) {
         // Each block as large as all before it: few blocks, and little storage left unused.
@@ -166,7 +162,6 @@ THoliDay* THolidayList::MakeInBlock(std::string_view Native, std::string_view En
     record->FRegion.assign(Region);
     record->FKind = Kind;
     record->FDetails = Details;
-    record->FNamesOfRow = OfRow;
     ++block.Made;
     return record;
 }
@@ -203,29 +198,30 @@ int THolidayList::Add(std::string Native, std::string English, TDateTime aDate)
 }
 
 inline int THolidayList::EmplaceRecord(std::string_view Native, std::string_view English,
-    TDateTime aDate, std::string_view Region, THolidayKind Kind, const THolidayDetails* Details,
-    bool OfRow)
+    TDateTime aDate, std::string_view Region, THolidayKind Kind, const THolidayDetails* Details)
 {
     if (!FOwnsObjects)
         throw std::logic_error("a referencing holiday list cannot own a record");
     if (FOwned.empty() && FBlocks.empty())
         TakeLeftStorage();
     if (FLive < FOwned.size()) {
-        FOwned[FLive]->Renew(Native, English, aDate, Region, Kind, Details, OfRow);
+        FOwned[FLive]->Renew(Native, English, aDate, Region, Kind, Details);
         return static_cast<int>(FLive++);
     }
     // Room first, so that a record once made has its owner.
     if (FOwned.size() == FOwned.capacity())
         FOwned.reserve(std::max(kFirstCapacity, 2 * FOwned.capacity()));
     FOwned.emplace_back(
-        MakeInBlock(Native, English, aDate, Region, Kind, Details, OfRow), TRelease {true});
+        MakeInBlock(Native, English, aDate, Region, Kind, Details), TRelease {true});
     return static_cast<int>(FLive++);
 }
 
 int THolidayList::EmplaceNewOfRow(std::string_view Native, std::string_view English,
     TDateTime aDate, std::string_view Region, THolidayKind Kind, const THolidayDetails& Details)
 {
-    return EmplaceRecord(Native, English, aDate, Region, Kind, &Details, true);
+    const int made = EmplaceRecord(Native, English, aDate, Region, Kind, &Details);
+    FOwned[static_cast<std::size_t>(made)]->FNamesOfRow = true;
+    return made;
 }
 
 int THolidayList::Emplace(std::string_view Native, std::string_view English, TDateTime aDate)

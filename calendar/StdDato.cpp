@@ -63,6 +63,12 @@ const TRegion* TStdDato::ResolvedRegion()
     return region;
 }
 
+namespace {
+
+const rules::TKindSelection kPublicOnly;
+
+} // namespace
+
 void TStdDato::MakeHoliDays(std::uint16_t year)
 {
     const std::int32_t wanted = year != 0 ? year : Year();
@@ -96,7 +102,10 @@ void TStdDato::MakeHoliDays(std::uint16_t year)
     // An area lists its region's holidays, and its own days among the other kinds.
     const TRegion* parent =
         region == nullptr || region->Parent.empty() ? region : FindRegion(FCountry, region->Parent);
-    const rules::TKindSelection& kinds = KindSelection(country, region, parent);
+    // Public holidays alone, outside an area, read no rows of the other kinds.
+    const rules::TKindSelection& kinds = FKinds.PublicOnly() && parent == region
+        ? kPublicOnly
+        : KindSelection(country, region, parent);
     rules::AppendLawHolidays(table, resolved, *this,
         parent == nullptr ? rules::TRegionRows {}
                           : rules::RegionTableOf(FCountry)->RowsFor(*parent),

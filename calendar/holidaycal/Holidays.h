@@ -89,11 +89,8 @@ public:
 private:
     friend class THolidayList;
     // Makes a kept record new again, as the in-place constructor would, reusing its storage.
-    // `OfRow`: the names are those of the table row whose details are `Details`, so a record
-    // kept from that same row already holds them and copies nothing.
     void Renew(std::string_view Native, std::string_view English, TDateTime aDate,
-        std::string_view Region, THolidayKind Kind, const THolidayDetails* Details,
-        bool OfRow = false);
+        std::string_view Region, THolidayKind Kind, const THolidayDetails* Details);
 
     // The names first and the small fields together: one allocation size class smaller.
     std::string FNativeName;
@@ -238,10 +235,10 @@ private:
     };
 
     THoliDay* MakeInBlock(std::string_view Native, std::string_view English, TDateTime aDate,
-        std::string_view Region, THolidayKind Kind, const THolidayDetails* Details, bool OfRow);
+        std::string_view Region, THolidayKind Kind, const THolidayDetails* Details);
     int EmplaceRecord(std::string_view Native, std::string_view English, TDateTime aDate,
         std::string_view Region, THolidayKind Kind = THolidayKind::Public,
-        const THolidayDetails* Details = nullptr, bool OfRow = false);
+        const THolidayDetails* Details = nullptr);
     // The calendar's fill makes the records of its table rows through this door, which alone
     // may promise that names and details belong together.
     int EmplaceOfRow(std::string_view Native, std::string_view English, TDateTime aDate,

@@ -254,7 +254,7 @@ void AppendLawYear(std::span<const THolidayRule> rules, std::uint16_t year, THol
     // The rows of the other kinds that hold in this list this year, in date order and on one day
     // in the order of kinds, each kind in row order (a stable insertion sort of a few); merged
     // among the public records below, after them on their day.
-    std::array<TKindDay, kMaxKindRows> kindDays;
+    std::array<TKindDay, Kinds ? kMaxKindRows : 1> kindDays;
     std::size_t kindCount = 0;
     if constexpr (Kinds) {
         for (const TPlacedKindRow& placed : kinds.RowsWithin(year)) {
@@ -268,13 +268,7 @@ void AppendLawYear(std::span<const THolidayRule> rules, std::uint16_t year, THol
             kindDays[at] = k;
         }
     }
-    // The day of the last public record met, listed or not, an area's own among them: a public
-    // holiday of the list leaves nothing to add to a day off by custom, a half day or a bank day
-    // on its day (decision K4), and comes before them.
-    std::int32_t lastPublicDay = std::numeric_limits<std::int32_t>::min();
     const auto add = [&](const TPending& p) {
-        if constexpr (Kinds)
-            lastPublicDay = p.Day;
         const std::string_view code = p.Regional ? region.Code : std::string_view {};
         if (p.Observed)
             AddObservedRecord(list, *p.Rule, p.Day, code,
@@ -282,17 +276,28 @@ void AppendLawYear(std::span<const THolidayRule> rules, std::uint16_t year, THol
         else
             AddRecord(list, *p.Rule, p.Day, code);
     };
-    constexpr std::int32_t kNoDay = std::numeric_limits<std::int32_t>::max();
-    std::size_t nextKind = 0;
-    std::int32_t nextKindDay = kindCount > 0 ? kindDays[0].Day : kNoDay;
-    // The records of the other kinds before `day` (all, for the end of the year).
-    const auto addKindsBefore = [&](std::int32_t day) {
-        for (; nextKindDay < day;
-             nextKindDay = ++nextKind < kindCount ? kindDays[nextKind].Day : kNoDay) {
-            const TPlacedKindRow& placed = *kindDays[nextKind].Placed;
-            if (placed.Kind == THolidayKind::Public)
-                lastPublicDay = nextKindDay;
-            else if (lastPublicDay == nextKindDay && YieldsToPublic(placed.Kind))
+    // The public records in date order (`at(i)` the i-th), the other kinds' records merged in
+    // after the public ones of their day. A public holiday of the list, listed or not (an area's
+    // own among them), leaves nothing to add to a day off by custom, a half day or a bank day on
+    // its day (decision K4).
+    const auto merge = [&](const auto& at) {
+        const bool listPublic = kinds.Kinds().Kinds.Contains(THolidayKind::Public);
+        std::int32_t lastPublicDay = std::numeric_limits<std::int32_t>::min();
+        std::size_t next = 0;
+        for (std::size_t k = 0; k < kindCount; ++k) {
+            const std::int32_t day = kindDays[k].Day;
+            if (listPublic) {
+                for (; next < count && at(next).Day <= day; ++next)
+                    add(at(next));
+            } else {
+                while (next < count && at(next).Day <= day)
+                    ++next;
+            }
+            const TPlacedKindRow& placed = *kindDays[k].Placed;
+            if (placed.Kind == THolidayKind::Public || (next > 0 && at(next - 1).Day == day))
+                lastPublicDay = day;
+            if (placed.Kind != THolidayKind::Public && lastPublicDay == day
+                && YieldsToPublic(placed.Kind))
                 continue;
             if (!placed.Listed)
                 continue;
@@ -300,48 +305,40 @@ void AppendLawYear(std::span<const THolidayRule> rules, std::uint16_t year, THol
             const std::string_view code = placed.Where == TWhere::Area ? rows.AreaCode
                 : placed.Where == TWhere::Region                       ? rows.RegionCode
                                                                        : std::string_view {};
-            const TKindRule& row = *placed.Row;
-            TRowRecords::Emplace(list, row, nextKindDay, code, placed.Kind);
+            TRowRecords::Emplace(list, *placed.Row, day, code, placed.Kind);
+        }
+        if (listPublic) {
+            for (; next < count; ++next)
+                add(at(next));
         }
     };
-    // Every public record in date order, each after the records of the other kinds before its day.
-    const auto walk = [&](const auto& addPublic) {
-        const auto addInOrder = [&](const TPending& p) {
-            if constexpr (Kinds)
-                addKindsBefore(p.Day);
-            addPublic(p);
-        };
-        if (inDateOrder) {
-            for (std::size_t i = 0; i < count; ++i)
-                addInOrder(pending[i]);
+    if (inDateOrder) {
+        if constexpr (Kinds) {
+            merge([&](std::size_t i) -> const TPending& { return pending[i]; });
         } else {
-            // Else by their order by date as keys: the day within the year above, the coming
-            // order below, so that one day's records keep it. Sorting the keys moves four bytes a
-            // step.
-            std::array<std::uint32_t, kMostPending> byDate;
-            for (std::size_t i = 0; i < count; ++i) {
-                // From two days before the year on: no observed day moves further.
-                const auto key = static_cast<std::uint32_t>(pending[i].Day - firstDay + 2) << 16
-                    | static_cast<std::uint32_t>(i);
-                std::size_t at = i;
-                for (; at > 0 && byDate[at - 1] > key; --at)
-                    byDate[at] = byDate[at - 1];
-                byDate[at] = key;
-            }
             for (std::size_t i = 0; i < count; ++i)
-                addInOrder(pending[byDate[i] & 0xFFFF]);
+                add(pending[i]);
         }
-        if constexpr (Kinds)
-            addKindsBefore(kNoDay);
-    };
-    if constexpr (Kinds) {
-        // A list without public holidays: its public days only keep the lesser kinds off theirs.
-        if (!kinds.Kinds().Kinds.Contains(THolidayKind::Public)) {
-            walk([&](const TPending& p) { lastPublicDay = p.Day; });
-            return;
-        }
+        return;
     }
-    walk(add);
+    // Else by their order by date as keys: the day within the year above, the coming order
+    // below, so that one day's records keep it. Sorting the keys moves four bytes a step.
+    std::array<std::uint32_t, kMostPending> byDate;
+    for (std::size_t i = 0; i < count; ++i) {
+        // From two days before the year on: no observed day moves further.
+        const auto key = static_cast<std::uint32_t>(pending[i].Day - firstDay + 2) << 16
+            | static_cast<std::uint32_t>(i);
+        std::size_t at = i;
+        for (; at > 0 && byDate[at - 1] > key; --at)
+            byDate[at] = byDate[at - 1];
+        byDate[at] = key;
+    }
+    if constexpr (Kinds) {
+        merge([&](std::size_t i) -> const TPending& { return pending[byDate[i] & 0xFFFF]; });
+    } else {
+        for (std::size_t i = 0; i < count; ++i)
+            add(pending[byDate[i] & 0xFFFF]);
+    }
 }
 
 } // namespace
@@ -394,11 +391,22 @@ TKindSelection::TKindSelection(const TKindRows& kinds)
 
 std::span<const TPlacedKindRow> TKindSelection::RowsWithin(std::uint16_t year) const
 {
-    const auto after = std::upper_bound(FSpans.begin(), FSpans.end(), year,
-        [](std::uint16_t y, const TSpan& span) { return y < span.First; });
-    if (after == FSpans.begin())
+    // Most fills ask for the span of the fill before, or the next one.
+    const auto holds = [&](std::size_t i) {
+        return FSpans[i].First <= year && (i + 1 == FSpans.size() || year < FSpans[i + 1].First);
+    };
+    if (FSpans.empty() || year < FSpans.front().First)
         return {};
-    const TSpan& span = *std::prev(after);
+    if (!holds(FLastSpan)) {
+        if (FLastSpan + 1 < FSpans.size() && holds(FLastSpan + 1)) {
+            ++FLastSpan;
+        } else {
+            const auto after = std::upper_bound(FSpans.begin(), FSpans.end(), year,
+                [](std::uint16_t y, const TSpan& span) { return y < span.First; });
+            FLastSpan = static_cast<std::size_t>(after - FSpans.begin()) - 1;
+        }
+    }
+    const TSpan& span = FSpans[FLastSpan];
     return std::span(FRows).subspan(span.Begin, span.End - span.Begin);
 }
 

@@ -199,6 +199,8 @@ private:
     bool FUsed = false;
     std::vector<TPlacedKindRow> FRows; // each span's rows together
     std::vector<TSpan> FSpans; // by First
+    // The span the last fill read: a selection belongs to one calendar, and so to one thread.
+    mutable std::size_t FLastSpan = 0;
 };
 
 // Appends one record per row whose years hold `year` and one "<name> (observed)" record per

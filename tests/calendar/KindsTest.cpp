@@ -226,8 +226,9 @@ TEST(Kinds, TakeAreasInEveryCodeForm)
 TEST(Kinds, ShareADayWithRegionsAndObservedDays)
 {
     TStdDato calendar;
-    const auto on = [&](std::string_view code, int year, int month, int day) {
-        Fill(calendar, code, year, TKinds::All());
+    const auto on = [&](std::string_view code, int year, int month, int day,
+                        TKinds kinds = TKinds::All()) {
+        Fill(calendar, code, year, kinds);
         std::vector<std::pair<std::string, std::string>> found;
         for (const THoliDay& h : calendar) {
             if (h.Date()
@@ -248,6 +249,13 @@ TEST(Kinds, ShareADayWithRegionsAndObservedDays)
         ::testing::ElementsAre(P("public", "Christmas Eve"), P("closure", "Christmas Eve")));
     // 1 May 2026 in Greenland is Store bededag: no half day.
     EXPECT_THAT(on("GL", 2026, 5, 1), ::testing::ElementsAre(P("public", "Store bededag")));
+    // A public day wins where public holidays are not listed, too, an observed one among them
+    // (which comes out of row order).
+    const TKinds halfAndClosures = TKinds::None().With(K::Half).With(K::Closure);
+    EXPECT_THAT(on("GL", 2026, 5, 1, halfAndClosures), ::testing::IsEmpty());
+    EXPECT_THAT(on("US-PR", 2021, 12, 24, halfAndClosures), ::testing::IsEmpty());
+    EXPECT_THAT(on("US-PR", 2020, 12, 24, halfAndClosures),
+        ::testing::ElementsAre(P("half", "Nochebuena"), P("closure", "Christmas Eve")));
     // Alsace-Moselle keeps Good Friday as its own public day: no bank record.
     EXPECT_THAT(on("FR-57", 2026, 4, 3), ::testing::ElementsAre(P("public", "Vendredi saint")));
     EXPECT_THAT(on("FR-PF", 2026, 12, 26), ::testing::IsEmpty()); // outside TARGET

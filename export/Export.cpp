@@ -1,5 +1,7 @@
 #include <holidaycal/Export.h>
 
+#include "DateText.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,32 +17,8 @@
 namespace holidaycal {
 namespace {
 
-// clang-format off
-constexpr TExportFormatInfo kFormats[] = {
-    // format                   name    label        suffix  answers
-    {TExportFormat::Text,      "text", "Text",      "txt",  true},
-    {TExportFormat::Csv,       "csv",  "CSV",       "csv",  true},
-    {TExportFormat::Json,      "json", "JSON",      "json", true},
-    {TExportFormat::ICalendar, "ics",  "iCalendar", "ics",  false},
-};
-// clang-format on
-
-constexpr bool FormatsInEnumOrder()
-{
-    for (std::size_t i = 0; i < std::size(kFormats); ++i) {
-        if (static_cast<std::size_t>(kFormats[i].Format) != i)
-            return false;
-    }
-    return true;
-}
-static_assert(FormatsInEnumOrder(), "a format's row stands at its enumeration value");
-
-constexpr auto kFormatNames = [] {
-    std::array<std::string_view, std::size(kFormats)> names {};
-    for (std::size_t i = 0; i < names.size(); ++i)
-        names[i] = kFormats[i].Name;
-    return names;
-}();
+using detail::CheckedDay;
+using detail::DateText;
 
 constexpr std::string_view kEditionNames[] = {"fixed", "law"};
 
@@ -48,24 +26,6 @@ constexpr std::string_view kEditionNames[] = {"fixed", "law"};
 std::string KindText(const TExportRecord& record)
 {
     return record.Own.empty() ? std::string(KindName(record.Kind)) : record.Own;
-}
-
-TSplitDate CheckedDay(TDateTime date)
-{
-    const TSplitDate split = SplitDate(date);
-    if (split.Year < kFirstYear || split.Year > kLastYear)
-        throw EConvertError(kBadEncode);
-    return split;
-}
-
-// "2026-12-25" with separator "-", "20261225" (iCalendar's form) with none.
-std::string DateText(const TSplitDate& date, std::string_view separator = "-")
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%04u%.*s%02u%.*s%02u", unsigned(date.Year),
-        int(separator.size()), separator.data(), unsigned(date.Month), int(separator.size()),
-        separator.data(), unsigned(date.Day));
-    return text;
 }
 
 std::string_view EditionName(TRules rules)
@@ -460,75 +420,12 @@ void Export(std::ostream& out, TExportFormat format, TLanguage language,
     writer.Finish();
 }
 
-std::span<const TExportFormatInfo> ExportFormats()
-{
-    return kFormats;
-}
-
-std::optional<TExportFormat> ExportFormatFromName(std::string_view name)
-{
-    for (const TExportFormatInfo& format : kFormats) {
-        if (name == format.Name)
-            return format.Format;
-    }
-    return std::nullopt;
-}
-
-std::span<const std::string_view> ExportFormatNames()
-{
-    return kFormatNames;
-}
-
-std::string_view ExportFormatName(TExportFormat format)
-{
-    const auto index = static_cast<std::size_t>(format);
-    return index < std::size(kFormatNames) ? kFormatNames[index] : std::string_view {};
-}
-
-TExportRecord ExportRecordOf(const TStdDato& calendar, const THoliDay& holiday)
-{
-    return {calendar.Country(), holiday.Date(), holiday.NativeName(), holiday.EnglishName(),
-        calendar.Rules(), holiday.Region(), holiday.Kind(), std::string(holiday.Time())};
-}
-
-std::vector<TExportRecord> ExportRecordsOf(const TStdDato& calendar)
-{
-    std::vector<TExportRecord> records;
-    records.reserve(static_cast<std::size_t>(calendar.Count()));
-    for (const THoliDay& h : calendar)
-        records.push_back(ExportRecordOf(calendar, h));
-    return records;
-}
-
-std::string IsoDateText(TDateTime date)
-{
-    return DateText(CheckedDay(date));
-}
-
-std::string ExportName(TCountryLocale country, std::string_view region, int fromYear, int toYear)
-{
-    // Appended piece by piece: g++ 12 sees a false overlap in "-" + std::to_string(...).
-    std::string name = "Holidays ";
-    name += CountryNames[country];
-    name += ' ';
-    if (!region.empty()) {
-        name += region;
-        name += ' ';
-    }
-    name += std::to_string(fromYear);
-    if (toYear != fromYear) {
-        name += '-';
-        name += std::to_string(toYear);
-    }
-    return name;
-}
-
 namespace {
 
 [[noreturn]] void NoFormFor(std::string_view what, TExportFormat format)
 {
     throw std::invalid_argument(std::string(what) + " have no "
-        + std::string(kFormats[static_cast<std::size_t>(format)].Label) + " form");
+        + std::string(ExportFormats()[static_cast<std::size_t>(format)].Label) + " form");
 }
 
 void WriteJson(std::ostream& out, const nlohmann::ordered_json& value)

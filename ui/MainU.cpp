@@ -3,12 +3,12 @@
 #include "Application.h"
 #include "DesignedLayout.h"
 #include "Printing.h"
+#include "Saving.h"
 #include "WarmUp.h"
 #include "YearView.h"
 #include "ui_MainU.h"
 
 #include <holidaycal/DateOps.h>
-#include <holidaycal/FileWriter.h>
 #include <holidaycal/FormatSettings.h>
 
 #include <QAbstractItemView>
@@ -548,8 +548,7 @@ bool TMainForm::SaveAs(const QString& path, TExportFormat format)
             : holidaycal::TLanguage::hdNative;
         const std::string name =
             holidaycal::ExportName(FListed->Country, FListed->Region, FListed->Year, FListed->Year);
-        holidaycal::WriteFileAtomically(QFile::encodeName(path).toStdString(),
-            [&](std::ostream& out) { holidaycal::Export(out, format, language, records, name); });
+        SaveExport(QFile::encodeName(path).toStdString(), format, language, records, name);
         saved = true;
     })();
     if (saved) { // the next save starts there, in that format

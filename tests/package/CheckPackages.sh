@@ -34,7 +34,7 @@ for deb in "${debs[@]}"; do
 done
 # The window's package names what it needs, found from its programs, and Qt's platform plugins.
 depends=$(dpkg-deb -f "${debs[0]}" Depends)
-for needed in libqt6widgets6 libicu72 libstdc++6 qt6-qpa-plugins; do
+for needed in libqt6widgets6 libicu72 libical3 libstdc++6 qt6-qpa-plugins; do
     [[ $depends == *"$needed"* ]] || fail "holidays does not depend on $needed: $depends"
 done
 
@@ -48,6 +48,10 @@ program=$(grep '/bin/holidaycal$' "$work/holidays.files")
 prefix=$work/unpacked/${program%/bin/holidaycal}
 bin=$prefix/bin
 [[ $("$bin/holidaycal" --version) == "holidaycal $version" ]] || fail "holidaycal --version"
+# The window's modules, which it loads when it first prints or saves, find what they link.
+for module in "$prefix"/lib/*/holidays/libholidays_*.so; do
+    ! ldd "$module" | grep -q 'not found' || fail "$module links a library that is not there"
+done
 [[ $("$bin/holidays" --version) == "holidays $version" ]] || fail "holidays --version"
 "$bin/holidays" --help | grep -q -- "--version" || fail "holidays --help"
 LANG=C "$bin/holidaycal" 2026 -c dk --format csv | grep -qx $'2026-12-25,DK,,Juledag,Christmas Day,public,\r' \

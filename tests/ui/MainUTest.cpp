@@ -41,6 +41,7 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace holidays {
@@ -825,9 +826,26 @@ TEST(Translations, GiveTheWindowsOwnWordsInTheUsersLanguage)
         ::testing::ExitedWithCode(0), "");
 }
 
+// Whether the process has a library of that file name loaded.
+bool Loaded(std::string_view file)
+{
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (line.size() > file.size() && line.ends_with(file)
+            && line[line.size() - file.size() - 1] == '/')
+            return true;
+    }
+    return false;
+}
+
+// What the list showed, in each format, with the window's long dates (German here), though the
+// writers come from the save module, loaded only by the first save.
 TEST_F(SaveAs, WritesWhatWasListedInEachFormat)
 {
     using holidaycal::TExportFormat;
+    const holidaycal::TFormatSettings before = holidaycal::FormatSettings();
+    holidaycal::FormatSettings() = holidaycal::TFormatSettings::ForLocale("de_DE");
+    EXPECT_FALSE(Loaded("libholidays_save.so"));
     EXPECT_FALSE(
         FForm->SaveAs(QString::fromStdString((FDir / "none.txt").string()), TExportFormat::Text));
     EXPECT_TRUE(std::filesystem::is_empty(FDir));
@@ -848,7 +866,10 @@ TEST_F(SaveAs, WritesWhatWasListedInEachFormat)
                 holidaycal::TRules::Law, 2021));
     }
     EXPECT_NE(Read(FDir / "us.ics").find("SUMMARY:New Year's Day (observed)"), std::string::npos);
+    EXPECT_NE(Read(FDir / "us.text").find("Freitag, 31. Dezember 2021"), std::string::npos);
+    EXPECT_TRUE(Loaded("libholidays_save.so"));
     EXPECT_TRUE(gReports.empty());
+    holidaycal::FormatSettings() = before;
 }
 
 TEST_F(SaveAs, WritesTheRegionListed)

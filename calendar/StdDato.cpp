@@ -65,7 +65,8 @@ const TRegion* TStdDato::ResolvedRegion()
 
 namespace {
 
-const rules::TKindSelection kPublicOnly;
+// Constant-initialized: a calendar filled during another file's start-up finds it made.
+constinit const rules::TKindSelection kPublicOnly;
 
 } // namespace
 

@@ -8,7 +8,7 @@
 
 namespace holidays {
 
-void* ModuleEntry(const char* module, const char* entry, const char* feature)
+TModuleEntry ModuleEntry(const char* module, const char* entry, const char* feature)
 {
     static std::map<std::string, std::unique_ptr<QLibrary>> modules;
     std::unique_ptr<QLibrary>& library = modules[module];
@@ -28,7 +28,7 @@ void* ModuleEntry(const char* module, const char* entry, const char* feature)
             throw std::runtime_error(std::string(feature)
                 + " is not available: " + library->errorString().toStdString());
     }
-    void* found = reinterpret_cast<void*>(library->resolve(entry));
+    const TModuleEntry found = library->resolve(entry);
     if (found == nullptr)
         throw std::runtime_error(std::string(feature) + " is not available: no " + entry);
     return found;

@@ -12,7 +12,8 @@ namespace holidays {
 // The entry point `entry` of the module `module` ("holidays_print"), found beside the program (the
 // build tree), else where the package installs it; loaded once. Throws std::runtime_error,
 // "<feature> is not available: <reason>", when the module or its entry point cannot be found.
-void* ModuleEntry(const char* module, const char* entry, const char* feature);
+using TModuleEntry = void (*)();
+TModuleEntry ModuleEntry(const char* module, const char* entry, const char* feature);
 
 template <typename T> T ModuleEntry(const char* module, const char* entry, const char* feature)
 {

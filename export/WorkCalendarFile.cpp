@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <memory>
@@ -215,7 +216,9 @@ std::string CountryCodes()
 // is whitespace, which it does for any character outside strings and comments and after a
 // line-ending backslash in a multi-line string. TOML allows non-ASCII characters only inside
 // strings and comments, so a file with one anywhere else is refused here, before the parser sees
-// it; so is one that starts a line after a line-ending backslash. Returns the line, or 0.
+// it; so is one that starts a line after a line-ending backslash. A quote glued to a bare word
+// ("99\"…") opens no string for the parser either: it reads on to the value's end, so what follows
+// counts as outside a string here too. Returns the line, or 0.
 std::size_t UnsafeForTheParser(std::string_view text)
 {
     enum class TIn : std::uint8_t { Toml, Comment, Basic, Literal, MultiBasic, MultiLiteral };
@@ -223,6 +226,10 @@ std::size_t UnsafeForTheParser(std::string_view text)
     std::size_t line = 1;
     const auto at = [&](std::size_t i, std::string_view what) {
         return text.substr(i, what.size()) == what;
+    };
+    const auto bare = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0
+            || std::string_view("_-+:.").find(c) != std::string_view::npos;
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -233,6 +240,8 @@ std::size_t UnsafeForTheParser(std::string_view text)
         case TIn::Toml:
             if (!ascii)
                 return line;
+            if (i > 0 && bare(text[i - 1]) && (c == '"' || c == '\''))
+                break;
             if (c == '#')
                 in = TIn::Comment;
             else if (at(i, "\"\"\""))

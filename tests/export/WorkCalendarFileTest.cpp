@@ -226,6 +226,10 @@ TEST_F(WorkCalendarFile, NamesTheLineOfWhatIsWrong)
         {"version = 1\ncountry = \"DK\"\nländ = 1\n",
             "f.toml:3: a character beyond ASCII outside a string or comment, where TOML allows "
             "none"},
+        // A quote glued to a value opens no string: the parser reads the value on.
+        {"version = 1\ncountry = \"DK\"\nfirst = 99\"ä\"\n",
+            "f.toml:3: a character beyond ASCII outside a string or comment, where TOML allows "
+            "none"},
         {"version = 1\ncountry = \"DK\"\n[[closed]]\nname = \"\"\"a \\\n  \n   ä\"\"\"\ndate = "
          "2026-01-02\n",
             "f.toml:6: a character beyond ASCII outside a string or comment, where TOML allows "

@@ -96,7 +96,7 @@ TSplitDate SplitDay(std::int64_t dayNumber)
 
 } // namespace
 
-TDateTime ComposeDate(std::uint16_t year, std::uint16_t month, std::uint16_t day)
+TDateTime ComposeDate(std::int32_t year, std::int32_t month, std::int32_t day)
 {
     if (!IsValidDate(year, month, day))
         ThrowBadEncode();
@@ -161,8 +161,8 @@ TDateTime ShiftMonths(TDateTime value, std::int32_t months)
         day = std::min<std::int64_t>(day, DaysInMonth(year, static_cast<int>(month)));
     if (!IsValidDate(year, month, day))
         ThrowBadEncode();
-    const TDateTime result = ComposeDate(static_cast<std::uint16_t>(year),
-        static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(day));
+    const TDateTime result = ComposeDate(static_cast<std::int32_t>(year),
+        static_cast<std::int32_t>(month), static_cast<std::int32_t>(day));
     // The time of day as rounded with the day, so that a value just before midnight, which counts
     // as the next day, does not carry almost a whole day more.
     const double timeOfDay = static_cast<double>(stamp->Ms) / static_cast<double>(kMsPerDay);
@@ -178,8 +178,7 @@ TDateTime LocalNow()
     const std::time_t t = static_cast<std::time_t>(seconds.count());
     std::tm local {};
     localtime_r(&t, &local);
-    const TDateTime date = ComposeDate(static_cast<std::uint16_t>(local.tm_year + 1900),
-        static_cast<std::uint16_t>(local.tm_mon + 1), static_cast<std::uint16_t>(local.tm_mday));
+    const TDateTime date = ComposeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
     // A leap second (tm_sec 60) stays inside the day.
     const std::int64_t msOfDay = std::min<std::int64_t>(
         kMsPerDay - 1, (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) * 1000LL + ms);
@@ -187,7 +186,7 @@ TDateTime LocalNow()
 }
 
 TDateTime NthWeekdayOfMonth(
-    std::uint8_t n, std::uint8_t isoWeekday, std::uint8_t month, std::uint16_t year)
+    std::uint8_t n, std::uint8_t isoWeekday, std::uint8_t month, std::int32_t year)
 {
     if (!IsValidDate(year, month, 1) || isoWeekday < 1 || isoWeekday > 7)
         ThrowBadEncode();
@@ -199,12 +198,70 @@ TDateTime NthWeekdayOfMonth(
     return static_cast<TDateTime>(day);
 }
 
-TDateTime EasterSunday(std::uint16_t year)
+TDateTime EasterSunday(std::int32_t year)
 {
+    if (year < kFirstYear || year > kLastYear)
+        ThrowBadEncode();
     const days::TMonthDay easter = days::EasterMonthDay(year);
-    // Fails here, not before, for year 0 and years above 9999.
-    return ComposeDate(
-        year, static_cast<std::uint16_t>(easter.Month), static_cast<std::uint16_t>(easter.Day));
+    return ComposeDate(year, easter.Month, easter.Day);
+}
+
+std::string IsoDateText(TDateTime date)
+{
+    const auto day = DayNumberOf(date);
+    const TSplitDate split = day ? SplitDay(*day) : TSplitDate {0, 0, 0};
+    if (split.Year < kFirstYear || split.Year > kLastYear)
+        ThrowBadEncode();
+    // Digits written by hand: this is on the path of every CSV and JSON record.
+    std::string text(10, '-');
+    const auto digits = [&text](std::size_t at, unsigned value, int count) {
+        for (int i = count - 1; i >= 0; --i, value /= 10)
+            text[at + static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+    };
+    digits(0, split.Year, 4);
+    digits(5, split.Month, 2);
+    digits(8, split.Day, 2);
+    return text;
+}
+
+namespace {
+
+// The day number of 1970-01-01, std::chrono's epoch.
+constexpr std::int32_t kUnixEpochDay = days::DayNumber(1970, 1, 1);
+
+std::int32_t CheckedDayNumber(TDateTime date)
+{
+    const auto day = DayNumberOf(date);
+    if (!day || *day < days::kDayNumberOfYearOne || *day > days::DayNumber(kLastYear, 12, 31))
+        ThrowBadEncode();
+    return static_cast<std::int32_t>(*day);
+}
+
+} // namespace
+
+std::chrono::sys_days ToSysDays(TDateTime date)
+{
+    return std::chrono::sys_days(std::chrono::days(CheckedDayNumber(date) - kUnixEpochDay));
+}
+
+TDateTime FromSysDays(std::chrono::sys_days day)
+{
+    const std::int64_t number = std::int64_t {day.time_since_epoch().count()} + kUnixEpochDay;
+    if (number < days::kDayNumberOfYearOne || number > days::DayNumber(kLastYear, 12, 31))
+        ThrowBadEncode();
+    return static_cast<TDateTime>(number);
+}
+
+std::chrono::year_month_day ToYearMonthDay(TDateTime date)
+{
+    return std::chrono::year_month_day(ToSysDays(date));
+}
+
+TDateTime FromYearMonthDay(const std::chrono::year_month_day& date)
+{
+    return ComposeDate(static_cast<int>(date.year()),
+        static_cast<std::int32_t>(unsigned(date.month())),
+        static_cast<std::int32_t>(unsigned(date.day())));
 }
 
 } // namespace holidaycal

@@ -30,6 +30,10 @@ bool StepWithin(std::int32_t& index, int count)
     return index < count;
 }
 
+// A record fills two cache lines' worth of an allocation size class; its new fields go into
+// padding.
+static_assert(sizeof(void*) != 8 || sizeof(THoliDay) <= 128);
+
 } // namespace
 
 THoliDay::THoliDay(std::string Native, std::string English, TDateTime aDate)
@@ -65,6 +69,7 @@ inline void THoliDay::Renew(std::string_view Native, std::string_view English, T
     FKind = Kind;
     FLanguage = TLanguage::hdNative;
     FNamesOfRow = false;
+    FObservedFor = kNotObserved;
 }
 
 THolidayList::THolidayList(bool AOwnsObjects)

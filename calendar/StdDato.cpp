@@ -22,6 +22,23 @@ TStdDato::TStdDato()
     : THolidayList(true)
 { }
 
+TStdDato::TStdDato(const TCalendarSettings& settings, std::int32_t year)
+    : THolidayList(true)
+{
+    SetSettings(settings);
+    SetYear(year);
+}
+
+void TStdDato::SetSettings(const TCalendarSettings& value)
+{
+    SetCountry(value.Country);
+    SetRules(value.Rules);
+    if (value.Region != FRegion)
+        SetRegion(value.Region);
+    SetKinds(value.Kinds);
+    SetMarkSunday(value.MarkSunday);
+}
+
 TStdDato::~TStdDato() = default;
 
 std::int32_t TStdDato::Year() const
@@ -40,27 +57,50 @@ void TStdDato::SetYear(std::int32_t value)
     MakeHoliDays(0);
 }
 
-TDateTime TStdDato::GetEasterDay(std::uint16_t year) const
+TDateTime TStdDato::GetEasterDay(std::int32_t year) const
 {
     return EasterSunday(CheckedYear(year != 0 ? year : Year()));
 }
 
+namespace {
+
+// The region a calendar of the country and edition finds for the text; throws as CheckSettings.
+const TRegion* ResolveRegion(TCountryLocale country, TRules rules, const std::string& text)
+{
+    if (text.empty())
+        return nullptr;
+    if (rules != TRules::Law)
+        throw EConvertError("Region \"" + text + "\" " + std::string(kRegionNeedsLaw));
+    const TRegion* region = FindRegion(country, text);
+    if (region == nullptr) {
+        throw EConvertError(std::string(kUnknownRegion) + " \"" + text + "\" for "
+            + std::string(CountryNames[country])
+            + (Regions(country).empty() ? ", which has no regions" : ""));
+    }
+    return region;
+}
+
+void CheckKinds(TRules rules, TKinds kinds)
+{
+    if (!kinds.PublicOnly() && rules != TRules::Law)
+        throw EConvertError(std::string(kKindsNeedLaw));
+}
+
+} // namespace
+
+const TRegion* CheckSettings(const TCalendarSettings& settings)
+{
+    const TRegion* region = ResolveRegion(settings.Country, settings.Rules, settings.Region);
+    CheckKinds(settings.Rules, settings.Kinds);
+    return region;
+}
+
 const TRegion* TStdDato::ResolvedRegion()
 {
-    if (FRegion.empty())
-        return nullptr;
-    if (FRules != TRules::Law)
-        throw EConvertError("Region \"" + FRegion + "\" " + std::string(kRegionNeedsLaw));
-    if (FResolved != nullptr)
-        return FResolved;
-    const TRegion* region = FindRegion(FCountry, FRegion);
-    if (region == nullptr) {
-        throw EConvertError(std::string(kUnknownRegion) + " \"" + FRegion + "\" for "
-            + std::string(CountryNames[FCountry])
-            + (Regions(FCountry).empty() ? ", which has no regions" : ""));
-    }
-    FResolved = region;
-    return region;
+    // Remembered only under the law edition, so that the fixed tables still refuse a region.
+    if (FResolved == nullptr || FRules != TRules::Law)
+        FResolved = ResolveRegion(FCountry, FRules, FRegion);
+    return FResolved;
 }
 
 namespace {
@@ -70,7 +110,7 @@ constinit const rules::TKindSelection kPublicOnly;
 
 } // namespace
 
-void TStdDato::MakeHoliDays(std::uint16_t year)
+void TStdDato::MakeHoliDays(std::int32_t year)
 {
     const std::int32_t wanted = year != 0 ? year : Year();
     Clear();
@@ -80,8 +120,7 @@ void TStdDato::MakeHoliDays(std::uint16_t year)
         FSundayStr = country->Identity.SundayWord;
     const std::uint16_t resolved = CheckedYear(wanted);
     const TRegion* region = FRegion.empty() ? nullptr : ResolvedRegion();
-    if (!FKinds.PublicOnly() && FRules != TRules::Law)
-        throw EConvertError(std::string(kKindsNeedLaw));
+    CheckKinds(FRules, FKinds);
     if (FMarkSunday) {
         const std::int32_t first = days::DayNumber(resolved, 1, 1);
         const std::int32_t last = days::DayNumber(resolved, 12, 31);

@@ -149,6 +149,16 @@ constexpr std::string_view kEnglishWeekdays[] = {
 
 } // namespace
 
+namespace {
+
+TDayReason HolidayReason(const THoliDay& h, bool countsAsOff)
+{
+    return {TDayReason::TKind::Holiday, h.NativeName(), h.EnglishName(), h.Kind(), h.Region(),
+        std::string(h.Time()), {}, countsAsOff};
+}
+
+} // namespace
+
 struct TWorkCalendar::TYearSummary
 {
     TDayBits Off {};
@@ -161,7 +171,8 @@ struct TWorkCalendar::TYearSummary
 class TWorkCalendar::TStore
 {
 public:
-    TStdDato Calendar;
+    TStdDato Calendar; // of the kinds counted as off
+    TStdDato AllKinds; // of every kind the edition has, for Explain
     std::array<std::unique_ptr<std::array<TYearSummary, 100>>, 100> Centuries;
     // A whole century's working days once summed, so that long counts add a century at a time;
     // -1 until then.
@@ -173,15 +184,12 @@ public:
 
 const std::size_t TWorkCalendar::kBytesPerYear = sizeof(TYearSummary);
 
-TWorkCalendar::TWorkCalendar(
-    TCountryLocale country, std::string region, TRules rules, TWeekend weekend, TKinds offKinds)
-    : FCountry(country)
-    , FRegion(std::move(region))
-    , FRules(rules)
+TWorkCalendar::TWorkCalendar(const TCalendarSettings& settings, TWeekend weekend)
+    : FSettings(settings)
     , FWeekend(weekend)
-    , FOffKinds(offKinds)
     , FStore(std::make_unique<TStore>())
 {
+    FSettings.MarkSunday = false;
     bool anyWorkingDay = false;
     for (int isoWeekday = 1; isoWeekday <= 7; ++isoWeekday)
         anyWorkingDay = anyWorkingDay || !weekend.Contains(isoWeekday);
@@ -194,18 +202,20 @@ TWorkCalendar::TWorkCalendar(
                 bits[static_cast<std::size_t>(day / 64)] |= 1ULL << (day % 64);
         }
     }
-    TStdDato& calendar = FStore->Calendar;
-    calendar.SetCountry(country);
-    calendar.SetRules(rules);
-    calendar.SetRegion(FRegion);
-    calendar.SetMarkSunday(false);
-    calendar.SetKinds(offKinds);
-    calendar.MakeHoliDays(2000); // a region or kinds it cannot apply fail here, not on first use
+    CheckSettings(FSettings); // a region or kinds it cannot apply fail here, not on first use
+    FStore->Calendar.SetSettings(FSettings);
+    TCalendarSettings allKinds = FSettings;
+    allKinds.Kinds = FSettings.Rules == TRules::Law ? TKinds::All() : TKinds();
+    FStore->AllKinds.SetSettings(allKinds);
 }
 
+TWorkCalendar::TWorkCalendar(
+    TCountryLocale country, std::string region, TRules rules, TWeekend weekend, TKinds offKinds)
+    : TWorkCalendar(TCalendarSettings {country, rules, std::move(region), offKinds, false}, weekend)
+{ }
+
 TWorkCalendar::TWorkCalendar(const TWorkCalendarDescription& description)
-    : TWorkCalendar(description.Country, description.Region, description.Rules, description.Weekend,
-        description.OffKinds)
+    : TWorkCalendar(description.Settings, description.Weekend)
 {
     FOwnDays = description.OwnDays;
     TakeOwnDays();
@@ -260,7 +270,7 @@ void TWorkCalendar::ApplyOwnDays(int year, TYearSummary& summary) const
     }
 }
 
-std::vector<TOwnDayOn> TWorkCalendar::OwnDaysIn(int year) const
+std::vector<TOwnDayOn> TWorkCalendar::OwnDaysIn(std::int32_t year) const
 {
     if (year < kFirstYear || year > kLastYear)
         throw EConvertError(kBadEncode);
@@ -284,7 +294,7 @@ bool TWorkCalendar::Covers(const TOwnDay& own, int year, std::int32_t day) const
     return covers;
 }
 
-const TWorkCalendar::TYearSummary& TWorkCalendar::Summary(int year)
+const TWorkCalendar::TYearSummary& TWorkCalendar::Summary(int year) const
 {
     static_assert(sizeof(TYearSummary) <= 64, "a year's summary stays small");
     auto& century = FStore->Centuries[static_cast<std::size_t>(year / 100)];
@@ -299,7 +309,7 @@ const TWorkCalendar::TYearSummary& TWorkCalendar::Summary(int year)
     if (length == 365)
         summary.Off[5] &= ~(1ULL << (365 % 64)); // day 365 exists in leap years only
     TStdDato& calendar = FStore->Calendar;
-    calendar.MakeHoliDays(static_cast<std::uint16_t>(year));
+    calendar.MakeHoliDays(year);
     for (const THoliDay& h : calendar) {
         const int day = static_cast<int>(std::trunc(h.Date())) - jan1;
         if (day >= 0 && day < length)
@@ -313,23 +323,23 @@ const TWorkCalendar::TYearSummary& TWorkCalendar::Summary(int year)
     return summary;
 }
 
-bool TWorkCalendar::IsOff(std::int32_t day)
+bool TWorkCalendar::IsOff(std::int32_t day) const
 {
     const int year = YearOf(day);
     const int offset = day - days::DayNumber(year, 1, 1);
     return (Summary(year).Off[static_cast<std::size_t>(offset / 64)] >> (offset % 64) & 1u) != 0;
 }
 
-bool TWorkCalendar::IsWorkingDay(TDateTime date)
+bool TWorkCalendar::IsWorkingDay(TDateTime date) const
 {
     return !IsOff(CheckedDay(date));
 }
 
-std::vector<std::string> TWorkCalendar::HolidayNames(TDateTime date, TLanguage language)
+std::vector<std::string> TWorkCalendar::HolidayNames(TDateTime date, TLanguage language) const
 {
     const std::int32_t day = CheckedDay(date);
     TStdDato& calendar = FStore->Calendar;
-    calendar.MakeHoliDays(static_cast<std::uint16_t>(YearOf(day)));
+    calendar.MakeHoliDays(YearOf(day));
     std::vector<std::string> names;
     for (const THoliDay& h : calendar) {
         if (std::trunc(h.Date()) == day)
@@ -338,7 +348,7 @@ std::vector<std::string> TWorkCalendar::HolidayNames(TDateTime date, TLanguage l
     return names;
 }
 
-std::int64_t TWorkCalendar::CountWorkingDays(TDateTime first, TDateTime last)
+std::int64_t TWorkCalendar::CountWorkingDays(TDateTime first, TDateTime last) const
 {
     const std::int32_t a = CheckedDay(first);
     const std::int32_t b = CheckedDay(last);
@@ -367,7 +377,7 @@ std::int64_t TWorkCalendar::CountWorkingDays(TDateTime first, TDateTime last)
     return count;
 }
 
-std::int64_t TWorkCalendar::CenturyWorkingDays(int century)
+std::int64_t TWorkCalendar::CenturyWorkingDays(int century) const
 {
     std::int32_t& whole = FStore->CenturyWorkingDays[static_cast<std::size_t>(century)];
     if (whole < 0) {
@@ -378,7 +388,7 @@ std::int64_t TWorkCalendar::CenturyWorkingDays(int century)
     return whole;
 }
 
-TDateTime TWorkCalendar::AddWorkingDays(TDateTime date, std::int64_t n)
+TDateTime TWorkCalendar::AddWorkingDays(TDateTime date, std::int64_t n) const
 {
     const std::int32_t start = CheckedDay(date);
     // No date lies further; this also keeps -n defined for the smallest 64-bit number.
@@ -432,7 +442,7 @@ TDateTime TWorkCalendar::AddWorkingDays(TDateTime date, std::int64_t n)
     }
 }
 
-TLongWeekends TWorkCalendar::LongWeekends(int year)
+TLongWeekends TWorkCalendar::LongWeekends(std::int32_t year) const
 {
     if (year < kFirstYear || year > kLastYear)
         throw EConvertError(kBadEncode);
@@ -475,7 +485,7 @@ TLongWeekends TWorkCalendar::LongWeekends(int year)
     return result;
 }
 
-TDayExplanation TWorkCalendar::Explain(TDateTime date)
+TDayExplanation TWorkCalendar::Explain(TDateTime date) const
 {
     const std::int32_t day = CheckedDay(date);
     const int year = YearOf(day);
@@ -486,18 +496,11 @@ TDayExplanation TWorkCalendar::Explain(TDateTime date)
         reasons.push_back({TDayReason::TKind::Weekend,
             std::string(kEnglishWeekdays[static_cast<std::size_t>(weekday - 1)])});
     // Every kind the edition has, so that a half day not counted off says so.
-    TStdDato calendar;
-    calendar.SetCountry(FCountry);
-    calendar.SetRules(FRules);
-    calendar.SetRegion(FRegion);
-    calendar.SetMarkSunday(false);
-    calendar.SetKinds(FRules == TRules::Law ? TKinds::All() : TKinds());
-    calendar.MakeHoliDays(static_cast<std::uint16_t>(year));
+    TStdDato& calendar = FStore->AllKinds;
+    calendar.MakeHoliDays(year);
     for (const THoliDay& h : calendar) {
-        if (std::trunc(h.Date()) != day)
-            continue;
-        reasons.push_back({TDayReason::TKind::Holiday, h.NativeName(), h.EnglishName(), h.Kind(),
-            h.Region(), std::string(h.Time()), {}, FOffKinds.Contains(h.Kind())});
+        if (std::trunc(h.Date()) == day)
+            reasons.push_back(HolidayReason(h, FSettings.Kinds.Contains(h.Kind())));
     }
     for (const TOwnDay& own : FOwnDays) {
         if (Covers(own, year, day))
@@ -506,6 +509,40 @@ TDayExplanation TWorkCalendar::Explain(TDateTime date)
                     own.Name, {}, THolidayKind::Public, {}, {}, own.Source});
     }
     return explanation;
+}
+
+std::vector<TDayOff> TWorkCalendar::DaysOff(TDateTime first, TDateTime last) const
+{
+    const std::int32_t a = CheckedDay(first);
+    const std::int32_t b = CheckedDay(last);
+    const std::int32_t lo = std::min(a, b);
+    const std::int32_t hi = std::max(a, b);
+    // A day off by the weekend, or won back by an own working day, took nothing.
+    const auto took = [&](std::int32_t day) {
+        return day >= lo && day <= hi && !FWeekend.Contains(days::IsoWeekday(day)) && IsOff(day);
+    };
+    std::vector<TDayOff> offs;
+    for (int year = YearOf(lo); year <= YearOf(hi); ++year) {
+        // Made before the list is filled, so that IsOff on this year's days fills nothing.
+        Summary(year);
+        TStdDato& calendar = FStore->Calendar;
+        calendar.MakeHoliDays(year);
+        const std::size_t yearStart = offs.size();
+        for (const THoliDay& h : calendar) {
+            const auto day = static_cast<std::int32_t>(std::trunc(h.Date()));
+            if (took(day))
+                offs.push_back({static_cast<TDateTime>(day), HolidayReason(h, true)});
+        }
+        for (const TOwnDayOn& own : OwnDaysIn(year)) {
+            if (!own.Own->Working && took(static_cast<std::int32_t>(own.Date)))
+                offs.push_back({own.Date,
+                    {TDayReason::TKind::OwnDayOff, own.Own->Name, {}, THolidayKind::Public, {}, {},
+                        own.Own->Source}});
+        }
+        std::stable_sort(offs.begin() + static_cast<std::ptrdiff_t>(yearStart), offs.end(),
+            [](const TDayOff& x, const TDayOff& y) { return x.Date < y.Date; });
+    }
+    return offs;
 }
 
 } // namespace holidaycal

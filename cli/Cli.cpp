@@ -151,25 +151,6 @@ TCountryLocale ChooseCountry(const std::string& option, const TEnvironment& envi
         + "\" names none of the countries; choose one with -c: " + CountryCodes());
 }
 
-struct TListing
-{
-    TCountryLocale Country;
-    TRules Rules;
-    bool Sundays;
-    std::string Region;
-    TKinds Kinds = {};
-};
-
-void FillCalendar(TStdDato& calendar, const TListing& listing, std::int32_t year)
-{
-    calendar.SetCountry(listing.Country);
-    calendar.SetRules(listing.Rules);
-    calendar.SetRegion(listing.Region);
-    calendar.SetMarkSunday(listing.Sundays);
-    calendar.SetKinds(listing.Kinds);
-    calendar.SetYear(year);
-}
-
 // "public,half", "all", in any case; not given: public holidays only.
 TKinds ParseKinds(const std::string& text, bool given)
 {
@@ -199,19 +180,15 @@ TKinds ParseKinds(const std::string& text, bool given)
     }
 }
 
-// The region as the calendar will take it, checked before anything is written: the calendar's
-// own message for one it cannot apply.
-void CheckRegion(const TListing& listing)
+// The settings as the calendar will take them, checked before anything is written: the calendar's
+// own message for what it cannot apply.
+void CheckListing(const TCalendarSettings& listing)
 {
-    if (listing.Region.empty())
-        return;
-    TStdDato calendar;
-    calendar.SetMarkSunday(false);
     try {
-        FillCalendar(calendar, {listing.Country, listing.Rules, false, listing.Region}, 2000);
+        CheckSettings(listing);
     } catch (const EConvertError& e) {
         // An unknown code of a country that has regions: where to find the right one.
-        if (FindRegion(listing.Country, listing.Region) == nullptr
+        if (!listing.Region.empty() && FindRegion(listing.Country, listing.Region) == nullptr
             && !Regions(listing.Country).empty())
             throw EBadInput(std::string(e.what()) + "; holidaycal --regions -c "
                 + std::string(CountryCode(listing.Country)) + " lists them");
@@ -221,11 +198,12 @@ void CheckRegion(const TListing& listing)
 
 // The holidays of the first day on or after `from` that has any, in list order; none when no
 // year up to 9999 has one.
-std::vector<TExportRecord> NextHolidays(const TListing& listing, TDateTime from)
+std::vector<TExportRecord> NextHolidays(const TCalendarSettings& listing, TDateTime from)
 {
     TStdDato calendar;
+    calendar.SetSettings(listing);
     for (std::int32_t year = SplitDate(from).Year; year <= kLastYear; ++year) {
-        FillCalendar(calendar, listing, year);
+        calendar.SetYear(year);
         std::optional<TDateTime> first;
         for (const THoliDay& h : calendar) {
             if (h.Date() >= from && (!first || h.Date() < *first))
@@ -299,7 +277,7 @@ TFormatSettings DatesFor(TExportFormat format)
     return format == TExportFormat::Text ? FormatSettings() : TFormatSettings {};
 }
 
-std::string CalendarName(const TListing& listing, const TYearRange& years)
+std::string CalendarName(const TCalendarSettings& listing, const TYearRange& years)
 {
     const TRegion* region = FindRegion(listing.Country, listing.Region);
     return ExportName(listing.Country, region != nullptr ? region->Code : std::string_view {},
@@ -385,7 +363,7 @@ enum class TMode : std::uint8_t {
 struct TRequest
 {
     TMode Mode;
-    TListing Listing;
+    TCalendarSettings Listing;
     TYearRange Years; // the listing's; --long-weekends' one year
     TExportFormat Format;
     TLanguage Language;
@@ -550,18 +528,23 @@ TRequest CheckArguments(const TArguments& a, const TEnvironment& environment)
     std::optional<TWorkCalendarDescription> file;
     if (!a.Calendar.empty())
         file = ReadWorkCalendarFile(a.Calendar);
-    TListing& listing = request.Listing;
-    listing = {file && a.Country.empty() ? file->Country : ChooseCountry(a.Country, environment),
-        a.Fixed ? TRules::Fixed : TRules::Law, a.Sundays, a.Region,
-        ParseKinds(a.Kinds, a.KindsGiven)};
+    TCalendarSettings& listing = request.Listing;
+    listing = {
+        .Country = file && a.Country.empty() ? file->Settings.Country
+                                             : ChooseCountry(a.Country, environment),
+        .Rules = a.Fixed ? TRules::Fixed : TRules::Law,
+        .Region = a.Region,
+        .Kinds = ParseKinds(a.Kinds, a.KindsGiven),
+        .MarkSunday = a.Sundays,
+    };
     TWeekend fileWeekend;
     if (file) {
-        if (a.Region.empty() && listing.Country == file->Country)
-            listing.Region = file->Region;
+        if (a.Region.empty() && listing.Country == file->Settings.Country)
+            listing.Region = file->Settings.Region;
         if (!a.Fixed && !a.Law)
-            listing.Rules = file->Rules;
+            listing.Rules = file->Settings.Rules;
         if (!a.KindsGiven)
-            listing.Kinds = file->OffKinds;
+            listing.Kinds = file->Settings.Kinds;
         fileWeekend = file->Weekend;
         request.OwnDays = std::move(file->OwnDays);
     }
@@ -570,9 +553,7 @@ TRequest CheckArguments(const TArguments& a, const TEnvironment& environment)
         request.OwnDays.insert(request.OwnDays.end(), std::make_move_iterator(days.begin()),
             std::make_move_iterator(days.end()));
     }
-    if (request.Listing.Rules == TRules::Fixed && !request.Listing.Kinds.PublicOnly())
-        throw EBadInput(std::string(kKindsNeedLaw));
-    CheckRegion(request.Listing);
+    CheckListing(request.Listing);
     request.Output = a.Output == "-" ? std::string {} : a.Output;
 
     request.Mode = !a.Workdays.empty() ? TMode::Workdays
@@ -648,17 +629,15 @@ int WriteOutput(
 // The work calendar the arguments give: the base, and the own days of --calendar and --closed.
 TWorkCalendarDescription DescriptionOf(const TRequest& request)
 {
-    const TListing& listing = request.Listing;
-    return {listing.Country, listing.Region, listing.Rules, request.Weekend, listing.Kinds,
-        request.OwnDays};
+    return {request.Listing, request.Weekend, request.OwnDays};
 }
 
 // A work calendar's own day on a date as a record of its own.
-TExportRecord OwnRecord(const TListing& listing, const TOwnDayOn& day)
+TExportRecord OwnRecord(const TCalendarSettings& listing, TDateTime date, const TOwnDay& own)
 {
-    TExportRecord record {listing.Country, day.Date, day.Own->Name, day.Own->Name, listing.Rules};
-    record.Own = day.Own->Working ? "open" : "closed";
-    record.Source = day.Own->Source;
+    TExportRecord record {listing.Country, date, own.Name, own.Name, listing.Rules};
+    record.Own = own.Working ? "open" : "closed";
+    record.Source = own.Source;
     return record;
 }
 
@@ -669,6 +648,7 @@ int ListHolidays(const TRequest& request, std::ostream& out)
         TExportWriter writer(stream, request.Format, request.Language,
             CalendarName(request.Listing, request.Years), DatesFor(request.Format));
         TStdDato calendar;
+        calendar.SetSettings(request.Listing);
         // Own days among the holidays, after those of their day; at the year's end under the
         // fixed tables, which are in no date order.
         std::optional<TWorkCalendar> own;
@@ -676,17 +656,17 @@ int ListHolidays(const TRequest& request, std::ostream& out)
             own.emplace(DescriptionOf(request));
         const bool inDateOrder = request.Listing.Rules == TRules::Law;
         for (std::int32_t year = request.Years.From; year <= request.Years.To && stream; ++year) {
-            FillCalendar(calendar, request.Listing, year);
+            calendar.SetYear(year);
             const std::vector<TOwnDayOn> owns =
                 own ? own->OwnDaysIn(year) : std::vector<TOwnDayOn> {};
             std::size_t next = 0;
             for (const THoliDay& h : calendar) {
                 for (; inDateOrder && next < owns.size() && owns[next].Date < h.Date(); ++next)
-                    writer.Write(OwnRecord(request.Listing, owns[next]));
+                    writer.Write(OwnRecord(request.Listing, owns[next].Date, *owns[next].Own));
                 writer.Write(ExportRecordOf(calendar, h));
             }
             for (; next < owns.size(); ++next)
-                writer.Write(OwnRecord(request.Listing, owns[next]));
+                writer.Write(OwnRecord(request.Listing, owns[next].Date, *owns[next].Own));
         }
         writer.Finish();
         return kExitOk;
@@ -696,10 +676,9 @@ int ListHolidays(const TRequest& request, std::ostream& out)
 // The holiday names of one day, one a line; status 1 for a day without any.
 int ListOneDay(const TRequest& request, std::ostream& out)
 {
-    TStdDato calendar;
-    TListing listing = request.Listing;
-    listing.Sundays = false;
-    FillCalendar(calendar, listing, SplitDate(request.Day).Year);
+    TCalendarSettings listing = request.Listing;
+    listing.MarkSunday = false;
+    const TStdDato calendar(listing, SplitDate(request.Day).Year);
     return WriteOutput(request, out, [&](std::ostream& stream) {
         bool any = false;
         for (const THoliDay& h : calendar) {
@@ -716,8 +695,8 @@ int ListOneDay(const TRequest& request, std::ostream& out)
 
 int ListNext(const TRequest& request, std::ostream& out, std::ostream& err)
 {
-    TListing listing = request.Listing;
-    listing.Sundays = false;
+    TCalendarSettings listing = request.Listing;
+    listing.MarkSunday = false;
     const std::vector<TExportRecord> records = NextHolidays(listing, request.Day);
     if (records.empty()) {
         err << "holidaycal: no holiday from " << IsoDateText(request.Day)
@@ -734,7 +713,7 @@ int ListNext(const TRequest& request, std::ostream& out, std::ostream& err)
 // The country's regions, or with -r the one it names; a country without any says so.
 int ListRegions(const TRequest& request, std::ostream& out, std::ostream& err)
 {
-    const TListing& listing = request.Listing;
+    const TCalendarSettings& listing = request.Listing;
     // Each region with its areas after it.
     std::vector<TRegion> regions;
     for (const TRegion& region : Regions(listing.Country)) {
@@ -762,37 +741,20 @@ TWorkCalendar WorkCalendarOf(const TRequest& request)
 // The working days of a span, with the holidays that took one of them.
 int CountWorkdays(const TRequest& request, std::ostream& out)
 {
-    TWorkCalendar calendar = WorkCalendarOf(request);
+    const TWorkCalendar calendar = WorkCalendarOf(request);
     TWorkingDayCount count {request.Day, request.LastDay, 0, {}};
     count.WorkingDays = calendar.CountWorkingDays(count.From, count.To);
     if (request.Format == TExportFormat::Json) {
-        TStdDato list;
-        list.SetCountry(calendar.Country());
-        list.SetRules(calendar.Rules());
-        list.SetRegion(calendar.Region());
-        list.SetMarkSunday(false);
-        list.SetKinds(calendar.OffKinds());
-        const TDateTime lo = std::min(count.From, count.To);
-        const TDateTime hi = std::max(count.From, count.To);
-        // On a day an own working day does not win back.
-        const auto takes = [&](TDateTime day) {
-            return day >= lo && day <= hi && !calendar.Weekend().Contains(WeekdayIso(day))
-                && !calendar.IsWorkingDay(day);
-        };
-        for (int year = SplitDate(lo).Year; year <= SplitDate(hi).Year; ++year) {
-            list.SetYear(year);
-            for (const THoliDay& h : list) {
-                if (takes(h.Date()))
-                    count.Holidays.push_back(ExportRecordOf(list, h));
+        for (const TDayOff& off : calendar.DaysOff(count.From, count.To)) {
+            const TDayReason& r = off.Reason;
+            if (r.Kind == TDayReason::TKind::OwnDayOff) {
+                count.Holidays.push_back(
+                    OwnRecord(request.Listing, off.Date, {.Name = r.Name, .Source = r.Source}));
+                continue;
             }
-            // And the own days off among them.
-            for (const TOwnDayOn& own : calendar.OwnDaysIn(year)) {
-                if (!own.Own->Working && takes(own.Date))
-                    count.Holidays.push_back(OwnRecord(request.Listing, own));
-            }
+            count.Holidays.push_back({request.Listing.Country, off.Date, r.Name, r.EnglishName,
+                request.Listing.Rules, r.Region, r.HolidayKind, r.Time});
         }
-        std::stable_sort(count.Holidays.begin(), count.Holidays.end(),
-            [](const TExportRecord& a, const TExportRecord& b) { return a.Date < b.Date; });
     }
     return WriteOutput(request, out, [&](std::ostream& stream) {
         ExportWorkingDayCount(stream, request.Format, request.Language, count);
@@ -802,7 +764,7 @@ int CountWorkdays(const TRequest& request, std::ostream& out)
 
 int AddWorkdays(const TRequest& request, const TArguments& a, std::ostream& out)
 {
-    TWorkCalendar calendar = WorkCalendarOf(request);
+    const TWorkCalendar calendar = WorkCalendarOf(request);
     TWorkingDaySum sum {request.Day, request.WorkingDays, 0};
     try {
         sum.Date = calendar.AddWorkingDays(sum.From, sum.WorkingDays);
@@ -819,7 +781,7 @@ int AddWorkdays(const TRequest& request, const TArguments& a, std::ostream& out)
 // Status 0 for a working day; else 1 and what makes the day one off, a line each.
 int CheckWorkday(const TRequest& request, std::ostream& out)
 {
-    TWorkCalendar calendar = WorkCalendarOf(request);
+    const TWorkCalendar calendar = WorkCalendarOf(request);
     const bool working = calendar.IsWorkingDay(request.Day);
     std::vector<std::string> names = working ? std::vector<std::string> {}
                                              : calendar.HolidayNames(request.Day, request.Language);
@@ -842,7 +804,7 @@ int CheckWorkday(const TRequest& request, std::ostream& out)
 
 int ListLongWeekends(const TRequest& request, std::ostream& out)
 {
-    TWorkCalendar calendar = WorkCalendarOf(request);
+    const TWorkCalendar calendar = WorkCalendarOf(request);
     const TLongWeekends weekends = calendar.LongWeekends(request.Years.From);
     return WriteOutput(request, out, [&](std::ostream& stream) {
         ExportLongWeekends(stream, request.Format, request.Years.From, weekends);
@@ -853,7 +815,7 @@ int ListLongWeekends(const TRequest& request, std::ostream& out)
 // The reasons a day is a working day or not; status 0 for a working day, else 1.
 int ExplainDay(const TRequest& request, std::ostream& out)
 {
-    TWorkCalendar calendar = WorkCalendarOf(request);
+    const TWorkCalendar calendar = WorkCalendarOf(request);
     const TDayExplanation explanation = calendar.Explain(request.Day);
     return WriteOutput(request, out, [&](std::ostream& stream) {
         ExportExplanation(stream, request.Format, request.Language, explanation);

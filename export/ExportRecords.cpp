@@ -80,11 +80,6 @@ std::vector<TExportRecord> ExportRecordsOf(const TStdDato& calendar)
     return records;
 }
 
-std::string IsoDateText(TDateTime date)
-{
-    return detail::DateText(detail::CheckedDay(date));
-}
-
 std::string ExportName(TCountryLocale country, std::string_view region, int fromYear, int toYear)
 {
     // Appended piece by piece: g++ 12 sees a false overlap in "-" + std::to_string(...).

@@ -463,7 +463,7 @@ void TReader::ReadBase(const toml::table& root, TWorkCalendarDescription& descri
     const auto found = CountryFromText(countryText);
     if (!found)
         FailAt(*country, "unknown country \"" + countryText + "\": give one of " + CountryCodes());
-    description.Country = *found;
+    description.Settings.Country = *found;
     if (const toml::node* region = root.get("region")) {
         const std::string& code = StringOf(*region, "region");
         const std::size_t dash = code.find('-');
@@ -478,23 +478,23 @@ void TReader::ReadBase(const toml::table& root, TWorkCalendarDescription& descri
             FailAt(*region,
                 "unknown region \"" + code + "\" for " + std::string(CountryNames[*found])
                     + (Regions(*found).empty() ? ", which has no regions" : ""));
-        description.Region = code;
+        description.Settings.Region = code;
     }
     if (const toml::node* edition = root.get("edition")) {
         const std::string text = Lower(StringOf(*edition, "edition"));
         if (text != "law" && text != "fixed")
             FailAt(*edition,
                 "unknown edition \"" + StringOf(*edition, "edition") + "\": give law or fixed");
-        description.Rules = text == "law" ? TRules::Law : TRules::Fixed;
-        if (description.Rules == TRules::Fixed && !description.Region.empty())
+        description.Settings.Rules = text == "law" ? TRules::Law : TRules::Fixed;
+        if (description.Settings.Rules == TRules::Fixed && !description.Settings.Region.empty())
             FailAt(*edition, "the fixed edition has no regions");
     }
     if (const toml::node* off = root.get("off")) {
         const auto words = WordsOf(*off, "off");
         if (words.size() == 1 && words[0].first == "all") {
-            description.OffKinds = TKinds::All();
+            description.Settings.Kinds = TKinds::All();
         } else {
-            description.OffKinds = TKinds::None();
+            description.Settings.Kinds = TKinds::None();
             for (const auto& [word, node] : words) {
                 const auto kind = KindFromName(word);
                 if (!kind) {
@@ -504,10 +504,10 @@ void TReader::ReadBase(const toml::table& root, TWorkCalendarDescription& descri
                     FailAt(
                         *node, "unknown kind \"" + word + "\" in off: give " + names + ", or all");
                 }
-                description.OffKinds = description.OffKinds.With(*kind);
+                description.Settings.Kinds = description.Settings.Kinds.With(*kind);
             }
         }
-        if (description.Rules == TRules::Fixed && !description.OffKinds.PublicOnly())
+        if (description.Settings.Rules == TRules::Fixed && !description.Settings.Kinds.PublicOnly())
             FailAt(*off, std::string(kKindsNeedLaw));
     }
     if (const toml::node* weekend = root.get("weekend")) {

@@ -1,6 +1,6 @@
 #include "Commands.h"
 
-#include <holidaycal/Export.h>
+#include <holidaycal/DateOps.h>
 #include <holidaycal/Holidays.h>
 
 #include <algorithm>
@@ -50,18 +50,13 @@ std::int32_t ReadSpinValue(std::string_view text, std::int32_t minValue, std::in
     return ClampSpinValue(ParseInteger(text).value_or(minValue), minValue, maxValue);
 }
 
-std::unique_ptr<TStdDato> BuildCalendar(std::int32_t year, TCountryLocale country,
-    holidaycal::TRules rules, std::string_view region, holidaycal::TKinds kinds)
+std::unique_ptr<TStdDato> BuildCalendar(
+    const holidaycal::TCalendarSettings& settings, std::int32_t year)
 {
-    auto calendar = std::make_unique<TStdDato>();
-    calendar->SetYear(year); // fails here for a year that cannot be encoded
-    calendar->SetCountry(country);
-    calendar->SetRules(rules);
-    calendar->SetRegion(std::string(region));
-    calendar->SetKinds(kinds);
-    calendar->SetMarkSunday(false);
-    calendar->MakeHoliDays(0);
-    return calendar;
+    holidaycal::TCalendarSettings withoutSundays = settings;
+    withoutSundays.MarkSunday = false;
+    // Filled once, the year checked first.
+    return std::make_unique<TStdDato>(withoutSundays, year);
 }
 
 void ListHolidays(TListCommand command, const TStdDato& calendar,
@@ -124,15 +119,9 @@ std::string LineDetails(const holidaycal::THoliDay& record)
             details += record.Time();
         }
     }
-    // An observed record stands in for its holiday on the weekend day next to it.
-    constexpr std::string_view kObserved = " (observed)";
-    const std::string& english = record.EnglishName();
-    if (english.size() > kObserved.size() && english.ends_with(kObserved)) {
-        const std::uint16_t weekday = holidaycal::WeekdayIso(record.Date());
-        if (weekday == 1 || weekday == 5) {
-            details += ", observed for ";
-            details += holidaycal::IsoDateText(record.Date() + (weekday == 1 ? -1 : 1));
-        }
+    if (const auto holiday = record.ObservedFor()) {
+        details += ", observed for ";
+        details += holidaycal::IsoDateText(*holiday);
     }
     return details;
 }
@@ -151,18 +140,19 @@ std::string ListingDescription(const TStdDato& calendar)
     return text;
 }
 
-std::string SuggestedFileName(std::int32_t year, TCountryLocale country, holidaycal::TRules rules,
-    std::string_view region, std::string_view suffix)
+std::string SuggestedFileName(
+    const holidaycal::TCalendarSettings& settings, std::int32_t year, std::string_view suffix)
 {
     std::string name = "holidays-";
-    name += Lower(holidaycal::CountryCode(country));
-    if (const holidaycal::TRegion* found = holidaycal::FindRegion(country, region)) {
+    name += Lower(holidaycal::CountryCode(settings.Country));
+    if (const holidaycal::TRegion* found =
+            holidaycal::FindRegion(settings.Country, settings.Region)) {
         // The region's code without the country's ("by" for DE-BY).
         const std::string_view code = found->Code;
         name += '-';
         name += Lower(code.substr(code.find('-') + 1));
     }
-    name += rules == holidaycal::TRules::Law ? "-law-" : "-fixed-";
+    name += settings.Rules == holidaycal::TRules::Law ? "-law-" : "-fixed-";
     name += std::to_string(year);
     name += '.';
     name += suffix;

@@ -30,13 +30,11 @@ std::int32_t ClampSpinValue(std::int64_t value, std::int32_t minValue, std::int3
 std::int32_t ReadSpinValue(
     std::string_view text, std::int32_t minValue = 0, std::int32_t maxValue = 0);
 
-// A new calendar holding `country`'s holidays of `year` by the `rules` edition, with the
-// `region`'s own (a code; empty for the whole country), without Sunday entries. Throws
-// EConvertError for a year outside 1..9999 (kBadEncode) or a region the calendar cannot apply;
-// the calendar is released then.
-std::unique_ptr<holidaycal::TStdDato> BuildCalendar(std::int32_t year,
-    holidaycal::TCountryLocale country, holidaycal::TRules rules = holidaycal::TRules::Fixed,
-    std::string_view region = {}, holidaycal::TKinds kinds = {});
+// A new calendar holding the settings' holidays of `year`, without Sunday entries whatever the
+// settings say. Throws EConvertError for a year outside 1..9999 (kBadEncode), checked first, or
+// settings the calendar cannot apply; the calendar is released then.
+std::unique_ptr<holidaycal::TStdDato> BuildCalendar(
+    const holidaycal::TCalendarSettings& settings, std::int32_t year);
 
 enum class TListCommand { Native, English, List };
 
@@ -57,8 +55,8 @@ std::string ListingDescription(const holidaycal::TStdDato& calendar);
 
 // The file name a save dialog suggests for what is listed: "holidays-de-by-law-2026.txt",
 // "holidays-dk-fixed-2012.csv".
-std::string SuggestedFileName(std::int32_t year, holidaycal::TCountryLocale country,
-    holidaycal::TRules rules, std::string_view region, std::string_view suffix);
+std::string SuggestedFileName(
+    const holidaycal::TCalendarSettings& settings, std::int32_t year, std::string_view suffix);
 
 // The error report's text: the message, with "." appended when it is not empty and does not end
 // in "." or a character below it.

@@ -460,14 +460,21 @@ void TMainForm::WarmUp()
                   : TCountryLocale::Denmark);
 }
 
+holidaycal::TCalendarSettings TMainForm::ChosenSettings() const
+{
+    return {
+        .Country =
+            static_cast<TCountryLocale>(ui->ComboBox1->ObjectAt(ui->ComboBox1->currentIndex())),
+        .Rules = ui->chkLaw->isChecked() ? holidaycal::TRules::Law : holidaycal::TRules::Fixed,
+        .Region = ChosenRegion(),
+        .Kinds = ChosenKinds(),
+        .MarkSunday = false,
+    };
+}
+
 std::unique_ptr<TStdDato> TMainForm::BuildCalendar()
 {
-    const std::int32_t year = ui->SpinEdit1->Value();
-    const auto country =
-        static_cast<TCountryLocale>(ui->ComboBox1->ObjectAt(ui->ComboBox1->currentIndex()));
-    const auto rules =
-        ui->chkLaw->isChecked() ? holidaycal::TRules::Law : holidaycal::TRules::Fixed;
-    return holidays::BuildCalendar(year, country, rules, ChosenRegion(), ChosenKinds());
+    return holidays::BuildCalendar(ChosenSettings(), ui->SpinEdit1->Value());
 }
 
 void TMainForm::RunCommand(TListCommand command)
@@ -498,8 +505,9 @@ void TMainForm::RunCommand(TListCommand command)
         item->setToolTip(item->text() + QLatin1Char('\n')
             + QString::fromStdString(holidays::LineDetails((*calendar)[i])));
     }
-    FListed = TListing {calendar->Year(), calendar->Country(), calendar->Rules(), command,
-        calendar->Region(), calendar->Kinds()};
+    FListed = calendar->Settings();
+    FListedYear = calendar->Year();
+    FListedCommand = command;
     ui->ListBox1->setAccessibleDescription(
         QString::fromStdString(holidays::ListingDescription(*calendar)));
 }
@@ -540,14 +548,13 @@ bool TMainForm::SaveAs(const QString& path, TExportFormat format)
         return false;
     bool saved = false;
     Guarded([&] {
-        const auto calendar = holidays::BuildCalendar(
-            FListed->Year, FListed->Country, FListed->Rules, FListed->Region, FListed->Kinds);
+        const auto calendar = holidays::BuildCalendar(*FListed, FListedYear);
         const auto records = holidaycal::ExportRecordsOf(*calendar);
-        const auto language = FListed->Command == TListCommand::English
+        const auto language = FListedCommand == TListCommand::English
             ? holidaycal::TLanguage::hdEnglish
             : holidaycal::TLanguage::hdNative;
         const std::string name =
-            holidaycal::ExportName(FListed->Country, FListed->Region, FListed->Year, FListed->Year);
+            holidaycal::ExportName(FListed->Country, FListed->Region, FListedYear, FListedYear);
         SaveExport(QFile::encodeName(path).toStdString(), format, language, records, name);
         saved = true;
     })();
@@ -569,10 +576,9 @@ TMainForm::TSaveStart TMainForm::SaveDialogStart() const
         holidaycal::ExportFormatFromName(settings->value(kSaveFormatKey).toString().toStdString())
             .value_or(TExportFormat::Text);
     const holidaycal::TExportFormatInfo& info = formats[static_cast<std::size_t>(format)];
-    const QString name = QString::fromStdString(holidays::SuggestedFileName(
-        FListed ? FListed->Year : 0, FListed ? FListed->Country : TCountryLocale::Denmark,
-        FListed ? FListed->Rules : holidaycal::TRules::Fixed,
-        FListed ? FListed->Region : std::string(), info.Suffix));
+    const QString name = QString::fromStdString(
+        holidays::SuggestedFileName(FListed.value_or(holidaycal::TCalendarSettings {}),
+            FListed ? FListedYear : 0, info.Suffix));
     const QString folder = settings->value(kSaveFolderKey).toString();
     return {folder.isEmpty() || !QFileInfo(folder).isDir() ? name : QDir(folder).filePath(name),
         SaveFilter(info)};
@@ -640,8 +646,7 @@ void TMainForm::OpenYearView(holidaycal::TDateTime day)
         return;
     if (FYearView == nullptr)
         FYearView = new TYearView(this);
-    FYearView->Show(
-        {FListed->Year, FListed->Country, FListed->Rules, FListed->Region, FListed->Kinds}, day);
+    FYearView->Show(*FListed, FListedYear, day);
 }
 
 void TMainForm::OpenYearViewAtCurrentLine()

@@ -84,17 +84,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // What a successful command listed, for "Save as…".
-    struct TListing
-    {
-        std::int32_t Year;
-        holidaycal::TCountryLocale Country;
-        holidaycal::TRules Rules;
-        TListCommand Command;
-        std::string Region;
-        holidaycal::TKinds Kinds;
-    };
-
+    // What the controls ask to list, and a calendar of it for the year box's year.
+    holidaycal::TCalendarSettings ChosenSettings() const;
     std::unique_ptr<holidaycal::TStdDato> BuildCalendar();
     // The chosen country's regions, "(whole country)" first, and whether the box may be used.
     void FillRegions();
@@ -120,7 +111,10 @@ private:
     int FListLeft = 136;
     QHash<QWidget*, QRect> FDesigned; // the left column's scaled design, before any growth
     TListCommand FLastCommand = TListCommand::List;
-    std::optional<TListing> FListed;
+    // What a successful command listed, for "Save as…" and the year at a glance.
+    std::optional<holidaycal::TCalendarSettings> FListed;
+    std::int32_t FListedYear = 0;
+    TListCommand FListedCommand = TListCommand::List;
     QMenu* FListMenu = nullptr; // made on first use, with its actions
     QAction* FCopyAction = nullptr;
     QAction* FSelectAllAction = nullptr;

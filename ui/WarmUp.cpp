@@ -71,7 +71,7 @@ void WhenUserReachesIn(QWidget& window, std::function<void()> reached)
 void WarmUpListing(
     const QListWidget& like, int rowHeight, std::int32_t year, holidaycal::TCountryLocale country)
 {
-    const auto calendar = BuildCalendar(year, country);
+    const auto calendar = BuildCalendar({.Country = country}, year);
     QListWidget probe;
     probe.setFont(like.font());
     probe.setTextElideMode(like.textElideMode());

@@ -121,10 +121,8 @@ TYearModel MakeYearModel(
         TYearDay& day = model.Days[static_cast<std::size_t>(offset)];
         day.Marks |= Bit(MarkOf(h.Kind()));
         TYearEntry entry {h.NativeName(), h.EnglishName(), h.Region(), h.Kind(), {}};
-        // An observed day stands in for its holiday on the weekend day next to it.
-        constexpr std::string_view kObserved = " (observed)";
-        if (h.EnglishName().ends_with(kObserved) && (day.IsoWeekday == 1 || day.IsoWeekday == 5))
-            entry.ObservedFor = holidaycal::IsoDateText(day.Date + (day.IsoWeekday == 1 ? -1 : 1));
+        if (const auto holiday = h.ObservedFor())
+            entry.ObservedFor = holidaycal::IsoDateText(*holiday);
         day.Entries.push_back(std::move(entry));
     }
     holidaycal::TWorkCalendar work(

@@ -408,9 +408,8 @@ TYearView::TYearView(QWidget* parent)
     layout->addLayout(bar);
     layout->addWidget(FGrid, 1);
     layout->addWidget(FDayLabel);
-    connect(
-        FPrevious, &QPushButton::clicked, this, Guarded([this] { ShowYear(FListing.Year - 1); }));
-    connect(FNext, &QPushButton::clicked, this, Guarded([this] { ShowYear(FListing.Year + 1); }));
+    connect(FPrevious, &QPushButton::clicked, this, Guarded([this] { ShowYear(FYear - 1); }));
+    connect(FNext, &QPushButton::clicked, this, Guarded([this] { ShowYear(FYear + 1); }));
     connect(print, &QPushButton::clicked, this, Guarded([this] { PrintDialog(); }));
     connect(pdf, &QPushButton::clicked, this, Guarded([this] { SavePdfDialog(); }));
     connect(FGrid, &TYearGrid::FocusedDayChanged, this,
@@ -418,13 +417,14 @@ TYearView::TYearView(QWidget* parent)
     resize(1000, 680);
 }
 
-void TYearView::Show(const TListing& listing, holidaycal::TDateTime day)
+void TYearView::Show(
+    const holidaycal::TCalendarSettings& settings, std::int32_t year, holidaycal::TDateTime day)
 {
-    FListing = listing;
-    ShowYear(listing.Year);
+    FSettings = settings;
+    ShowYear(year);
     if (day != 0) {
         const holidaycal::TSplitDate split = holidaycal::SplitDate(day);
-        if (split.Year == listing.Year)
+        if (split.Year == year)
             FGrid->Focus(split.Month, split.Day);
     }
     show();
@@ -435,9 +435,8 @@ void TYearView::Show(const TListing& listing, holidaycal::TDateTime day)
 
 void TYearView::ShowYear(std::int32_t year)
 {
-    const auto calendar =
-        BuildCalendar(year, FListing.Country, FListing.Rules, FListing.Region, FListing.Kinds);
-    FListing.Year = year;
+    const auto calendar = BuildCalendar(FSettings, year);
+    FYear = year;
     FTitle = QString::fromStdString(ListingDescription(*calendar));
     FGrid->SetModel(MakeYearModel(*calendar, QLocale().firstDayOfWeek()), FTitle);
     FYearLabel->setText(QString::number(year));
@@ -472,8 +471,7 @@ bool TYearView::SavePdf(const QString& path)
 
 void TYearView::SavePdfDialog()
 {
-    const QString suggested = QString::fromStdString(
-        SuggestedFileName(FListing.Year, FListing.Country, FListing.Rules, FListing.Region, "pdf"));
+    const QString suggested = QString::fromStdString(SuggestedFileName(FSettings, FYear, "pdf"));
     LoadQtTranslations();
     const QString path =
         QFileDialog::getSaveFileName(this, tr("Save as PDF"), suggested, tr("PDF (*.pdf)"));

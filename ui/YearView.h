@@ -67,22 +67,16 @@ class TYearView : public QWidget
     Q_OBJECT
 
 public:
-    struct TListing
-    {
-        std::int32_t Year;
-        holidaycal::TCountryLocale Country;
-        holidaycal::TRules Rules;
-        std::string Region;
-        holidaycal::TKinds Kinds;
-    };
-
     explicit TYearView(QWidget* parent = nullptr);
 
-    // Shows the listing's year, the given day focused (0: the first day, or today in this year).
-    void Show(const TListing& listing, holidaycal::TDateTime day = 0);
+    // Shows the year of what the settings list, the given day focused (0: the first day, or
+    // today in this year).
+    void Show(const holidaycal::TCalendarSettings& settings, std::int32_t year,
+        holidaycal::TDateTime day = 0);
     void ShowYear(std::int32_t year);
     TYearGrid& Grid() { return *FGrid; }
-    const TListing& Listing() const { return FListing; }
+    const holidaycal::TCalendarSettings& Settings() const { return FSettings; }
+    std::int32_t Year() const { return FYear; }
 
     // Writes the year as a one-page landscape PDF, A4 or Letter by the locale; false when the
     // file cannot be written.
@@ -91,7 +85,8 @@ public:
     void PrintDialog();
 
 private:
-    TListing FListing {};
+    holidaycal::TCalendarSettings FSettings;
+    std::int32_t FYear = 0;
     QString FTitle; // what the shown year lists: "Germany, Bavaria, 2026, by law"
     TYearGrid* FGrid;
     QLabel* FYearLabel;

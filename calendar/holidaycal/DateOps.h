@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 namespace holidaycal {
 
@@ -54,8 +56,9 @@ struct TSplitDate
 
 // The whole-day value of a Gregorian date (proleptic before 1582): ComposeDate(1899, 12, 30) is 0.
 // Throws EConvertError(kBadEncode) unless 1 <= year <= 9999 and the month and day exist,
-// February 29 of a common year included.
-TDateTime ComposeDate(std::uint16_t year, std::uint16_t month, std::uint16_t day);
+// February 29 of a common year included; a year is never taken modulo anything (65536 + 2026 is
+// no alias of 2026).
+TDateTime ComposeDate(std::int32_t year, std::int32_t month, std::int32_t day);
 
 // The date of the day a value denotes, the time of day rounded to the millisecond (a value less
 // than half a millisecond before midnight is the next day). Exact inverse of ComposeDate.
@@ -93,10 +96,22 @@ TDateTime LocalNow();
 // a month outside 1..12 or a weekday outside 1..7, and the timestamp error of ShiftHours when
 // n = 0 reaches before 0001-01-01.
 TDateTime NthWeekdayOfMonth(
-    std::uint8_t n, std::uint8_t isoWeekday, std::uint8_t month, std::uint16_t year);
+    std::uint8_t n, std::uint8_t isoWeekday, std::uint8_t month, std::int32_t year);
 
 // Gregorian Easter Sunday (Oudin, 1940), 22 March..25 April. Throws EConvertError(kBadEncode)
-// for year 0 and years above 9999.
-TDateTime EasterSunday(std::uint16_t year);
+// for a year outside 1..9999.
+TDateTime EasterSunday(std::int32_t year);
+
+// "2026-12-25": the ISO 8601 form of the value's day. Throws EConvertError(kBadEncode) for a value
+// outside 0001-01-01..9999-12-31.
+std::string IsoDateText(TDateTime date);
+
+// The same day as a std::chrono date, and back. Each throws EConvertError(kBadEncode) for a day
+// outside 0001-01-01..9999-12-31 (or an invalid year_month_day, such as 2023-02-29); a time of
+// day is dropped on the way out.
+std::chrono::sys_days ToSysDays(TDateTime date);
+TDateTime FromSysDays(std::chrono::sys_days day);
+std::chrono::year_month_day ToYearMonthDay(TDateTime date);
+TDateTime FromYearMonthDay(const std::chrono::year_month_day& date);
 
 } // namespace holidaycal

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -82,6 +84,20 @@ public:
         return FDetails != nullptr ? FDetails->WhereEnglish : std::string_view {};
     }
 
+    // The day of the holiday an observed record stands for: 2021-12-24's "Christmas Day
+    // (observed)" holds 2021-12-25, 2021-12-31's "New Year's Day (observed)" 2022-01-01. Empty for
+    // every other record. Kept as a whole day beside the record's own Date, which writing either
+    // leaves as it is.
+    std::optional<TDateTime> ObservedFor() const
+    {
+        return FObservedFor == kNotObserved ? std::nullopt : std::optional<TDateTime>(FObservedFor);
+    }
+    // Stores the day's whole part; empty makes the record no observed one.
+    void SetObservedFor(std::optional<TDateTime> value)
+    {
+        FObservedFor = value ? static_cast<std::int32_t>(*value) : kNotObserved;
+    }
+
     // Date in the process-wide long (FriendlyDate, the default) or short date pattern of
     // FormatSettings(), read at each call; empty for a value before 0001-01-01 or with no day.
     std::string DateAsStr() const;
@@ -105,6 +121,9 @@ private:
     [[maybe_unused]] TLanguage FLanguage = TLanguage::hdNative;
     // The names are still those of the row FDetails belongs to (in padding as well).
     bool FNamesOfRow = false;
+    // ObservedFor's day number, in the padding that is left: the record stays 128 bytes.
+    static constexpr std::int32_t kNotObserved = std::numeric_limits<std::int32_t>::min();
+    std::int32_t FObservedFor = kNotObserved;
 };
 
 // An ordered list of holidays in insertion order, never sorted. It either owns its records
@@ -167,12 +186,17 @@ public:
     const TNativeNameCollection& NativeNames() const;
     const TEnglishNameCollection& EnglishNames() const;
 
-    // Range-for over the records, reading Count at every step like MoveNext.
+    // Range-for over the records, reading Count at every step like MoveNext; a forward range, so
+    // that the standard algorithms take a list (std::ranges::max_element(calendar, ...)).
     template <typename List, typename Record> class BasicIterator
     {
     public:
+        using iterator_concept = std::forward_iterator_tag;
+        using iterator_category = std::forward_iterator_tag;
         using value_type = std::remove_const_t<Record>;
         using difference_type = std::ptrdiff_t;
+        using reference = Record&;
+        using pointer = Record*;
 
         BasicIterator() = default;
         explicit BasicIterator(List& list)
@@ -190,9 +214,15 @@ public:
             ++FIndex;
             return before;
         }
+        Record* operator->() const { return &**this; }
         friend bool operator==(const BasicIterator& it, std::default_sentinel_t)
         {
             return it.FIndex >= it.FList->Count();
+        }
+        // Two walks of one list at the same position.
+        friend bool operator==(const BasicIterator& a, const BasicIterator& b)
+        {
+            return a.FList == b.FList && a.FIndex == b.FIndex;
         }
 
     private:
@@ -253,6 +283,7 @@ private:
                 kept.FFriendlyDate = true;
                 kept.FKind = Kind;
                 kept.FLanguage = TLanguage::hdNative;
+                kept.FObservedFor = THoliDay::kNotObserved;
                 return static_cast<int>(FLive++);
             }
         }

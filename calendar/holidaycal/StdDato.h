@@ -1,5 +1,6 @@
 #pragma once
 
+#include <holidaycal/CalendarSettings.h>
 #include <holidaycal/Countries.h>
 #include <holidaycal/DateOps.h>
 #include <holidaycal/Holidays.h>
@@ -16,23 +17,13 @@ struct TCountryRules;
 class TKindSelection;
 } // namespace rules
 
-// The failures of a region MakeHoliDays cannot apply, as EConvertError messages:
-// Unknown region "XX" for Germany                (no region of that country, nor an alias)
-// Unknown region "BY" for Denmark, which has no regions
-// Region "DE-BY" needs the law edition: the fixed tables have no regions
-inline constexpr std::string_view kUnknownRegion = "Unknown region";
-inline constexpr std::string_view kRegionNeedsLaw =
-    "needs the law edition: the fixed tables have no regions";
-// The failure of kinds other than public under the fixed tables, as an EConvertError message.
-inline constexpr std::string_view kKindsNeedLaw =
-    "Kinds other than public need the law edition: the fixed tables have only public holidays";
-
 // Threads: a calendar belongs to one thread at a time; even a const one is not safe to share, as
 // Year() and the name views fill caches on first read. Separate calendars may run on separate
 // threads.
 
 // A holiday list that fills itself with one country's holidays of one year. It owns its records.
-// Usual order: create, set Country and the switches, write Year (or call MakeHoliDays), read.
+// Usual use: TStdDato(settings, year), then read; a calendar refilled year after year takes
+// SetYear. The setters one by one store their value for the next fill.
 class TStdDato : public THolidayList
 {
 public:
@@ -40,7 +31,15 @@ public:
     // native names. The local year is looked up when it is first read (Year, or a 0 year
     // argument), not here: reading the time zone costs more than filling a calendar.
     TStdDato();
+    // Filled once with the settings' list of `year`, as SetSettings and SetYear would; throws
+    // what SetYear throws, the year checked first.
+    TStdDato(const TCalendarSettings& settings, std::int32_t year);
     ~TStdDato() override;
+
+    // Country, Rules, Region, Kinds and MarkSunday as one value. Stores them only; the next
+    // MakeHoliDays (or Year write) applies them.
+    TCalendarSettings Settings() const { return {FCountry, FRules, FRegion, FKinds, FMarkSunday}; }
+    void SetSettings(const TCalendarSettings& value);
 
     TCountryLocale Country() const { return FCountry; }
     void SetCountry(TCountryLocale value)
@@ -81,7 +80,7 @@ public:
     const std::string& SundayStr() const { return FSundayStr; }
 
     // Easter Sunday of `year`, 0 meaning Year(). Throws EConvertError(kBadEncode) outside 1..9999.
-    TDateTime GetEasterDay(std::uint16_t year = 0) const;
+    TDateTime GetEasterDay(std::int32_t year = 0) const;
 
     // Clears the list and refills it for `year` (0 meaning Year(), which it never changes): with
     // MarkSunday one entry per Sunday of the year first, then with MarkHolidays the country's
@@ -93,10 +92,10 @@ public:
     // An area (a region's part, "DE-BY-A") lists its region's holidays and its own days as public.
     // Other Kinds follow on their day: local, defacto, half, closure, bank; a defacto, half or
     // bank day that is a public holiday of the list is left out.
-    // Outside 1..9999 it throws EConvertError(kBadEncode), and for a Region it cannot apply
-    // EConvertError (kUnknownRegion, kRegionNeedsLaw), after clearing the list and setting
-    // SundayStr.
-    void MakeHoliDays(std::uint16_t year = 0);
+    // An observed record says the day of its holiday (ObservedFor).
+    // Outside 1..9999 it throws EConvertError(kBadEncode), and for settings it cannot apply what
+    // CheckSettings throws, after clearing the list and setting SundayStr.
+    void MakeHoliDays(std::int32_t year = 0);
 
     // A new list referring to this calendar's records dated in that month and year (0 meaning
     // Year()), in list order. It must not outlive the next MakeHoliDays or the calendar.

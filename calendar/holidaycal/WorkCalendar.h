@@ -4,6 +4,7 @@
 // which date is N of them on, and where the long weekends and bridge days of a year are, for
 // every date from 0001-01-01 to 9999-12-31.
 
+#include <holidaycal/CalendarSettings.h>
 #include <holidaycal/Countries.h>
 #include <holidaycal/DateOps.h>
 #include <holidaycal/Holidays.h>
@@ -19,8 +20,8 @@
 
 namespace holidaycal {
 
-// Threads: a TWorkCalendar fills its year summaries on first use, even in const-looking reads, so
-// one object belongs to one thread at a time; separate objects may run on separate threads.
+// Threads: a TWorkCalendar fills its year summaries on first use, in const queries too, so one
+// object belongs to one thread at a time; separate objects may run on separate threads.
 
 // The message of a weekend of all seven days, which leaves no working day.
 inline constexpr std::string_view kNoWorkingDay =
@@ -105,22 +106,20 @@ struct TOwnDate
 struct TOwnDay
 {
     bool Working = false; // an own working day; else an own day off
-    std::string Name;
-    TOwnDate When;
-    std::string Source; // where it was written: "office.toml line 9", "c.ics line 4, UID x"
+    std::string Name = {};
+    TOwnDate When = {};
+    std::string Source = {}; // where it was written: "office.toml line 9", "c.ics line 4, UID x"
 };
 
-// A work calendar as a description: the base (country, region, edition, weekend, the kinds of
-// days counted as off) and the own days. A file read by the export library gives one; code can
-// build it too.
+// A work calendar as a description: the base (what its calendar lists, whose Kinds are the kinds
+// of days counted as off, and the weekend) and the own days. A file read by the export library
+// gives one; code can build it too.
 struct TWorkCalendarDescription
 {
-    TCountryLocale Country = TCountryLocale::Denmark;
-    std::string Region;
-    TRules Rules = TRules::Law;
-    TWeekend Weekend;
-    TKinds OffKinds;
-    std::vector<TOwnDay> OwnDays;
+    // Under the law edition by default; MarkSunday is not read.
+    TCalendarSettings Settings = {.Rules = TRules::Law, .MarkSunday = false};
+    TWeekend Weekend = {};
+    std::vector<TOwnDay> OwnDays = {};
 };
 
 // Why a day is or is not a working day: each thing that falls on it.
@@ -150,6 +149,14 @@ struct TDayExplanation
     std::vector<TDayReason> Reasons;
 };
 
+// One thing that makes a day off which the weekend leaves a working day: a holiday of a kind
+// counted as off, or an own day off.
+struct TDayOff
+{
+    TDateTime Date;
+    TDayReason Reason;
+};
+
 // One day that an own day covers.
 struct TOwnDayOn
 {
@@ -172,9 +179,10 @@ public:
     // What the object keeps per year summarised: the summary, in blocks of a century.
     static const std::size_t kBytesPerYear;
 
-    // Throws EConvertError for a region the calendar cannot apply (as TStdDato::SetRegion), for
-    // kinds besides public under the fixed tables (kKindsNeedLaw), and kNoWorkingDay for a
-    // weekend of all seven days.
+    // The settings' calendar, whose Kinds are the kinds counted as off (MarkSunday is not read).
+    // Throws what CheckSettings throws, and kNoWorkingDay for a weekend of all seven days.
+    explicit TWorkCalendar(const TCalendarSettings& settings, TWeekend weekend = {});
+    // The same, the settings given one by one.
     explicit TWorkCalendar(TCountryLocale country, std::string region = {},
         TRules rules = TRules::Law, TWeekend weekend = {}, TKinds offKinds = {});
     // The base of the description plus its own days. Also throws EConvertError for an own day
@@ -185,53 +193,62 @@ public:
     TWorkCalendar(const TWorkCalendar&) = delete;
     TWorkCalendar& operator=(const TWorkCalendar&) = delete;
 
-    TCountryLocale Country() const { return FCountry; }
-    const std::string& Region() const { return FRegion; }
-    TRules Rules() const { return FRules; }
+    // What the calendar lists: Kinds are the kinds counted as off, MarkSunday is false.
+    const TCalendarSettings& Settings() const { return FSettings; }
+    TCountryLocale Country() const { return FSettings.Country; }
+    const std::string& Region() const { return FSettings.Region; }
+    TRules Rules() const { return FSettings.Rules; }
     TWeekend Weekend() const { return FWeekend; }
-    TKinds OffKinds() const { return FOffKinds; }
+    TKinds OffKinds() const { return FSettings.Kinds; }
     const std::vector<TOwnDay>& OwnDays() const { return FOwnDays; }
 
     // Each of these throws EConvertError(kBadEncode) for a date outside 0001-01-01..9999-12-31.
-    bool IsWorkingDay(TDateTime date);
+    bool IsWorkingDay(TDateTime date) const;
     // The names of the days off on the date (of the kinds counted as off), in list order; empty
     // on other days.
-    std::vector<std::string> HolidayNames(TDateTime date, TLanguage language = TLanguage::hdNative);
+    std::vector<std::string> HolidayNames(
+        TDateTime date, TLanguage language = TLanguage::hdNative) const;
 
     // The working days from `first` to `last`, both included. With `last` before `first` the
     // range runs backwards and the count is negative: the working days from `last` to `first`,
     // both included, negated. So CountWorkingDays(b, a) == -CountWorkingDays(a, b) for a != b,
     // and a single day counts 1 (a working day) or 0 either way.
-    std::int64_t CountWorkingDays(TDateTime first, TDateTime last);
+    std::int64_t CountWorkingDays(TDateTime first, TDateTime last) const;
+
+    // What took a working day from `first` to `last` (either order, both included): on each day
+    // that the weekend leaves a working day but that is off, the holidays of the kinds counted as
+    // off in list order, then the own days off in the description's order; days in date order.
+    // A day an own working day wins back has none.
+    std::vector<TDayOff> DaysOff(TDateTime first, TDateTime last) const;
 
     // The date `n` working days after `date` (before it for a negative n); for n = 0 the date
     // itself when it is a working day, else the next working day. Throws EConvertError
     // (kBadEncode) when that date lies outside 0001-01-01..9999-12-31, and so for any |n| beyond
     // kMostWorkingDays, before any arithmetic with it. Long distances go a century at a time.
-    TDateTime AddWorkingDays(TDateTime date, std::int64_t n);
+    TDateTime AddWorkingDays(TDateTime date, std::int64_t n) const;
     // The days from 0001-01-01 to 9999-12-31: no count of working days between two dates is larger.
     static constexpr std::int64_t kMostWorkingDays = 3'652'059;
 
     // Every run of three or more days off with a day in `year`, and the bridge days of that year.
     // Ascension on Thursday 14 May 2026 makes Friday 15 May a bridge day to a run of four days.
     // Throws EConvertError(kBadEncode) outside 1..9999.
-    TLongWeekends LongWeekends(int year);
+    TLongWeekends LongWeekends(std::int32_t year) const;
 
     // Every reason the date is or is not a working day: its weekend day, each record of the law
     // on it (of every kind the edition has, with whether it counts as off), each own day.
-    TDayExplanation Explain(TDateTime date);
+    TDayExplanation Explain(TDateTime date) const;
     // Each day of `year` that an own day covers, in date order, on one day in the order of
     // OwnDays. Throws EConvertError(kBadEncode) outside 1..9999.
-    std::vector<TOwnDayOn> OwnDaysIn(int year) const;
+    std::vector<TOwnDayOn> OwnDaysIn(std::int32_t year) const;
 
 private:
     struct TYearSummary;
     // The summary of `year` (1..9999), made on first use.
-    const TYearSummary& Summary(int year);
+    const TYearSummary& Summary(int year) const;
     // The working days of the years 100 * century .. 100 * century + 99 (century 1..99), summed
     // once.
-    std::int64_t CenturyWorkingDays(int century);
-    bool IsOff(std::int32_t day);
+    std::int64_t CenturyWorkingDays(int century) const;
+    bool IsOff(std::int32_t day) const;
     // Checks the own days and indexes the one-off ones by year.
     void TakeOwnDays();
     // Sets (own days off) and then clears (own working days) the bits of a year's summary.
@@ -239,16 +256,14 @@ private:
     // Whether an own day covers the day, of the year it lies in.
     bool Covers(const TOwnDay& own, int year, std::int32_t day) const;
 
-    TCountryLocale FCountry;
-    std::string FRegion;
-    TRules FRules;
+    TCalendarSettings FSettings;
     TWeekend FWeekend;
-    TKinds FOffKinds;
     std::vector<TOwnDay> FOwnDays;
     // The own days of each kind: one-off ones as (year, index) pairs in year order, every year a
     // range touches; yearly ones by index.
     std::vector<std::pair<std::uint16_t, std::uint32_t>> FOnceByYear;
     std::vector<std::uint32_t> FYearly;
+    // The calendars and the summaries, which const queries fill as they go.
     class TStore;
     std::unique_ptr<TStore> FStore;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 // The whole holiday calendar: date arithmetic, holiday lists, date text and the calendar object.
+#include <holidaycal/CalendarSettings.h>
 #include <holidaycal/Countries.h>
 #include <holidaycal/DateOps.h>
 #include <holidaycal/Enumerable.h>

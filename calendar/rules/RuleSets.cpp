@@ -27,6 +27,7 @@ struct TPending
     const THolidayRule* Rule;
     bool Observed;
     bool Regional;
+    std::int32_t HolidayDay; // an observed record's holiday
 };
 
 // Room for every row plus its observed days in the year before, the year and the year after,
@@ -141,16 +142,16 @@ void AddRecord(
 }
 
 void AddObservedRecord(THolidayList& list, const THolidayRule& rule, std::int32_t day,
-    std::string_view region, std::string_view nativeSuffix)
+    std::int32_t holidayDay, std::string_view region, std::string_view nativeSuffix)
 {
     // The names are put together in buffers kept per thread, not in new strings each time.
     thread_local std::string native, english;
     native.assign(rule.Native).append(nativeSuffix);
     english.assign(EnglishOf(rule)).append(kObservedSuffix);
-    if (region.empty())
-        list.Emplace(native, english, static_cast<TDateTime>(day));
-    else
-        list.Emplace(native, english, static_cast<TDateTime>(day), region);
+    const int at = region.empty()
+        ? list.Emplace(native, english, static_cast<TDateTime>(day))
+        : list.Emplace(native, english, static_cast<TDateTime>(day), region);
+    list[at].SetObservedFor(static_cast<TDateTime>(holidayDay));
 }
 
 } // namespace
@@ -181,15 +182,15 @@ void AppendLawYear(std::span<const THolidayRule> rules, std::uint16_t year, THol
     std::array<TPending, kMostPending> pending;
     std::size_t count = 0;
     bool inDateOrder = true;
-    const auto push = [&](std::int32_t day, const THolidayRule& rule, bool observed,
-                          bool regional) {
+    const auto push = [&](std::int32_t day, const THolidayRule& rule, bool observed, bool regional,
+                          std::int32_t holidayDay) {
         inDateOrder = inDateOrder && (count == 0 || pending[count - 1].Day <= day);
-        pending[count++] = {day, &rule, observed, regional};
+        pending[count++] = {day, &rule, observed, regional, holidayDay};
     };
     const auto observe = [&](const THolidayRule& rule, std::int32_t holidayYear, std::int32_t day) {
         const std::int32_t observed = ObservedDay(rule.Observed, holidayYear, day);
         if (observed != day && observed >= firstDay && observed <= lastDay)
-            push(observed, rule, true, false);
+            push(observed, rule, true, false, day);
     };
     // A holiday of a neighbouring year can be observed in this one (1 January on a Saturday is
     // observed on 31 December before); its year may be 10000, which has day numbers too. Only a
@@ -204,7 +205,7 @@ void AppendLawYear(std::span<const THolidayRule> rules, std::uint16_t year, THol
         const bool holds = rule.Years.Contains(year);
         const std::int32_t day = holds ? DayOf(rule.Date, start, easterDay) : 0;
         if (holds)
-            push(day, rule, false, false);
+            push(day, rule, false, false, day);
         if (!rule.Observed.Any())
             continue;
         const bool nearTurn = NearTurnOfYear(rule.Date);
@@ -243,11 +244,11 @@ void AppendLawYear(std::span<const THolidayRule> rules, std::uint16_t year, THol
                 continue;
             const std::int32_t day = DayOf(rule.Date, start, easterDay);
             if (!held(day, rule, false))
-                push(day, rule, false, true);
+                push(day, rule, false, true, day);
             if (rule.Observed.Any()) {
                 const std::int32_t observed = ObservedDay(rule.Observed, year, day);
                 if (observed != day && !held(observed, rule, true))
-                    push(observed, rule, true, true);
+                    push(observed, rule, true, true, day);
             }
         }
     }
@@ -271,7 +272,7 @@ void AppendLawYear(std::span<const THolidayRule> rules, std::uint16_t year, THol
     const auto add = [&](const TPending& p) {
         const std::string_view code = p.Regional ? region.Code : std::string_view {};
         if (p.Observed)
-            AddObservedRecord(list, *p.Rule, p.Day, code,
+            AddObservedRecord(list, *p.Rule, p.Day, p.HolidayDay, code,
                 p.Regional ? region.NativeObservedSuffix : kObservedSuffix);
         else
             AddRecord(list, *p.Rule, p.Day, code);

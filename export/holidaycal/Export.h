@@ -68,10 +68,6 @@ TExportRecord ExportRecordOf(const TStdDato& calendar, const THoliDay& holiday);
 // The records of a calendar's list, in list order, Sunday entries included.
 std::vector<TExportRecord> ExportRecordsOf(const TStdDato& calendar);
 
-// A day as every export writes it, "2026-12-25". Throws EConvertError for a value that is no day
-// of 0001-01-01..9999-12-31.
-std::string IsoDateText(TDateTime date);
-
 // The name of an export of a country's (and a region's) holidays of some years, as calendar
 // programs show it: "Holidays Germany 2026", "Holidays Germany DE-BY 2025-2027".
 std::string ExportName(TCountryLocale country, std::string_view region, int fromYear, int toYear);

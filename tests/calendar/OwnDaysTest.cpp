@@ -42,7 +42,7 @@ TOwnDate Yearly(TOwnDate::TKind kind)
 TWorkCalendar Calendar(std::vector<TOwnDay> own, TWeekend weekend = TWeekend::None())
 {
     return TWorkCalendar(TWorkCalendarDescription {
-        TCountryLocale::Denmark, {}, TRules::Law, weekend, {}, std::move(own)});
+        {.Country = TCountryLocale::Denmark, .Rules = TRules::Law}, weekend, std::move(own)});
 }
 
 // The days of 0001..9999 that the own day turns off, against the same calendar without it.
@@ -151,10 +151,12 @@ TEST(OwnDays, WorkingDaysOverrideEverything)
 
 TEST(OwnDays, ExplainEveryReason)
 {
-    TWorkCalendar calendar(
-        TWorkCalendarDescription {TCountryLocale::Germany, "DE-BY", TRules::Law, {}, {},
-            {Closed("Christmas closure", Once(Day(2026, 12, 24), Day(2026, 12, 31))),
-                Open("Saturday shift", Once(Day(2026, 12, 26), Day(2026, 12, 26)))}});
+    TWorkCalendarDescription bavaria;
+    bavaria.Settings.Country = TCountryLocale::Germany;
+    bavaria.Settings.Region = "DE-BY";
+    bavaria.OwnDays = {Closed("Christmas closure", Once(Day(2026, 12, 24), Day(2026, 12, 31))),
+        Open("Saturday shift", Once(Day(2026, 12, 26), Day(2026, 12, 26)))};
+    const TWorkCalendar calendar(bavaria);
     // Saturday, a public holiday, a closure and a working day at once.
     const TDayExplanation all = calendar.Explain(Day(2026, 12, 26));
     EXPECT_TRUE(all.WorkingDay);

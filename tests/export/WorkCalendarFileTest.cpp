@@ -92,10 +92,10 @@ name = "One day"
 date = 2026-12-26
 )",
         "f.toml", {});
-    EXPECT_EQ(d.Country, TCountryLocale::Germany);
-    EXPECT_EQ(d.Region, "by");
-    EXPECT_EQ(d.Rules, TRules::Law);
-    EXPECT_EQ(d.OffKinds, TKinds::None().With(THolidayKind::Public).With(THolidayKind::Half));
+    EXPECT_EQ(d.Settings.Country, TCountryLocale::Germany);
+    EXPECT_EQ(d.Settings.Region, "by");
+    EXPECT_EQ(d.Settings.Rules, TRules::Law);
+    EXPECT_EQ(d.Settings.Kinds, TKinds::None().With(THolidayKind::Public).With(THolidayKind::Half));
     EXPECT_EQ(d.Weekend, (TWeekend {5, 6}));
     ASSERT_EQ(d.OwnDays.size(), 3u);
     EXPECT_EQ(d.OwnDays[0].When.First, Day(2026, 12, 24));
@@ -126,8 +126,8 @@ date = 2026-12-26
     // Defaults: the law, public holidays, Saturday and Sunday.
     const TWorkCalendarDescription plain =
         ParseWorkCalendar("version = 1\ncountry = \"SE\"\n", "f", {});
-    EXPECT_EQ(plain.Rules, TRules::Law);
-    EXPECT_EQ(plain.OffKinds, TKinds());
+    EXPECT_EQ(plain.Settings.Rules, TRules::Law);
+    EXPECT_EQ(plain.Settings.Kinds, TKinds());
     EXPECT_EQ(plain.Weekend, TWeekend());
     EXPECT_TRUE(plain.OwnDays.empty());
 }
@@ -365,7 +365,8 @@ TEST_F(WorkCalendarFile, ImportsRelativeToTheFile)
     EXPECT_EQ(d.OwnDays[1].Name, "Summer");
     EXPECT_EQ(WorkingDaysOf(d, 2026),
         WorkingDaysOf(
-            TWorkCalendarDescription {TCountryLocale::Germany, {}, TRules::Law, {}, {}, {}}, 2026)
+            TWorkCalendarDescription {{.Country = TCountryLocale::Germany, .Rules = TRules::Law}},
+            2026)
             - 6);
 
     const std::filesystem::path missing =

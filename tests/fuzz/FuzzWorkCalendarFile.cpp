@@ -91,11 +91,7 @@ void Check(const TWorkCalendarDescription& d, int year)
     for (const TOwnDay& own : d.OwnDays)
         AddDays(own, year, own.Working ? on : off);
     TStdDato law;
-    law.SetCountry(d.Country);
-    law.SetRules(d.Rules);
-    law.SetRegion(d.Region);
-    law.SetMarkSunday(false);
-    law.SetKinds(d.OffKinds);
+    law.SetSettings(d.Settings);
     std::set<std::int32_t> holidays;
     const int from = std::max(kFirstYear, year - 1), to = std::min(kLastYear, year + 1);
     for (int y = from; y <= to; ++y) {
@@ -145,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (toml) {
             description = ParseWorkCalendar(text, "f.toml", {});
         } else {
-            description.Country = static_cast<TCountryLocale>(pick % kCountryCount);
+            description.Settings.Country = static_cast<TCountryLocale>(pick % kCountryCount);
             description.OwnDays = ParseClosures(text, "c.ics");
             for (const TOwnDay& own : description.OwnDays) {
                 FUZZ_CHECK(

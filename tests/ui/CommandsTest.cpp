@@ -73,7 +73,7 @@ TEST(ReadSpinValue, ReadsAsTheYearBoxWithItsBounds)
 
 TEST(BuildCalendar, HoldsTheCountrysHolidaysWithoutSundays)
 {
-    const auto calendar = BuildCalendar(2012, TCountryLocale::Germany);
+    const auto calendar = BuildCalendar({.Country = TCountryLocale::Germany}, 2012);
     EXPECT_EQ(calendar->Year(), 2012);
     EXPECT_EQ(calendar->Country(), TCountryLocale::Germany);
     EXPECT_FALSE(calendar->MarkSunday());
@@ -86,7 +86,7 @@ TEST(BuildCalendar, FailsForYearsThatCannotBeEncoded)
     for (const std::int32_t year :
         {0, 10000, -1, 2012 + 65536, std::numeric_limits<std::int32_t>::min()}) {
         SCOPED_TRACE(year);
-        EXPECT_THAT([&] { BuildCalendar(year, TCountryLocale::Denmark); },
+        EXPECT_THAT([&] { BuildCalendar({.Country = TCountryLocale::Denmark}, year); },
             ThrowsMessage<EConvertError>(StrEq(holidaycal::kBadEncode)));
     }
 }
@@ -95,7 +95,7 @@ TEST(ListHolidays, WalksTheCommandsSource)
 {
     const holidaycal::TFormatSettings saved = holidaycal::FormatSettings();
     holidaycal::FormatSettings() = {"en_US", "EEEE, MMMM d, y", "M/d/yy"};
-    const auto calendar = BuildCalendar(2012, TCountryLocale::Germany);
+    const auto calendar = BuildCalendar({.Country = TCountryLocale::Germany}, 2012);
     struct Case
     {
         TListCommand Command;
@@ -121,7 +121,7 @@ TEST(ListHolidays, WalksTheCommandsSource)
 
 TEST(ListHolidays, KeepsTheLinesBeforeAFailure)
 {
-    const auto calendar = BuildCalendar(2012, TCountryLocale::Denmark);
+    const auto calendar = BuildCalendar({.Country = TCountryLocale::Denmark}, 2012);
     std::vector<std::string> lines;
     EXPECT_THROW(ListHolidays(TListCommand::Native, *calendar,
                      [&](const std::string& line) {
@@ -184,15 +184,20 @@ TEST(ApplicationTitle, IsTheFileNameUpToItsFirstDot)
 TEST(Listing, DescribesLinesListsAndTheirFiles)
 {
     holidaycal::FormatSettings() = holidaycal::TFormatSettings::ForLocale("en_US");
-    const auto usa = BuildCalendar(2026, TCountryLocale::USA, holidaycal::TRules::Law, "US-TX");
+    const auto usa = BuildCalendar(
+        {.Country = TCountryLocale::USA, .Rules = holidaycal::TRules::Law, .Region = "US-TX"},
+        2026);
     std::vector<std::string> details;
     for (const holidaycal::THoliDay& h : *usa)
         details.push_back(LineDetails(h));
     EXPECT_THAT(details,
         ::testing::Contains("2026-07-03: Independence Day (observed), observed for 2026-07-04"));
     EXPECT_THAT(details, ::testing::Contains("2026-03-02: Texas Independence Day, US-TX"));
-    const auto bavaria = BuildCalendar(
-        2026, TCountryLocale::Germany, holidaycal::TRules::Law, "DE-BY", holidaycal::TKinds::All());
+    const auto bavaria = BuildCalendar({.Country = TCountryLocale::Germany,
+                                           .Rules = holidaycal::TRules::Law,
+                                           .Region = "DE-BY",
+                                           .Kinds = holidaycal::TKinds::All()},
+        2026);
     details.clear();
     for (const holidaycal::THoliDay& h : *bavaria)
         details.push_back(LineDetails(h));
@@ -203,16 +208,22 @@ TEST(Listing, DescribesLinesListsAndTheirFiles)
         ::testing::Contains(
             "2026-08-08: Augsburger Hohes Friedensfest / Augsburg Peace Festival, DE-BY, local"));
     EXPECT_EQ(ListingDescription(*bavaria), "Germany, Bavaria, 2026, by law");
-    EXPECT_EQ(ListingDescription(*BuildCalendar(2012, TCountryLocale::Denmark)),
+    EXPECT_EQ(ListingDescription(*BuildCalendar({.Country = TCountryLocale::Denmark}, 2012)),
         "Denmark, 2012, designed tables");
     EXPECT_EQ(
-        SuggestedFileName(2026, TCountryLocale::Germany, holidaycal::TRules::Law, "by", "csv"),
+        SuggestedFileName(
+            {.Country = TCountryLocale::Germany, .Rules = holidaycal::TRules::Law, .Region = "by"},
+            2026, "csv"),
         "holidays-de-by-law-2026.csv");
     EXPECT_EQ(
-        SuggestedFileName(2012, TCountryLocale::Denmark, holidaycal::TRules::Fixed, "", "txt"),
+        SuggestedFileName(
+            {.Country = TCountryLocale::Denmark, .Rules = holidaycal::TRules::Fixed, .Region = ""},
+            2012, "txt"),
         "holidays-dk-fixed-2012.txt");
-    EXPECT_EQ(
-        SuggestedFileName(2026, TCountryLocale::Germany, holidaycal::TRules::Law, "BY-A", "ics"),
+    EXPECT_EQ(SuggestedFileName({.Country = TCountryLocale::Germany,
+                                    .Rules = holidaycal::TRules::Law,
+                                    .Region = "BY-A"},
+                  2026, "ics"),
         "holidays-de-by-a-law-2026.ics");
 }
 

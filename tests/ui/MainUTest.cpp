@@ -659,7 +659,7 @@ protected:
     static std::string Expected(holidaycal::TExportFormat format, holidaycal::TLanguage language,
         holidaycal::TCountryLocale country, holidaycal::TRules rules, int year)
     {
-        const auto calendar = BuildCalendar(year, country, rules);
+        const auto calendar = BuildCalendar({.Country = country, .Rules = rules}, year);
         std::ostringstream out;
         holidaycal::Export(out, format, language, holidaycal::ExportRecordsOf(*calendar),
             holidaycal::ExportName(country, {}, year, year));
@@ -1157,8 +1157,8 @@ TEST_F(MainWindow, ThousandsOfCommandsKeepMemoryFlatAndTheListRight)
             continue;
         }
         ASSERT_TRUE(gReports.empty()) << i;
-        const auto calendar =
-            BuildCalendar(year, static_cast<holidaycal::TCountryLocale>(Country().ObjectAt(i % 7)));
+        const auto calendar = BuildCalendar(
+            {.Country = static_cast<holidaycal::TCountryLocale>(Country().ObjectAt(i % 7))}, year);
         std::vector<std::string> expected;
         ListHolidays(static_cast<TListCommand>(i % 3), *calendar,
             [&](const std::string& line) { expected.push_back(line); });

@@ -20,7 +20,12 @@ using holidaycal::TRules;
 TYearModel Model(int year, TCountryLocale country, std::string_view region = {}, TKinds kinds = {},
     int firstWeekday = 1)
 {
-    return MakeYearModel(*BuildCalendar(year, country, TRules::Law, region, kinds), firstWeekday);
+    return MakeYearModel(*BuildCalendar({.Country = country,
+                                            .Rules = TRules::Law,
+                                            .Region = std::string(region),
+                                            .Kinds = kinds},
+                             year),
+        firstWeekday);
 }
 
 std::vector<TYearMark> MarksOf(const TYearDay& day)
@@ -105,8 +110,8 @@ TEST(YearModel, LaysOutTheMonthsForEachFirstWeekday)
     }
     EXPECT_EQ(Model(2024, TCountryLocale::Denmark).Days.size(), 366u);
     EXPECT_EQ(Model(2100, TCountryLocale::Denmark).Days.size(), 365u);
-    EXPECT_THROW(
-        MakeYearModel(*BuildCalendar(2026, TCountryLocale::Denmark), 0), std::invalid_argument);
+    EXPECT_THROW(MakeYearModel(*BuildCalendar({.Country = TCountryLocale::Denmark}, 2026), 0),
+        std::invalid_argument);
 }
 
 TEST(YearModel, StepsWithinTheYearAndSaysADayAsOnePhrase)

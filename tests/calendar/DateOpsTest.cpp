@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <limits>
@@ -53,8 +54,9 @@ TEST(ComposeDate, RejectsDatesThatDoNotExist)
 {
     struct Case
     {
-        std::uint16_t Year, Month, Day;
+        std::int32_t Year, Month, Day;
     };
+    // Nothing is taken modulo 2^16: 65536 + 2026 is no alias of 2026.
     constexpr Case kCases[] = {
         {1900, 2, 29},
         {2100, 2, 29},
@@ -68,6 +70,12 @@ TEST(ComposeDate, RejectsDatesThatDoNotExist)
         {10000, 1, 1},
         {65535, 12, 31},
         {2011, 65535, 1},
+        {65536 + 2026, 1, 1},
+        {-1, 1, 1},
+        {std::numeric_limits<std::int32_t>::min(), 1, 1},
+        {2026, 65536 + 1, 1},
+        {2026, 1, 65536 + 1},
+        {2026, -1, 1},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(
@@ -333,12 +341,13 @@ TEST(NthWeekdayOfMonth, RejectsMonthsYearsAndWeekdaysOutOfRange)
     struct Case
     {
         std::uint8_t N, IsoWeekday, Month;
-        std::uint16_t Year;
+        std::int32_t Year;
         const char* Message;
     };
     constexpr Case kCases[] = {
         {1, 7, 1, 0, kBadEncode}, {1, 7, 13, 2011, kBadEncode}, {1, 7, 0, 2011, kBadEncode},
         {1, 7, 1, 10000, kBadEncode}, {5, 7, 1, 65535, kBadEncode},
+        {1, 7, 1, 65536 + 2026, kBadEncode}, {1, 7, 1, -1, kBadEncode},
         {1, 0, 1, 2011, kBadEncode}, // no day matches weekday 0 or 8
         {5, 8, 1, 2011, kBadEncode},
         {0, 1, 1, 1, "'-6.0' is not a valid timestamp"}, // a week before 0001-01-01
@@ -401,10 +410,53 @@ TEST(EasterSunday, AgreesWithASecondComputusOnEveryYear)
 
 TEST(EasterSunday, FailsOutsideTheYearRange)
 {
-    for (const std::uint16_t year : {0, 10000, 65535}) {
+    for (const std::int32_t year :
+        {0, 10000, 65535, 65536 + 2026, -1, std::numeric_limits<std::int32_t>::min()}) {
         SCOPED_TRACE(year);
         EXPECT_THAT([&] { EasterSunday(year); }, ThrowsMessage<EConvertError>(StrEq(kBadEncode)));
     }
+}
+
+TEST(IsoDateText, WritesTheDayOfTheValue)
+{
+    EXPECT_EQ(IsoDateText(ComposeDate(1, 1, 1)), "0001-01-01");
+    EXPECT_EQ(IsoDateText(ComposeDate(2026, 12, 25) + 0.75), "2026-12-25");
+    EXPECT_EQ(IsoDateText(ComposeDate(9999, 12, 31)), "9999-12-31");
+    for (const TDateTime value : {ComposeDate(1, 1, 1) - 1, ComposeDate(9999, 12, 31) + 1, kNaN}) {
+        SCOPED_TRACE(value);
+        EXPECT_THAT([&] { IsoDateText(value); }, ThrowsMessage<EConvertError>(StrEq(kBadEncode)));
+    }
+}
+
+TEST(Chrono, ConvertsEveryDayBothWays)
+{
+    using namespace std::chrono;
+    EXPECT_EQ(ToSysDays(ComposeDate(1970, 1, 1)), sys_days {});
+    EXPECT_EQ(ToYearMonthDay(ComposeDate(2026, 12, 25) + 0.5), 2026y / December / 25d);
+    EXPECT_EQ(FromYearMonthDay(2024y / February / 29d), ComposeDate(2024, 2, 29));
+    EXPECT_EQ(FromSysDays(sys_days {1d / January / 1}), ComposeDate(1, 1, 1));
+    // Every day of the range, as the standard library counts it.
+    sys_days expected {1d / January / 1};
+    for (TDateTime day = ComposeDate(1, 1, 1); day <= ComposeDate(9999, 12, 31); ++day) {
+        ASSERT_EQ(ToSysDays(day), expected) << day;
+        ASSERT_EQ(FromSysDays(expected), day);
+        expected += days {1};
+    }
+    const TDateTime kOutside[] = {ComposeDate(1, 1, 1) - 1, ComposeDate(9999, 12, 31) + 1, kNaN};
+    for (const TDateTime value : kOutside) {
+        SCOPED_TRACE(value);
+        EXPECT_THAT([&] { ToSysDays(value); }, ThrowsMessage<EConvertError>(StrEq(kBadEncode)));
+        EXPECT_THAT(
+            [&] { ToYearMonthDay(value); }, ThrowsMessage<EConvertError>(StrEq(kBadEncode)));
+    }
+    const year_month_day kNoDays[] = {2023y / February / 29d, year {0} / January / 1d,
+        year {10000} / January / 1d, 2026y / month {13} / 1d};
+    for (const year_month_day& date : kNoDays) {
+        EXPECT_THAT(
+            [&] { FromYearMonthDay(date); }, ThrowsMessage<EConvertError>(StrEq(kBadEncode)));
+    }
+    EXPECT_THAT([&] { FromSysDays(sys_days {31d / December / 9999} + days {1}); },
+        ThrowsMessage<EConvertError>(StrEq(kBadEncode)));
 }
 
 TEST(Exceptions, ShareOneBaseAndCarryTheMessage)

@@ -6,6 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <ranges>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -371,6 +374,51 @@ TEST(THolidayList, RefusesRecordsThatWouldHaveNoOwnerOrTwo)
     EXPECT_THROW(owner.Add(std::unique_ptr<THoliDay>()), std::invalid_argument);
     EXPECT_EQ(owner.Count(), 0);
     EXPECT_EQ(reference.Count(), 0);
+}
+
+} // namespace
+} // namespace holidaycal
+
+namespace holidaycal {
+namespace {
+
+static_assert(std::ranges::forward_range<THolidayList>);
+static_assert(std::ranges::forward_range<const THolidayList>);
+
+TEST_F(ThreeRecords, AreAForwardRangeForTheStandardAlgorithms)
+{
+    FList[1].SetDate(41200.0);
+    const THolidayList& records = FList;
+    const auto latest =
+        std::ranges::max_element(records, {}, [](const THoliDay& h) { return h.Date(); });
+    ASSERT_NE(latest, records.end());
+    EXPECT_EQ(latest->NativeName(), "2. Påskedag");
+    EXPECT_EQ(
+        std::ranges::count_if(records, [](const THoliDay& h) { return h.Date() == 41000.0; }), 2);
+    EXPECT_EQ(std::ranges::distance(records), 3);
+    // Two walks meet at the same record.
+    auto a = records.begin();
+    auto b = std::ranges::next(records.begin());
+    EXPECT_NE(a, b);
+    EXPECT_EQ(++a, b);
+}
+
+TEST(THoliDay, SaysTheDayOfTheHolidayItIsObservedFor)
+{
+    THoliDay record("Christmas Day (observed)", "", 44554);
+    EXPECT_FALSE(record.ObservedFor());
+    record.SetObservedFor(44555.0);
+    EXPECT_EQ(record.ObservedFor(), 44555.0);
+    record.SetDate(44553);
+    EXPECT_EQ(record.ObservedFor(), 44555.0);
+    record.SetObservedFor(std::nullopt);
+    EXPECT_FALSE(record.ObservedFor());
+
+    // A record made again in a refilled list is no observed one any more.
+    THolidayList refilled;
+    refilled[refilled.Emplace("a", "a", 1)].SetObservedFor(2.0);
+    refilled.Clear();
+    EXPECT_FALSE(refilled[refilled.Emplace("b", "b", 3)].ObservedFor());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -457,6 +458,63 @@ TEST(Regions, LeaveTheNationalListsAlone)
                 EXPECT_EQ(h.Region(), "");
         }
     }
+}
+
+} // namespace
+} // namespace holidaycal
+
+namespace holidaycal {
+namespace {
+
+// Each observed record names the day of its holiday: a record of the same English name a few
+// days off, in its own year's list (the year before or after too). Arkansas's Christmas Eve on a
+// Friday is observed on the Thursday, as Christmas Day takes the Friday.
+TEST(ObservedFor, NamesTheHolidayEachObservedRecordStandsFor)
+{
+    constexpr std::string_view kObserved = " (observed)";
+    std::vector<std::string> regions {""};
+    for (const TRegion& region : Regions(TCountryLocale::USA))
+        regions.emplace_back(region.Code);
+    int observed = 0;
+    for (const std::string& region : regions) {
+        SCOPED_TRACE(region);
+        const TCalendarSettings settings {TCountryLocale::USA, TRules::Law, region, {}, false};
+        // Every year for the nation; the regions' rules all begin after 1800.
+        const int first = region.empty() ? kFirstYear : 1800;
+        const int last = region.empty() ? kLastYear : 2200;
+        TStdDato calendar(settings, first);
+        TStdDato holidays(settings, first);
+        for (int year = first; year <= last; ++year) {
+            calendar.SetYear(year);
+            for (const THoliDay& h : calendar) {
+                const bool named = h.EnglishName().ends_with(kObserved);
+                ASSERT_EQ(named, h.ObservedFor().has_value())
+                    << IsoDate(h.Date()) << h.EnglishName();
+                if (!named)
+                    continue;
+                ++observed;
+                const TDateTime day = *h.ObservedFor();
+                ASSERT_LE(std::abs(day - h.Date()), 3) << IsoDate(h.Date());
+                const std::string holiday(
+                    h.EnglishName().substr(0, h.EnglishName().size() - kObserved.size()));
+                const int holidayYear = SplitDate(day).Year;
+                if (holidayYear > kLastYear) { // 1 January 10000, observed on 31 December 9999
+                    EXPECT_EQ(holiday, "New Year's Day");
+                    EXPECT_EQ(day, ComposeDate(kLastYear, 12, 31) + 1);
+                    continue;
+                }
+                holidays.SetYear(holidayYear);
+                bool found = false;
+                for (const THoliDay& own : holidays) {
+                    found = found
+                        || (own.Date() == day && own.EnglishName() == holiday
+                            && !own.ObservedFor());
+                }
+                ASSERT_TRUE(found) << IsoDate(h.Date()) << " " << holiday << " " << IsoDate(day);
+            }
+        }
+    }
+    EXPECT_GT(observed, 10'000);
 }
 
 } // namespace

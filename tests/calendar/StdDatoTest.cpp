@@ -154,10 +154,120 @@ TEST(TStdDato, RejectsYearsOutsideOneTo9999)
         EXPECT_THAT(
             [&] { calendar.GetEasterDay(0); }, ThrowsMessage<EConvertError>(StrEq(kBadEncode)));
         EXPECT_EQ(SplitDate(calendar.GetEasterDay(2012)), (TSplitDate {2012, 4, 8}));
+        // The year as given, never its low 16 bits, at every door; 0 there means Year().
+        if (year == 0)
+            continue;
+        calendar.SetYear(2012);
+        EXPECT_THAT(
+            [&] { calendar.MakeHoliDays(year); }, ThrowsMessage<EConvertError>(StrEq(kBadEncode)));
+        EXPECT_EQ(calendar.Count(), 0);
+        EXPECT_EQ(calendar.Year(), 2012);
+        EXPECT_THAT(
+            [&] { calendar.GetEasterDay(year); }, ThrowsMessage<EConvertError>(StrEq(kBadEncode)));
+        EXPECT_THAT([&] { TStdDato(TCalendarSettings {}, year); },
+            ThrowsMessage<EConvertError>(StrEq(kBadEncode)));
     }
     TStdDato calendar;
     EXPECT_THAT(
         [&] { calendar.MakeHoliDays(10000); }, ThrowsMessage<EConvertError>(StrEq(kBadEncode)));
+}
+
+// The records as the tests compare them: every field a fill writes.
+std::vector<std::string> Records(const THolidayList& list)
+{
+    std::vector<std::string> records;
+    for (const THoliDay& h : list) {
+        const auto observed = h.ObservedFor();
+        records.push_back(IsoDateText(h.Date()) + " " + h.NativeName() + " / " + h.EnglishName()
+            + " [" + h.Region() + "] " + std::string(KindName(h.Kind())) + " "
+            + std::string(h.Time()) + (observed ? " for " + IsoDateText(*observed) : ""));
+    }
+    return records;
+}
+
+// The records a fill gives, or the message it fails with.
+template <typename Fill> std::vector<std::string> Outcome(Fill fill)
+{
+    try {
+        return fill();
+    } catch (const EConvertError& e) {
+        return {std::string("failed: ") + e.what()};
+    }
+}
+
+TEST(TStdDato, FillsFromSettingsAsTheSettersDo)
+{
+    std::vector<TCalendarSettings> table;
+    for (const TCountryLocale country : Countries()) {
+        std::vector<std::string> regions {"", "XX"};
+        for (const TRegion& region : Regions(country))
+            regions.emplace_back(region.Code);
+        for (const TRegion& area : Areas(country))
+            regions.emplace_back(area.Code);
+        for (const TRules rules : {TRules::Fixed, TRules::Law}) {
+            for (const std::string& region : regions) {
+                for (const TKinds kinds : {TKinds(), TKinds::All(), TKinds::None()})
+                    table.push_back({country, rules, region, kinds, region.empty()});
+            }
+        }
+    }
+    for (const TCalendarSettings& settings : table) {
+        SCOPED_TRACE(std::string(CountryCode(settings.Country)) + " " + settings.Region + " "
+            + (settings.Rules == TRules::Law ? "law" : "fixed"));
+        for (const std::int32_t year : {1, 1971, 2021, 2026, 9999}) {
+            const auto byValue = Outcome([&] {
+                const TStdDato calendar(settings, year);
+                EXPECT_EQ(calendar.Settings(), settings);
+                return Records(calendar);
+            });
+            const auto bySetters = Outcome([&] {
+                TStdDato calendar;
+                calendar.SetCountry(settings.Country);
+                calendar.SetRules(settings.Rules);
+                calendar.SetRegion(settings.Region);
+                calendar.SetKinds(settings.Kinds);
+                calendar.SetMarkSunday(settings.MarkSunday);
+                calendar.SetYear(year);
+                return Records(calendar);
+            });
+            ASSERT_EQ(byValue, bySetters) << year;
+        }
+        // The check alone gives the fill's message, or the region the fill applies.
+        try {
+            const TRegion* region = CheckSettings(settings);
+            EXPECT_EQ(region,
+                settings.Region.empty() ? nullptr : FindRegion(settings.Country, settings.Region));
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(Outcome([&] { return Records(TStdDato(settings, 2026)); }),
+                std::vector<std::string> {std::string("failed: ") + e.what()});
+        }
+    }
+}
+
+TEST(CheckSettings, NamesTheRegionFirstThenTheKinds)
+{
+    struct Case
+    {
+        TCalendarSettings Settings;
+        const char* Message;
+    };
+    const Case kCases[] = {
+        {{TCountryLocale::Germany, TRules::Law, "XX"}, "Unknown region \"XX\" for Germany"},
+        {{TCountryLocale::Denmark, TRules::Law, "BY"},
+            "Unknown region \"BY\" for Denmark, which has no regions"},
+        {{TCountryLocale::Germany, TRules::Fixed, "DE-BY"},
+            "Region \"DE-BY\" needs the law edition: the fixed tables have no regions"},
+        {{TCountryLocale::Germany, TRules::Fixed, "DE-BY", TKinds::All()},
+            "Region \"DE-BY\" needs the law edition: the fixed tables have no regions"},
+        {{TCountryLocale::Sweden, TRules::Fixed, "", TKinds::All()}, kKindsNeedLaw.data()},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.Message);
+        EXPECT_THAT(
+            [&] { CheckSettings(c.Settings); }, ThrowsMessage<EConvertError>(StrEq(c.Message)));
+    }
+    EXPECT_EQ(CheckSettings({TCountryLocale::Germany, TRules::Law, "by-a"})->Code, "DE-BY-A");
+    EXPECT_EQ(CheckSettings({TCountryLocale::Sweden, TRules::Law, "", TKinds::All()}), nullptr);
 }
 
 TEST(TStdDato, GetEasterDayUsesTheCalendarsYearForZero)

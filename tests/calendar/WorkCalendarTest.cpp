@@ -448,3 +448,55 @@ TEST(WorkCalendar, FindsLongWeekendsAsTheDayByDayListsDo)
 
 } // namespace
 } // namespace holidaycal
+
+namespace holidaycal {
+namespace {
+
+// Every query answers through a const reference, as a shared read-only calendar is used.
+TEST(WorkCalendar, AnswersThroughAConstReference)
+{
+    const TWorkCalendar bavaria(TCalendarSettings {
+        .Country = TCountryLocale::Germany, .Rules = TRules::Law, .Region = "DE-BY"});
+    const TWorkCalendar& calendar = bavaria;
+    EXPECT_EQ(calendar.Settings().Region, "DE-BY");
+    EXPECT_FALSE(calendar.Settings().MarkSunday);
+    EXPECT_FALSE(calendar.IsWorkingDay(Day(2026, 1, 6)));
+    EXPECT_THAT(
+        calendar.HolidayNames(Day(2026, 1, 6)), ::testing::ElementsAre("Heilige Drei Könige"));
+    EXPECT_EQ(calendar.CountWorkingDays(Day(2026, 1, 1), Day(2026, 1, 9)), 5);
+    EXPECT_EQ(calendar.AddWorkingDays(Day(2026, 1, 5), 1), Day(2026, 1, 7));
+    EXPECT_FALSE(calendar.LongWeekends(2026).Runs.empty());
+    EXPECT_FALSE(calendar.Explain(Day(2026, 1, 6)).WorkingDay);
+    EXPECT_TRUE(calendar.OwnDaysIn(2026).empty());
+}
+
+TEST(WorkCalendar, ListsWhatTookAWorkingDay)
+{
+    TWorkCalendarDescription office;
+    office.Settings.Country = TCountryLocale::Germany;
+    office.Settings.Region = "DE-BY";
+    office.OwnDays = {{false, "Closure", {.First = Day(2026, 12, 28), .Last = Day(2026, 12, 31)}},
+        {true, "Stocktaking", {.First = Day(2026, 12, 30), .Last = Day(2026, 12, 30)}}};
+    const TWorkCalendar calendar(office);
+    std::vector<std::string> offs;
+    // Backwards as forwards; 26 December is a Saturday and takes nothing.
+    for (const TDayOff& off : calendar.DaysOff(Day(2026, 12, 31), Day(2026, 12, 24)))
+        offs.push_back(IsoDateText(off.Date) + " " + off.Reason.Name);
+    EXPECT_THAT(offs,
+        ::testing::ElementsAre("2026-12-25 Erster Weihnachtstag", "2026-12-28 Closure",
+            "2026-12-29 Closure", "2026-12-31 Closure"));
+    // Across a year's end, a half day counted off among the holidays of its day.
+    const TWorkCalendar sweden(TCalendarSettings {.Country = TCountryLocale::Sweden,
+        .Rules = TRules::Law,
+        .Kinds = TKinds().With(THolidayKind::Defacto)});
+    offs.clear();
+    for (const TDayOff& off : sweden.DaysOff(Day(2026, 12, 31), Day(2027, 1, 6)))
+        offs.push_back(IsoDateText(off.Date) + " " + off.Reason.Name + " "
+            + std::string(KindName(off.Reason.HolidayKind)));
+    EXPECT_THAT(offs,
+        ::testing::ElementsAre("2026-12-31 Nyårsafton defacto", "2027-01-01 Nyårsdagen public",
+            "2027-01-06 Trettondedag jul public"));
+}
+
+} // namespace
+} // namespace holidaycal

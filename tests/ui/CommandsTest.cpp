@@ -193,6 +193,21 @@ TEST(Listing, DescribesLinesListsAndTheirFiles)
     EXPECT_THAT(details,
         ::testing::Contains("2026-07-03: Independence Day (observed), observed for 2026-07-04"));
     EXPECT_THAT(details, ::testing::Contains("2026-03-02: Texas Independence Day, US-TX"));
+    // The day the record stands for, as the rules moved it: from a Friday forward, and from a
+    // Thursday that Christmas Day's own observed day pushed Christmas Eve to.
+    const std::pair<int, const char*> kArkansas[] = {
+        {2023, "2023-12-22: Christmas Eve (observed), US-AR, observed for 2023-12-24"},
+        {2021, "2021-12-23: Christmas Eve (observed), US-AR, observed for 2021-12-24"},
+    };
+    for (const auto& [year, line] : kArkansas) {
+        const auto arkansas = BuildCalendar(
+            {.Country = TCountryLocale::USA, .Rules = holidaycal::TRules::Law, .Region = "ar"},
+            year);
+        std::vector<std::string> lines;
+        for (const holidaycal::THoliDay& h : *arkansas)
+            lines.push_back(LineDetails(h));
+        EXPECT_THAT(lines, ::testing::Contains(line));
+    }
     const auto bavaria = BuildCalendar({.Country = TCountryLocale::Germany,
                                            .Rules = holidaycal::TRules::Law,
                                            .Region = "DE-BY",

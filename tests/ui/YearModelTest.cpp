@@ -74,6 +74,11 @@ TEST(YearModel, MarksEachDay)
     const TYearModel us = Model(2026, TCountryLocale::USA);
     ASSERT_EQ(us.DayOf(7, 3).Entries.size(), 1u);
     EXPECT_EQ(us.DayOf(7, 3).Entries[0].ObservedFor, "2026-07-04");
+    // Christmas Eve moved to the Thursday, as Christmas Day takes the Friday.
+    const TYearModel arkansas = Model(2021, TCountryLocale::USA, "US-AR");
+    ASSERT_EQ(arkansas.DayOf(12, 23).Entries.size(), 1u);
+    EXPECT_EQ(arkansas.DayOf(12, 23).Entries[0].ObservedFor, "2021-12-24");
+    EXPECT_EQ(arkansas.DayOf(12, 24).Entries[0].ObservedFor, "2021-12-25");
 }
 
 // The grids by the first weekday: where the 1st stands, how many weeks, their ISO numbers.

@@ -66,9 +66,7 @@ BENCHMARK(BM_MakeHoliDaysWithSundays);
 void BM_FreshCalendarWithSundays(benchmark::State& state)
 {
     for (auto _ : state) {
-        TStdDato calendar;
-        calendar.SetCountry(TCountryLocale::Denmark);
-        calendar.SetYear(2012);
+        const TStdDato calendar({.Country = TCountryLocale::Denmark}, 2012);
         benchmark::DoNotOptimize(calendar.Count());
     }
 }
@@ -79,8 +77,7 @@ void BM_MakeHoliDaysCountry(benchmark::State& state)
     const auto country = static_cast<TCountryLocale>(state.range(0));
     state.SetLabel(std::string(CountryNames[country]));
     TStdDato calendar;
-    calendar.SetCountry(country);
-    calendar.SetMarkSunday(false);
+    calendar.SetSettings({.Country = country, .MarkSunday = false});
     for (auto _ : state) {
         calendar.MakeHoliDays(2012);
         benchmark::DoNotOptimize(calendar.Count());
@@ -258,10 +255,10 @@ void BM_RegionalSweepAgainstNational(benchmark::State& state)
     std::vector<std::unique_ptr<TStdDato>> regional, sameYears, national;
     const auto make = [](TCountryLocale country, std::string_view region) {
         auto calendar = std::make_unique<TStdDato>();
-        calendar->SetCountry(country);
-        calendar->SetRules(TRules::Law);
-        calendar->SetMarkSunday(false);
-        calendar->SetRegion(std::string(region));
+        calendar->SetSettings({.Country = country,
+            .Rules = TRules::Law,
+            .Region = std::string(region),
+            .MarkSunday = false});
         return calendar;
     };
     for (const TCountryLocale country : kCountries) {

@@ -27,8 +27,7 @@ void BM_ExportAllYears(benchmark::State& state)
     state.SetLabel(std::string(ExportFormatName(format)));
     FormatSettings() = TFormatSettings::ForLocale("en_US");
     TStdDato calendar;
-    calendar.SetCountry(TCountryLocale::Germany);
-    calendar.SetMarkSunday(false);
+    calendar.SetSettings({.Country = TCountryLocale::Germany, .MarkSunday = false});
     std::int64_t records = 0;
     for (auto _ : state) {
         TDiscard sink;

@@ -11,9 +11,7 @@ int main()
     const auto start = Clock::now();
     std::size_t length = 0;
     {
-        holidaycal::TStdDato calendar;
-        calendar.SetCountry(holidaycal::TCountryLocale::Germany);
-        calendar.SetYear(2026);
+        const holidaycal::TStdDato calendar({.Country = holidaycal::TCountryLocale::Germany}, 2026);
         for (const holidaycal::THoliDay& h : calendar)
             length += h.NativeName().size() + h.EnglishName().size();
     }

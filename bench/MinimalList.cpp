@@ -6,10 +6,7 @@
 int main()
 {
     using namespace holidaycal;
-    TStdDato calendar;
-    calendar.SetCountry(TCountryLocale::Denmark);
-    calendar.SetMarkSunday(false);
-    calendar.SetYear(2026);
+    const TStdDato calendar({.Country = TCountryLocale::Denmark, .MarkSunday = false}, 2026);
     for (const THoliDay& h : calendar)
         std::printf("%s %s\n", h.DateAsStr().c_str(), h.NativeName().c_str());
     return 0;

@@ -33,9 +33,8 @@ inline std::vector<std::unique_ptr<TStdDato>> CalendarPerCountry(TRules rules)
     std::vector<std::unique_ptr<TStdDato>> calendars;
     for (int c = 0; c < kCountryCount; ++c) {
         calendars.push_back(std::make_unique<TStdDato>());
-        calendars.back()->SetCountry(static_cast<TCountryLocale>(c));
-        calendars.back()->SetMarkSunday(false);
-        calendars.back()->SetRules(rules);
+        calendars.back()->SetSettings(
+            {.Country = static_cast<TCountryLocale>(c), .Rules = rules, .MarkSunday = false});
     }
     return calendars;
 }
@@ -60,10 +59,8 @@ inline std::int64_t SweepFresh()
     std::int64_t records = 0;
     for (int c = 0; c < kCountryCount; ++c) {
         for (int year = kFirstYear; year <= kLastYear; ++year) {
-            TStdDato calendar;
-            calendar.SetCountry(static_cast<TCountryLocale>(c));
-            calendar.SetMarkSunday(false);
-            calendar.SetYear(year);
+            const TStdDato calendar(
+                {.Country = static_cast<TCountryLocale>(c), .MarkSunday = false}, year);
             records += calendar.Count();
         }
     }

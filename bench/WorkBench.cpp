@@ -37,10 +37,10 @@ void BM_CountAllYearsAgainstTheLists(benchmark::State& state)
         // The lists alone: one calendar, every year filled once.
         auto t = Clock::now();
         TStdDato calendar;
-        calendar.SetCountry(TCountryLocale::Germany);
-        calendar.SetRules(TRules::Law);
-        calendar.SetRegion("DE-BY");
-        calendar.SetMarkSunday(false);
+        calendar.SetSettings({.Country = TCountryLocale::Germany,
+            .Rules = TRules::Law,
+            .Region = "DE-BY",
+            .MarkSunday = false});
         std::int64_t records = 0;
         for (int year = 1; year <= 9999; ++year) {
             calendar.SetYear(year);

@@ -96,8 +96,9 @@ bool Before(const TKindDay& a, const TKindDay& b)
     return std::less<const TKindRule*>()(a.Placed->Row, b.Placed->Row);
 }
 
-// Same-day order of the other kinds (decision K1) is the enumeration's: an area's public days,
-// then local, defacto, half, closure, bank.
+// On one day the other kinds follow the enumeration's order: an area's public days, then local,
+// defacto, half, closure, bank. A day off comes before the bank closing of the same day, so a
+// front end that shows one line a day shows the day off.
 static_assert(THolidayKind::Public < THolidayKind::Local
     && THolidayKind::Local < THolidayKind::Defacto && THolidayKind::Defacto < THolidayKind::Half
     && THolidayKind::Half < THolidayKind::Closure && THolidayKind::Closure < THolidayKind::Bank);
@@ -280,7 +281,7 @@ void AppendLawYear(std::span<const THolidayRule> rules, std::uint16_t year, THol
     // The public records in date order (`at(i)` the i-th), the other kinds' records merged in
     // after the public ones of their day. A public holiday of the list, listed or not (an area's
     // own among them), leaves nothing to add to a day off by custom, a half day or a bank day on
-    // its day (decision K4).
+    // its day: that day is off anyway, and a bank day is by definition no public holiday.
     const auto merge = [&](const auto& at) {
         const bool listPublic = kinds.Kinds().Kinds.Contains(THolidayKind::Public);
         std::int32_t lastPublicDay = std::numeric_limits<std::int32_t>::min();

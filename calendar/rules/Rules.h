@@ -253,19 +253,17 @@ struct TCountryRules
 
 // A country's record, checked as it is compiled: a table too long for the interpreter's buffer
 // does not build.
-consteval TCountryRules Country(TCountryIdentity identity, std::span<const THolidayRule> fixed,
-    std::span<const THolidayRule> law, TRegionRules regions = {},
-    std::span<const TKindRule> kinds = {})
+consteval TCountryRules Country(const TCountryRules& country)
 {
-    if (law.size() > kMaxLawRows)
+    if (country.Law.size() > kMaxLawRows)
         throw "a law table has more rows than kMaxLawRows";
-    if (kinds.size() > kMaxKindRows)
+    if (country.Kinds.size() > kMaxKindRows)
         throw "a kinds table has more rows than kMaxKindRows";
-    for (const TKindRule& row : kinds) {
+    for (const TKindRule& row : country.Kinds) {
         if (row.Rule.Observed.Any())
             throw "a row of the other kinds moves off no weekend";
     }
-    return {identity, fixed, law, regions, kinds};
+    return country;
 }
 
 } // namespace holidaycal::rules

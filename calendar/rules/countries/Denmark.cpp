@@ -46,20 +46,23 @@ constexpr THolidayRule kLaw[] = {
 
 // The other kinds of days: each a record of its own kind beside the public holidays above, in the
 // order that breaks ties within a kind. Sources as named; LadSchlG, TVöD/TV-L, lukkeloven, AML,
-// SFS 1977:480, EO and FR as in the kinds table.
+// SFS 1977:480 (the Swedish Annual Leave Act), EO (US executive orders) and FR (the
+// Federal Register).
 constexpr TKindRule kKinds[] = {
-    {THolidayKind::Defacto, {"Juleaftensdag", "Christmas Eve", Fixed(12, 24), From(2012)}},                    // lukkeloven § 2; Industriens Overenskomst
-    {THolidayKind::Half,    {"Grundlovsdag", "Constitution Day", Fixed(6, 5), From(1891)}, {}, {}, {"12:00"}}, // statutory to 1975, by agreement since (foa.dk)
-    {THolidayKind::Half,    {"Nytårsaftensdag", "New Year's Eve", Fixed(12, 31), From(2012)}, {}, {}, {"15:00"}}, // lukkeloven § 2: shops close at 15
-    {THolidayKind::Bank,    {"Banklukkedag", "Bank closing day", EasterPlus(40), From(2016)}},                 // nationalbanken.dk "Banklukkedage"
-    {THolidayKind::Bank,    {"Grundlovsdag", "Constitution Day", Fixed(6, 5), From(2006)}},                    // nationalbanken.dk; bankers' list of 2006
-    {THolidayKind::Bank,    {"Juleaftensdag", "Christmas Eve", Fixed(12, 24), From(2006)}},                    // as the row before
-    {THolidayKind::Bank,    {"Nytårsaftensdag", "New Year's Eve", Fixed(12, 31), From(2006)}},                 // as the row before
+    // kind                  native             english             date            years        regions except details
+    {THolidayKind::Defacto, {"Juleaftensdag",   "Christmas Eve",    Fixed(12, 24),  From(2012)}},                            // lukkeloven § 2; Industriens Overenskomst
+    {THolidayKind::Half,    {"Grundlovsdag",    "Constitution Day", Fixed(6, 5),    From(1891)}, {},     {},    {"12:00"}},  // statutory to 1975, by agreement since (foa.dk)
+    {THolidayKind::Half,    {"Nytårsaftensdag", "New Year's Eve",   Fixed(12, 31),  From(2012)}, {},     {},    {"15:00"}},  // lukkeloven § 2: shops close at 15
+    {THolidayKind::Bank,    {"Banklukkedag",    "Bank closing day", EasterPlus(40), From(2016)}},                            // nationalbanken.dk "Banklukkedage"
+    {THolidayKind::Bank,    {"Grundlovsdag",    "Constitution Day", Fixed(6, 5),    From(2006)}},                            // nationalbanken.dk; bankers' list of 2006
+    {THolidayKind::Bank,    {"Juleaftensdag",   "Christmas Eve",    Fixed(12, 24),  From(2006)}},                            // as the row before
+    {THolidayKind::Bank,    {"Nytårsaftensdag", "New Year's Eve",   Fixed(12, 31),  From(2006)}},                            // as the row before
 };
 // clang-format on
 
 } // namespace
 
-extern constinit const TCountryRules Denmark = Country(kIdentity, kFixed, kLaw, {}, kKinds);
+extern constinit const TCountryRules Denmark =
+    Country({.Identity = kIdentity, .Fixed = kFixed, .Law = kLaw, .Kinds = kKinds});
 
 } // namespace holidaycal::rules::countries

@@ -103,18 +103,23 @@ constexpr TRegionalRule kTerritoryRows[] = {
 
 // The other kinds of days: each a record of its own kind beside the public holidays above, in the
 // order that breaks ties within a kind. Sources as named; LadSchlG, TVöD/TV-L, lukkeloven, AML,
-// SFS 1977:480, EO and FR as in the kinds table. The bank rows are TARGET's closing days: not in the
+// SFS 1977:480 (the Swedish Annual Leave Act), EO (US executive orders) and FR (the
+// Federal Register). The bank rows are TARGET's closing days: not in the
 // territories of the CFP franc, outside TARGET.
 constexpr TKindRule kKinds[] = {
-    {THolidayKind::Bank, {"Vendredi saint", "Good Friday", EasterPlus(-2), From(2002)}, {}, "NC PF WF"},            // ECB long-term TARGET calendar of 14 Dec 2000
-    {THolidayKind::Bank, {"Saint-Étienne", "Saint Stephen's Day", Fixed(12, 26), From(2002)}, {}, "NC PF WF"},      // as the row before
-    {THolidayKind::Bank, {"Jour de fermeture de TARGET", "TARGET closing day", Fixed(12, 31), Only(1999)}, {}, "NC PF WF"}, // ECB press release of 15 Jul 1999
+    // kind               native                         english                date            years        regions except
+    {THolidayKind::Bank, {"Vendredi saint",              "Good Friday",         EasterPlus(-2), From(2002)}, {},     "NC PF WF"},  // ECB long-term TARGET calendar of 14 Dec 2000
+    {THolidayKind::Bank, {"Saint-Étienne",               "Saint Stephen's Day", Fixed(12, 26),  From(2002)}, {},     "NC PF WF"},  // as the row before
+    {THolidayKind::Bank, {"Jour de fermeture de TARGET", "TARGET closing day",  Fixed(12, 31),  Only(1999)}, {},     "NC PF WF"},  // ECB press release of 15 Jul 1999
 };
 // clang-format on
 
 } // namespace
 
-extern constinit const TCountryRules France =
-    Country(kIdentity, kFixed, kLaw, {kTerritories, kAliases, kTerritoryRows}, kKinds);
+extern constinit const TCountryRules France = Country({.Identity = kIdentity,
+    .Fixed = kFixed,
+    .Law = kLaw,
+    .Regions = {.Regions = kTerritories, .Aliases = kAliases, .Rows = kTerritoryRows},
+    .Kinds = kKinds});
 
 } // namespace holidaycal::rules::countries

@@ -125,31 +125,34 @@ constexpr TRegion kAreas[] = {
     {"DE-TH-WAK",    "Katholische Gemeinden im Wartburgkreis",                      "Catholic communities in the Wartburg district",          "DE-TH"},
 };
 
+// Where the local rows hold, in German and in English.
+constexpr THolidayDetails kAugsburg = {"", "Stadt Augsburg", "city of Augsburg"};
+constexpr THolidayDetails kCatholicBavaria = {"", "Gemeinden mit überwiegend katholischer Bevölkerung", "communities with a predominantly Catholic population"};
+constexpr THolidayDetails kSorbianSaxony = {"", "katholisch geprägte Gemeinden des sorbischen Siedlungsgebiets (Landkreis Bautzen)", "Catholic communities of the Sorbian settlement area (district of Bautzen)"};
+constexpr THolidayDetails kCatholicThuringia = {"", "durch Verordnung bestimmte katholische Gemeinden (Eichsfeld, Unstrut-Hainich-Kreis, Wartburgkreis)", "Catholic communities named by ordinance (Eichsfeld, Unstrut-Hainich, Wartburg districts)"};
+
 // The other kinds of days: each a record of its own kind beside the public holidays above, in the
 // order that breaks ties within a kind. Sources as named; LadSchlG, TVöD/TV-L, lukkeloven, AML,
-// SFS 1977:480, EO and FR as in the kinds table.
+// SFS 1977:480 (the Swedish Annual Leave Act), EO (US executive orders) and FR (the
+// Federal Register).
 constexpr TKindRule kKinds[] = {
-    {THolidayKind::Local, {"Augsburger Hohes Friedensfest", "Augsburg Peace Festival", Fixed(8, 8), From(1950)}, "BY", {},
-        {"", "Stadt Augsburg", "city of Augsburg"}, "BY-A", "BY-KATH"},                                        // BayFTG Art. 1 (2)
-    {THolidayKind::Local, {"Mariä Himmelfahrt", "Assumption Day", Fixed(8, 15), From(1950)}, "BY", {},
-        {"", "Gemeinden mit überwiegend katholischer Bevölkerung", "communities with a predominantly Catholic population"},
-        "BY-KATH BY-A"},                                                                                        // BayFTG Art. 1 (1) Nr. 2
-    {THolidayKind::Local, {"Fronleichnam", "Corpus Christi", EasterPlus(60), From(1991)}, "SN", {},
-        {"", "katholisch geprägte Gemeinden des sorbischen Siedlungsgebiets (Landkreis Bautzen)",
-            "Catholic communities of the Sorbian settlement area (district of Bautzen)"}, "SN-BZ"},             // SächsSFG and its ordinance
-    {THolidayKind::Local, {"Fronleichnam", "Corpus Christi", EasterPlus(60), From(1991)}, "TH", {},
-        {"", "durch Verordnung bestimmte katholische Gemeinden (Eichsfeld, Unstrut-Hainich-Kreis, Wartburgkreis)",
-            "Catholic communities named by ordinance (Eichsfeld, Unstrut-Hainich, Wartburg districts)"},
-        "TH-EIC TH-UH TH-WAK"},                                                                                 // ThürFGtG § 2 (2)
-    {THolidayKind::Half,  {"Heiligabend", "Christmas Eve", Fixed(12, 24), From(1957)}, {}, {}, {"14:00"}},      // LadSchlG § 3 (shops from 14:00); TVöD § 6 (3)
-    {THolidayKind::Half,  {"Silvester", "New Year's Eve", Fixed(12, 31), From(2005)}},                          // TVöD § 6 (3), TV-L § 6 (3); no time
-    {THolidayKind::Bank,  {"TARGET-Schließtag", "TARGET closing day", Fixed(12, 31), Only(1999)}},              // ECB press release of 15 Jul 1999
+    // kind                native                           english                    date            years        regions except details             public in              local in
+    {THolidayKind::Local, {"Augsburger Hohes Friedensfest", "Augsburg Peace Festival", Fixed(8, 8),    From(1950)}, "BY",   {},    kAugsburg,          "BY-A",                "BY-KATH"},  // BayFTG Art. 1 (2)
+    {THolidayKind::Local, {"Mariä Himmelfahrt",             "Assumption Day",          Fixed(8, 15),   From(1950)}, "BY",   {},    kCatholicBavaria,   "BY-KATH BY-A"},                    // BayFTG Art. 1 (1) Nr. 2
+    {THolidayKind::Local, {"Fronleichnam",                  "Corpus Christi",          EasterPlus(60), From(1991)}, "SN",   {},    kSorbianSaxony,     "SN-BZ"},                           // SächsSFG and its ordinance
+    {THolidayKind::Local, {"Fronleichnam",                  "Corpus Christi",          EasterPlus(60), From(1991)}, "TH",   {},    kCatholicThuringia, "TH-EIC TH-UH TH-WAK"},             // ThürFGtG § 2 (2)
+    {THolidayKind::Half,  {"Heiligabend",                   "Christmas Eve",           Fixed(12, 24),  From(1957)}, {},     {},    {"14:00"}},                                             // LadSchlG § 3 (shops from 14:00); TVöD § 6 (3)
+    {THolidayKind::Half,  {"Silvester",                     "New Year's Eve",          Fixed(12, 31),  From(2005)}},                                                                       // TVöD § 6 (3), TV-L § 6 (3); no time
+    {THolidayKind::Bank,  {"TARGET-Schließtag",             "TARGET closing day",      Fixed(12, 31),  Only(1999)}},                                                                       // ECB press release of 15 Jul 1999
 };
 // clang-format on
 
 } // namespace
 
-extern constinit const TCountryRules Germany =
-    Country(kIdentity, kFixed, kLaw, {kStates, {}, kStateRows, {}, kAreas}, kKinds);
+extern constinit const TCountryRules Germany = Country({.Identity = kIdentity,
+    .Fixed = kFixed,
+    .Law = kLaw,
+    .Regions = {.Regions = kStates, .Rows = kStateRows, .Areas = kAreas},
+    .Kinds = kKinds});
 
 } // namespace holidaycal::rules::countries

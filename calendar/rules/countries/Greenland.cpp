@@ -49,17 +49,20 @@ constexpr THolidayRule kLaw[] = {
 
 // The other kinds of days: each a record of its own kind beside the public holidays above, in the
 // order that breaks ties within a kind. Sources as named; LadSchlG, TVöD/TV-L, lukkeloven, AML,
-// SFS 1977:480, EO and FR as in the kinds table. Greenlandic names: Ullortuneq, Juulliaraq, Ukiortaami.
+// SFS 1977:480 (the Swedish Annual Leave Act), EO (US executive orders) and FR (the
+// Federal Register). Greenlandic names: Ullortuneq, Juulliaraq, Ukiortaami.
 constexpr TKindRule kKinds[] = {
-    {THolidayKind::Defacto, {"Grønlands nationaldag", "National Day", Fixed(6, 21), From(1983)}}, // norden.org; PH OPTIONAL from 1983 (not verified)
-    {THolidayKind::Defacto, {"Juleaftensdag", "Christmas Eve", Fixed(12, 24)}},                  // norden.org; no recorded start
-    {THolidayKind::Defacto, {"Nytårsaftensdag", "New Year's Eve", Fixed(12, 31)}},               // norden.org; no recorded start
-    {THolidayKind::Half,    {"1. maj", "May Day", Fixed(5, 1), From(1979)}},                      // norden.org: "often a half day off"
+    // kind                  native                   english           date            years
+    {THolidayKind::Defacto, {"Grønlands nationaldag", "National Day",   Fixed(6, 21),   From(1983)}},  // norden.org; PH OPTIONAL from 1983 (not verified)
+    {THolidayKind::Defacto, {"Juleaftensdag",         "Christmas Eve",  Fixed(12, 24)}},               // norden.org; no recorded start
+    {THolidayKind::Defacto, {"Nytårsaftensdag",       "New Year's Eve", Fixed(12, 31)}},               // norden.org; no recorded start
+    {THolidayKind::Half,    {"1. maj",                "May Day",        Fixed(5, 1),    From(1979)}},  // norden.org: "often a half day off"
 };
 // clang-format on
 
 } // namespace
 
-extern constinit const TCountryRules Greenland = Country(kIdentity, kFixed, kLaw, {}, kKinds);
+extern constinit const TCountryRules Greenland =
+    Country({.Identity = kIdentity, .Fixed = kFixed, .Law = kLaw, .Kinds = kKinds});
 
 } // namespace holidaycal::rules::countries

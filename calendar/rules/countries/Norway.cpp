@@ -49,15 +49,18 @@ constexpr THolidayRule kLaw[] = {
 
 // The other kinds of days: each a record of its own kind beside the public holidays above, in the
 // order that breaks ties within a kind. Sources as named; LadSchlG, TVöD/TV-L, lukkeloven, AML,
-// SFS 1977:480, EO and FR as in the kinds table.
+// SFS 1977:480 (the Swedish Annual Leave Act), EO (US executive orders) and FR (the
+// Federal Register).
 constexpr TKindRule kKinds[] = {
-    {THolidayKind::Half, {"Julaften", "Christmas Eve", Fixed(12, 24), From(2006)}, {}, {}, {"15:00"}}, // AML § 10-10: off from 15:00
-    {THolidayKind::Bank, {"Julaften", "Christmas Eve", Fixed(12, 24), From(2006)}},                    // norges-bank.no "Settlement days"
+    // kind               native      english          date           years        regions except details
+    {THolidayKind::Half, {"Julaften", "Christmas Eve", Fixed(12, 24), From(2006)}, {},     {},    {"15:00"}},  // AML § 10-10: off from 15:00
+    {THolidayKind::Bank, {"Julaften", "Christmas Eve", Fixed(12, 24), From(2006)}},                            // norges-bank.no "Settlement days"
 };
 // clang-format on
 
 } // namespace
 
-extern constinit const TCountryRules Norway = Country(kIdentity, kFixed, kLaw, {}, kKinds);
+extern constinit const TCountryRules Norway =
+    Country({.Identity = kIdentity, .Fixed = kFixed, .Law = kLaw, .Kinds = kKinds});
 
 } // namespace holidaycal::rules::countries

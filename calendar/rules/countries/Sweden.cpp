@@ -53,24 +53,27 @@ constexpr THolidayRule kLaw[] = {
 
 // The other kinds of days: each a record of its own kind beside the public holidays above, in the
 // order that breaks ties within a kind. Sources as named; LadSchlG, TVöD/TV-L, lukkeloven, AML,
-// SFS 1977:480, EO and FR as in the kinds table.
+// SFS 1977:480 (the Swedish Annual Leave Act), EO (US executive orders) and FR (the
+// Federal Register).
 constexpr TKindRule kKinds[] = {
-    {THolidayKind::Defacto, {"Midsommarafton", "Midsummer Eve", FirstOnOrAfter(6, 19, kFriday), From(1978)}},                       // SFS 1977:480 § 7
-    {THolidayKind::Defacto, {"Julafton", "Christmas Eve", Fixed(12, 24), From(1978)}},                                              // SFS 1977:480 § 7
-    {THolidayKind::Defacto, {"Nyårsafton", "New Year's Eve", Fixed(12, 31), From(1978)}},                                           // SFS 1977:480 § 7
-    {THolidayKind::Half,    {"Trettondagsafton", "Twelfth Night", Fixed(1, 5), From(2017)}},                                        // riksbank.se 2017; nacka.se
-    {THolidayKind::Half,    {"Skärtorsdagen", "Maundy Thursday", EasterPlus(-3), From(2017)}},                                      // riksbank.se 2017; nacka.se
-    {THolidayKind::Half,    {"Valborgsmässoafton", "Walpurgis Night", Fixed(4, 30), From(2017)}},                                   // nacka.se
-    {THolidayKind::Half,    {"Dag före Kristi himmelsfärdsdag", "Day before Ascension Day", EasterPlus(38), From(2017)}},           // riksbank.se 2017; nacka.se
-    {THolidayKind::Half,    {"Dag före alla helgons dag", "Day before All Saints' Day", FirstOnOrAfter(10, 30, kFriday), From(2017)}}, // riksbank.se 2017; nacka.se
-    {THolidayKind::Bank,    {"Midsommarafton", "Midsummer Eve", FirstOnOrAfter(6, 19, kFriday), From(2017)}},                       // riksbank.se "Bank Holidays in Sweden 2017"
-    {THolidayKind::Bank,    {"Julafton", "Christmas Eve", Fixed(12, 24), From(2017)}},                                              // as the row before
-    {THolidayKind::Bank,    {"Nyårsafton", "New Year's Eve", Fixed(12, 31), From(2017)}},                                           // as the row before
+    // kind                  native                             english                       date                             years
+    {THolidayKind::Defacto, {"Midsommarafton",                  "Midsummer Eve",              FirstOnOrAfter(6, 19, kFriday),  From(1978)}},  // SFS 1977:480 § 7
+    {THolidayKind::Defacto, {"Julafton",                        "Christmas Eve",              Fixed(12, 24),                   From(1978)}},  // SFS 1977:480 § 7
+    {THolidayKind::Defacto, {"Nyårsafton",                      "New Year's Eve",             Fixed(12, 31),                   From(1978)}},  // SFS 1977:480 § 7
+    {THolidayKind::Half,    {"Trettondagsafton",                "Twelfth Night",              Fixed(1, 5),                     From(2017)}},  // riksbank.se 2017; nacka.se
+    {THolidayKind::Half,    {"Skärtorsdagen",                   "Maundy Thursday",            EasterPlus(-3),                  From(2017)}},  // riksbank.se 2017; nacka.se
+    {THolidayKind::Half,    {"Valborgsmässoafton",              "Walpurgis Night",            Fixed(4, 30),                    From(2017)}},  // nacka.se
+    {THolidayKind::Half,    {"Dag före Kristi himmelsfärdsdag", "Day before Ascension Day",   EasterPlus(38),                  From(2017)}},  // riksbank.se 2017; nacka.se
+    {THolidayKind::Half,    {"Dag före alla helgons dag",       "Day before All Saints' Day", FirstOnOrAfter(10, 30, kFriday), From(2017)}},  // riksbank.se 2017; nacka.se
+    {THolidayKind::Bank,    {"Midsommarafton",                  "Midsummer Eve",              FirstOnOrAfter(6, 19, kFriday),  From(2017)}},  // riksbank.se "Bank Holidays in Sweden 2017"
+    {THolidayKind::Bank,    {"Julafton",                        "Christmas Eve",              Fixed(12, 24),                   From(2017)}},  // as the row before
+    {THolidayKind::Bank,    {"Nyårsafton",                      "New Year's Eve",             Fixed(12, 31),                   From(2017)}},  // as the row before
 };
 // clang-format on
 
 } // namespace
 
-extern constinit const TCountryRules Sweden = Country(kIdentity, kFixed, kLaw, {}, kKinds);
+extern constinit const TCountryRules Sweden =
+    Country({.Identity = kIdentity, .Fixed = kFixed, .Law = kLaw, .Kinds = kKinds});
 
 } // namespace holidaycal::rules::countries

@@ -291,53 +291,62 @@ constexpr TRegion kAreas[] = {
     {"US-MA-025", "Suffolk County", "Suffolk County", "US-MA"},
 };
 
+// Where the local rows hold.
+constexpr THolidayDetails kSuffolk = {"", "Suffolk County", "Suffolk County"};
+
 // The other kinds of days: each a record of its own kind beside the public holidays above, in the
 // order that breaks ties within a kind. Sources as named; LadSchlG, TVöD/TV-L, lukkeloven, AML,
-// SFS 1977:480, EO and FR as in the kinds table. The closings are the federal offices' (executive orders),
+// SFS 1977:480 (the Swedish Annual Leave Act), EO (US executive orders) and FR (the
+// Federal Register). The closings are the federal offices' (executive orders),
 // everywhere in the country.
 constexpr TKindRule kKinds[] = {
-    {THolidayKind::Local, {"Evacuation Day", "", Fixed(3, 17), From(1938)}, "MA", {},
-        {"", "Suffolk County", "Suffolk County"}, "MA-025"},                               // M.G.L. c. 4 § 7
-    {THolidayKind::Local, {"Bunker Hill Day", "", Fixed(6, 17), From(1938)}, "MA", {},
-        {"", "Suffolk County", "Suffolk County"}, "MA-025"},                               // M.G.L. c. 4 § 7; first year as the row before
-    {THolidayKind::Half, {"Nochebuena", "Christmas Eve", Fixed(12, 24), From(2003)}, "PR", {}, {"12:00"}}, // P.R. Laws tit. 1 § 5150 (Law 305 of 2002)
-    {THolidayKind::Closure, {"Day after Christmas", "", Fixed(12, 26), Only(1952)}}, // EO 10417-A of 6 Dec 1952
-    {THolidayKind::Closure, {"Christmas Eve", "", Fixed(12, 24), Only(1956)}}, // presidential memorandum of 23 Nov 1956
-    {THolidayKind::Closure, {"Day before Independence Day", "", Fixed(7, 3), Only(1959)}}, // EO 10825
-    {THolidayKind::Closure, {"Day of mourning for President John F. Kennedy", "", Fixed(11, 25), Only(1963)}}, // EO 11128
-    {THolidayKind::Closure, {"Day of mourning for former President Dwight D. Eisenhower", "", Fixed(3, 31), Only(1969)}}, // EO 11462
-    {THolidayKind::Closure, {"Day of mourning for former President Harry S. Truman", "", Fixed(12, 28), Only(1972)}}, // EO 11693
-    {THolidayKind::Closure, {"Day of mourning for former President Lyndon B. Johnson", "", Fixed(1, 25), Only(1973)}}, // OPM via Federal News Radio; EO number not verified
-    {THolidayKind::Closure, {"Day after Christmas", "", Fixed(12, 26), Only(1986)}}, // EO 12577
-    {THolidayKind::Closure, {"Christmas Eve (half-day closing)", "", Fixed(12, 24), Only(1987)}, {}, {}, {"last half"}}, // UPI, 23 Dec 1987; EO number not verified
-    {THolidayKind::Closure, {"Day of mourning for former President Richard M. Nixon", "", Fixed(4, 27), Only(1994)}}, // 59 FR 21915
-    {THolidayKind::Closure, {"Day after Christmas", "", Fixed(12, 26), Only(1997)}}, // EO 13068
-    {THolidayKind::Closure, {"Christmas Eve (half-day closing)", "", Fixed(12, 24), Only(1998)}, {}, {}, {"last half"}}, // EO 13109
-    {THolidayKind::Closure, {"Christmas Eve", "", Fixed(12, 24), Only(2001)}}, // EO 13238
-    {THolidayKind::Closure, {"Christmas Eve (half-day closing)", "", Fixed(12, 24), Only(2002)}, {}, {}, {"last half"}}, // EO 13281
-    {THolidayKind::Closure, {"Day after Christmas", "", Fixed(12, 26), Only(2003)}}, // EO 13320 (PH)
-    {THolidayKind::Closure, {"Day of mourning for former President Ronald Reagan", "", Fixed(6, 11), Only(2004)}}, // EO 13343
-    {THolidayKind::Closure, {"Day of mourning for former President Gerald R. Ford", "", Fixed(1, 2), Only(2007)}}, // EO 13421
-    {THolidayKind::Closure, {"Christmas Eve", "", Fixed(12, 24), Only(2007)}}, // EO 13453
-    {THolidayKind::Closure, {"Day after Christmas", "", Fixed(12, 26), Only(2008)}}, // EO 13482 (PH)
-    {THolidayKind::Closure, {"Christmas Eve (half-day closing)", "", Fixed(12, 24), Only(2009)}, {}, {}, {"last half"}}, // EO 13523
-    {THolidayKind::Closure, {"Christmas Eve", "", Fixed(12, 24), Only(2012)}}, // EO 13633
-    {THolidayKind::Closure, {"Day after Christmas", "", Fixed(12, 26), Only(2014)}}, // EO 13682
-    {THolidayKind::Closure, {"Christmas Eve (half-day closing)", "", Fixed(12, 24), Only(2015)}, {}, {}, {"last half"}}, // EO 13713 (PH)
-    {THolidayKind::Closure, {"Day of mourning for former President George H. W. Bush", "", Fixed(12, 5), Only(2018)}}, // EO 13852 (PH)
-    {THolidayKind::Closure, {"Christmas Eve", "", Fixed(12, 24), Only(2018)}}, // EO 13854
-    {THolidayKind::Closure, {"Christmas Eve", "", Fixed(12, 24), Only(2019)}}, // EO 13900
-    {THolidayKind::Closure, {"Christmas Eve", "", Fixed(12, 24), Only(2020)}}, // EO 13965
-    {THolidayKind::Closure, {"Christmas Eve", "", Fixed(12, 24), Only(2024)}}, // EO 14129 (PH)
-    {THolidayKind::Closure, {"Day of mourning for former President Jimmy Carter", "", Fixed(1, 9), Only(2025)}}, // EO 14133
-    {THolidayKind::Closure, {"Christmas Eve", "", Fixed(12, 24), Only(2025)}}, // EO 14371
-    {THolidayKind::Closure, {"Day after Christmas", "", Fixed(12, 26), Only(2025)}}, // EO 14371
+    // kind                  native                                                       english          date           years        regions except details        public in
+    {THolidayKind::Local,   {"Evacuation Day",                                            "",              Fixed(3, 17),  From(1938)}, "MA",   {},    kSuffolk,      "MA-025"},  // M.G.L. c. 4 § 7
+    {THolidayKind::Local,   {"Bunker Hill Day",                                           "",              Fixed(6, 17),  From(1938)}, "MA",   {},    kSuffolk,      "MA-025"},  // M.G.L. c. 4 § 7; first year as the row before
+    {THolidayKind::Half,    {"Nochebuena",                                                "Christmas Eve", Fixed(12, 24), From(2003)}, "PR",   {},    {"12:00"}},                // P.R. Laws tit. 1 § 5150 (Law 305 of 2002)
+    {THolidayKind::Closure, {"Day after Christmas",                                       "",              Fixed(12, 26), Only(1952)}},                                          // EO 10417-A of 6 Dec 1952
+    {THolidayKind::Closure, {"Christmas Eve",                                             "",              Fixed(12, 24), Only(1956)}},                                          // presidential memorandum of 23 Nov 1956
+    {THolidayKind::Closure, {"Day before Independence Day",                               "",              Fixed(7, 3),   Only(1959)}},                                          // EO 10825
+    {THolidayKind::Closure, {"Day of mourning for President John F. Kennedy",             "",              Fixed(11, 25), Only(1963)}},                                          // EO 11128
+    {THolidayKind::Closure, {"Day of mourning for former President Dwight D. Eisenhower", "",              Fixed(3, 31),  Only(1969)}},                                          // EO 11462
+    {THolidayKind::Closure, {"Day of mourning for former President Harry S. Truman",      "",              Fixed(12, 28), Only(1972)}},                                          // EO 11693
+    {THolidayKind::Closure, {"Day of mourning for former President Lyndon B. Johnson",    "",              Fixed(1, 25),  Only(1973)}},                                          // OPM via Federal News Radio; EO number not verified
+    {THolidayKind::Closure, {"Day after Christmas",                                       "",              Fixed(12, 26), Only(1986)}},                                          // EO 12577
+    {THolidayKind::Closure, {"Christmas Eve (half-day closing)",                          "",              Fixed(12, 24), Only(1987)}, {},     {},    {"last half"}},            // UPI, 23 Dec 1987; EO number not verified
+    {THolidayKind::Closure, {"Day of mourning for former President Richard M. Nixon",     "",              Fixed(4, 27),  Only(1994)}},                                          // 59 FR 21915
+    {THolidayKind::Closure, {"Day after Christmas",                                       "",              Fixed(12, 26), Only(1997)}},                                          // EO 13068
+    {THolidayKind::Closure, {"Christmas Eve (half-day closing)",                          "",              Fixed(12, 24), Only(1998)}, {},     {},    {"last half"}},            // EO 13109
+    {THolidayKind::Closure, {"Christmas Eve",                                             "",              Fixed(12, 24), Only(2001)}},                                          // EO 13238
+    {THolidayKind::Closure, {"Christmas Eve (half-day closing)",                          "",              Fixed(12, 24), Only(2002)}, {},     {},    {"last half"}},            // EO 13281
+    {THolidayKind::Closure, {"Day after Christmas",                                       "",              Fixed(12, 26), Only(2003)}},                                          // EO 13320 (PH)
+    {THolidayKind::Closure, {"Day of mourning for former President Ronald Reagan",        "",              Fixed(6, 11),  Only(2004)}},                                          // EO 13343
+    {THolidayKind::Closure, {"Day of mourning for former President Gerald R. Ford",       "",              Fixed(1, 2),   Only(2007)}},                                          // EO 13421
+    {THolidayKind::Closure, {"Christmas Eve",                                             "",              Fixed(12, 24), Only(2007)}},                                          // EO 13453
+    {THolidayKind::Closure, {"Day after Christmas",                                       "",              Fixed(12, 26), Only(2008)}},                                          // EO 13482 (PH)
+    {THolidayKind::Closure, {"Christmas Eve (half-day closing)",                          "",              Fixed(12, 24), Only(2009)}, {},     {},    {"last half"}},            // EO 13523
+    {THolidayKind::Closure, {"Christmas Eve",                                             "",              Fixed(12, 24), Only(2012)}},                                          // EO 13633
+    {THolidayKind::Closure, {"Day after Christmas",                                       "",              Fixed(12, 26), Only(2014)}},                                          // EO 13682
+    {THolidayKind::Closure, {"Christmas Eve (half-day closing)",                          "",              Fixed(12, 24), Only(2015)}, {},     {},    {"last half"}},            // EO 13713 (PH)
+    {THolidayKind::Closure, {"Day of mourning for former President George H. W. Bush",    "",              Fixed(12, 5),  Only(2018)}},                                          // EO 13852 (PH)
+    {THolidayKind::Closure, {"Christmas Eve",                                             "",              Fixed(12, 24), Only(2018)}},                                          // EO 13854
+    {THolidayKind::Closure, {"Christmas Eve",                                             "",              Fixed(12, 24), Only(2019)}},                                          // EO 13900
+    {THolidayKind::Closure, {"Christmas Eve",                                             "",              Fixed(12, 24), Only(2020)}},                                          // EO 13965
+    {THolidayKind::Closure, {"Christmas Eve",                                             "",              Fixed(12, 24), Only(2024)}},                                          // EO 14129 (PH)
+    {THolidayKind::Closure, {"Day of mourning for former President Jimmy Carter",         "",              Fixed(1, 9),   Only(2025)}},                                          // EO 14133
+    {THolidayKind::Closure, {"Christmas Eve",                                             "",              Fixed(12, 24), Only(2025)}},                                          // EO 14371
+    {THolidayKind::Closure, {"Day after Christmas",                                       "",              Fixed(12, 26), Only(2025)}},                                          // EO 14371
 };
 // clang-format on
 
 } // namespace
 
-extern constinit const TCountryRules Usa =
-    Country(kIdentity, kFixed, kLaw, {kStates, {}, kStateRows, kNativeObserved, kAreas}, kKinds);
+extern constinit const TCountryRules Usa = Country({.Identity = kIdentity,
+    .Fixed = kFixed,
+    .Law = kLaw,
+    .Regions = {.Regions = kStates,
+        .Rows = kStateRows,
+        .NativeObserved = kNativeObserved,
+        .Areas = kAreas},
+    .Kinds = kKinds});
 
 } // namespace holidaycal::rules::countries

@@ -1,6 +1,6 @@
 #include "FileReading.h"
 
-#include <holidaycal/DateOps.h>
+#include <holidaycal/WorkCalendarFile.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -23,7 +23,7 @@ void Fail(std::string_view name, std::size_t line, const std::string& what)
     message += std::to_string(line);
     message += ": ";
     message += what;
-    throw EConvertError(message);
+    throw EParseError(std::string(name), static_cast<int>(line), message);
 }
 
 std::string Lower(std::string_view text)
@@ -67,7 +67,7 @@ std::string ReadGivenFile(const std::filesystem::path& path)
     std::string why;
     std::optional<std::string> text = ReadText(path, why);
     if (!text)
-        throw EConvertError(path.string() + ": cannot read it: " + why);
+        throw EParseError(path.string(), 0, path.string() + ": cannot read it: " + why);
     return std::move(*text);
 }
 

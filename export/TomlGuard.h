@@ -7,7 +7,7 @@
 
 namespace holidaycal::detail {
 
-// Throws EConvertError "NAME:LINE: a character beyond ASCII outside a string or comment, where TOML
+// Throws EParseError "NAME:LINE: a character beyond ASCII outside a string or comment, where TOML
 // allows none" for text that would take the parser where it is undefined.
 void RefuseWhatTheParserMisreads(std::string_view text, std::string_view name);
 

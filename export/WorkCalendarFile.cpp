@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <iterator>
 #include <optional>
@@ -184,9 +185,11 @@ TWorkCalendarDescription TReader::Read(std::string_view text)
         const std::string prefix = FName + " line ";
         if (what.starts_with(prefix)) {
             const std::size_t colon = what.find(':', prefix.size());
-            throw EConvertError(FName + ":"
-                + std::string(what.substr(prefix.size(), colon - prefix.size()))
-                + std::string(what.substr(colon)));
+            const std::string_view line = what.substr(prefix.size(), colon - prefix.size());
+            int number = 0; // stays 0 where the source names no line
+            std::from_chars(line.data(), line.data() + line.size(), number);
+            throw EParseError(
+                FName, number, FName + ":" + std::string(line) + std::string(what.substr(colon)));
         }
         throw;
     }
@@ -361,6 +364,12 @@ void TReader::Import(const toml::node& node, TWorkCalendarDescription& descripti
 }
 
 } // namespace
+
+EParseError::EParseError(std::string file, int line, const std::string& message)
+    : EConvertError(message)
+    , FFile(std::move(file))
+    , FLine(line)
+{ }
 
 TWorkCalendarDescription ParseWorkCalendar(
     std::string_view text, std::string_view name, const std::filesystem::path& folder)

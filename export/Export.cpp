@@ -1,26 +1,26 @@
+// Every export's dispatch: the text, CSV and JSON writers, the iCalendar one called on, and the
+// answers that are no holidays.
 #include <holidaycal/Export.h>
 
+#include "CleanText.h"
 #include "DateText.h"
+#include "ICalendarWriter.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
+#include <utility>
 
-#include <libical/ical.h>
 #include <nlohmann/json.hpp>
 
 namespace holidaycal {
 namespace {
 
 using detail::CheckedDay;
+using detail::CleanText;
 using detail::DateText;
-
-constexpr std::string_view kEditionNames[] = {"fixed", "law"};
+using detail::TControls;
 
 // The kind as every format writes it: an own day's "closed" or "open", else the holiday's kind.
 std::string KindText(const TExportRecord& record)
@@ -28,76 +28,9 @@ std::string KindText(const TExportRecord& record)
     return record.Own.empty() ? std::string(KindName(record.Kind)) : record.Own;
 }
 
-std::string_view EditionName(TRules rules)
-{
-    return rules == TRules::Law ? kEditionNames[1] : kEditionNames[0];
-}
-
 const std::string& NameOf(const TExportRecord& record, TLanguage language)
 {
     return language == TLanguage::hdEnglish ? record.EnglishName : record.NativeName;
-}
-
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD"; // U+FFFD
-
-// What a format does with the control characters it cannot carry as they are.
-enum class TControls : std::uint8_t {
-    Text, // keeps the tab; C0, DEL and C1 become U+FFFD
-    Csv, // keeps tab, CR and LF, which quoting carries; other C0 and DEL become U+FFFD
-    Json, // keeps every one, for the JSON writer to escape
-    ICalendar, // keeps the tab and LF (written "\n"); CR LF and a lone CR become LF; others U+FFFD
-};
-
-// A name as a format may carry it: well-formed UTF-8, each ill-formed byte as U+FFFD, and the
-// control characters the format cannot carry replaced. Most names need nothing, and are returned
-// as they are.
-std::string CleanText(std::string_view text, TControls controls)
-{
-    const auto clean = [controls](std::string_view rest, std::size_t length) {
-        const auto byte = static_cast<unsigned char>(rest[0]);
-        if (length == 0)
-            return false;
-        if (length == 2 && byte == 0xC2 && static_cast<unsigned char>(rest[1]) < 0xA0)
-            return controls != TControls::Text; // C1
-        if (length > 1 || (byte >= 0x20 && byte != 0x7F) || byte == '\t')
-            return true;
-        switch (controls) {
-        case TControls::Json:
-            return true;
-        case TControls::Csv:
-            return byte == '\r' || byte == '\n';
-        case TControls::ICalendar:
-            return byte == '\n';
-        case TControls::Text:
-            break;
-        }
-        return false;
-    };
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const std::size_t length = Utf8SequenceLength(text.substr(i));
-        if (!clean(text.substr(i), length))
-            break;
-        i += length;
-    }
-    if (i == text.size())
-        return std::string(text);
-    std::string result(text.substr(0, i));
-    while (i < text.size()) {
-        const std::string_view rest = text.substr(i);
-        const std::size_t length = Utf8SequenceLength(rest);
-        if (clean(rest, length)) {
-            result += rest.substr(0, length);
-            i += length;
-        } else if (controls == TControls::ICalendar && rest[0] == '\r') {
-            result += '\n';
-            i += rest.starts_with("\r\n") ? 2 : 1;
-        } else {
-            result += kReplacement;
-            i += length == 0 ? 1 : length;
-        }
-    }
-    return result;
 }
 
 // RFC 4180: a field with a comma, a quote or a line break is quoted, its quotes doubled.
@@ -115,113 +48,6 @@ void WriteCsvField(std::ostream& out, std::string_view field)
     }
     out << '"';
 }
-
-// The same holiday keeps its UID from export to export, so that importing again updates it:
-// "20261225-DK-law-<FNV-1a of the native name>@holidaycal", a region's own holiday with its code
-// in place of the country's: "20261225-DE-BY-law-...".
-std::string Uid(const TExportRecord& record, const std::string& basicDate)
-{
-    std::uint64_t hash = 14'695'981'039'346'656'037ULL;
-    for (const unsigned char c : record.NativeName) {
-        hash ^= c;
-        hash *= 1'099'511'628'211ULL;
-    }
-    char hex[24];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-    const std::string_view country = CountryCode(record.Country);
-    const std::string code = !record.Region.empty() ? record.Region
-        : country.empty()                           ? std::string("XX")
-                                                    : std::string(country);
-    // A record of another kind on the same day and name (Midsommarafton both by custom and a
-    // bank day) is another event; a public holiday keeps the UID it always had.
-    // Appended piece by piece: g++ 12 sees a false overlap in "-" + std::string(...).
-    std::string uid = basicDate;
-    uid += '-';
-    uid += code;
-    uid += '-';
-    uid += EditionName(record.Rules);
-    if (record.Kind != THolidayKind::Public || !record.Own.empty()) {
-        uid += '-';
-        uid += KindText(record);
-    }
-    uid += '-';
-    uid += hex;
-    uid += "@holidaycal";
-    return uid;
-}
-
-// A date property from its text: libical's own time values stop at the year 3000.
-icalproperty* DateProperty(
-    icalproperty_kind kind, icalvalue_kind valueKind, const std::string& text)
-{
-    icalproperty* property = icalproperty_new(kind);
-    icalproperty_set_value(property, icalvalue_new_from_string(valueKind, text.c_str()));
-    return property;
-}
-
-// iCalendar lines folded again: libical folds at octets of its own choosing, once between the
-// CR and the LF of a line's end.
-std::string Refolded(std::string_view text)
-{
-    // Unfolded: every CRLF followed by a blank or a tab goes. The text holds no other CR.
-    std::string unfolded;
-    unfolded.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 2, "\r\n") == 0 && i + 2 < text.size()
-            && (text[i + 2] == ' ' || text[i + 2] == '\t'))
-            i += 2;
-        else
-            unfolded += text[i];
-    }
-    // Folded at 75 octets a line, the continuation's leading blank counted, never inside a
-    // character: a UTF-8 continuation byte never starts a piece.
-    constexpr std::size_t kLineOctets = 75;
-    std::string folded;
-    folded.reserve(unfolded.size() + unfolded.size() / 32);
-    std::size_t start = 0;
-    while (start < unfolded.size()) {
-        std::size_t end = unfolded.find("\r\n", start);
-        if (end == std::string::npos)
-            end = unfolded.size();
-        std::size_t piece = start;
-        std::size_t room = kLineOctets;
-        while (end - piece > room) {
-            std::size_t cut = piece + room;
-            while (cut > piece + 1 && (static_cast<unsigned char>(unfolded[cut]) & 0xC0) == 0x80)
-                --cut;
-            folded.append(unfolded, piece, cut - piece).append("\r\n ");
-            piece = cut;
-            room = kLineOctets - 1;
-        }
-        folded.append(unfolded, piece, end - piece).append("\r\n");
-        start = end + 2;
-    }
-    return folded;
-}
-
-// libical's text, which it allocates.
-std::string Taken(char* text)
-{
-    std::string result = text != nullptr ? text : "";
-    std::free(text);
-    return result;
-}
-
-std::string IcalText(icalcomponent* component)
-{
-    return Refolded(Taken(icalcomponent_as_ical_string_r(component)));
-}
-
-struct TIcalComponent
-{
-    explicit TIcalComponent(icalcomponent_kind kind)
-        : Component(icalcomponent_new(kind))
-    { }
-    ~TIcalComponent() { icalcomponent_free(Component); }
-    TIcalComponent(const TIcalComponent&) = delete;
-    TIcalComponent& operator=(const TIcalComponent&) = delete;
-    icalcomponent* Component;
-};
 
 } // namespace
 
@@ -242,9 +68,13 @@ public:
         case TExportFormat::Csv:
             FOut << "date,country,region,native,english,kind,time\r\n";
             break;
-        case TExportFormat::ICalendar:
-            StartCalendar(calendarName);
+        case TExportFormat::ICalendar: {
+            // The closing line waits for Finish, so that events stream before it.
+            detail::TICalendarFrame frame = detail::ICalendarFrame(calendarName);
+            FOut << frame.Head;
+            FCalendarEnd = std::move(frame.Tail);
             break;
+        }
         }
     }
 
@@ -295,7 +125,8 @@ public:
             break;
         }
         case TExportFormat::ICalendar:
-            WriteEvent(record, date);
+            FOut << detail::ICalendarEvent(
+                record, date, NameOf(record, FLanguage), KindText(record));
             break;
         }
         ++FCount;
@@ -314,76 +145,6 @@ public:
     }
 
 private:
-    // The calendar's own lines come from libical, written before the first event; its closing
-    // line is kept for Finish, so events stream between them.
-    void StartCalendar(std::string_view calendarName)
-    {
-        TIcalComponent calendar(ICAL_VCALENDAR_COMPONENT);
-        icalcomponent_add_property(
-            calendar.Component, icalproperty_new_prodid("-//holiday-calendar//holidaycal//EN"));
-        icalcomponent_add_property(calendar.Component, icalproperty_new_version("2.0"));
-        icalcomponent_add_property(calendar.Component, icalproperty_new_calscale("GREGORIAN"));
-        const std::string text = IcalText(calendar.Component);
-        const std::size_t end = text.rfind("END:VCALENDAR");
-        // libical leaves "," and ";" unescaped in an X property: the name is written as the TEXT
-        // value it is, escaped by libical as such.
-        icalvalue* name = icalvalue_new_text(CleanText(calendarName, TControls::ICalendar).c_str());
-        const std::string escaped = Taken(icalvalue_as_ical_string_r(name));
-        icalvalue_free(name);
-        FOut << text.substr(0, end) << Refolded("X-WR-CALNAME:" + escaped + "\r\n");
-        FCalendarEnd = text.substr(end);
-    }
-
-    void WriteEvent(const TExportRecord& record, const TSplitDate& date)
-    {
-        TIcalComponent event(ICAL_VEVENT_COMPONENT);
-        icalcomponent* e = event.Component;
-        const std::string day = DateText(date, "");
-        icalcomponent_add_property(e, icalproperty_new_uid(Uid(record, day).c_str()));
-        icalcomponent_add_property(
-            e, DateProperty(ICAL_DTSTAMP_PROPERTY, ICAL_DATETIME_VALUE, day + "T000000Z"));
-        // From a time of day on ("14:00"), in floating local time: the day is off from then, where
-        // the user is; otherwise the whole day.
-        const std::string& time = record.Time;
-        const bool timed = time.size() == 5 && time[2] == ':'
-            && time.find_first_not_of("0123456789", 0) == 2
-            && time.find_first_not_of("0123456789", 3) == std::string::npos;
-        if (timed)
-            icalcomponent_add_property(e,
-                DateProperty(ICAL_DTSTART_PROPERTY, ICAL_DATETIME_VALUE,
-                    day + "T" + time.substr(0, 2) + time.substr(3, 2) + "00"));
-        else
-            icalcomponent_add_property(
-                e, DateProperty(ICAL_DTSTART_PROPERTY, ICAL_DATE_VALUE, day));
-        // The day after the start's own day, however the record's time of day rounds.
-        const TSplitDate next = SplitDate(ComposeDate(date.Year, date.Month, date.Day) + 1);
-        if (timed && next.Year <= kLastYear) {
-            icalcomponent_add_property(e,
-                DateProperty(
-                    ICAL_DTEND_PROPERTY, ICAL_DATETIME_VALUE, DateText(next, "") + "T000000"));
-        } else if (next.Year > kLastYear) {
-            // The next day has a five-digit year, which iCalendar cannot write: a day's length
-            // says the same.
-            icalcomponent_add_property(
-                e, icalproperty_new_duration(icaldurationtype_from_int(24 * 60 * 60)));
-        } else {
-            icalcomponent_add_property(
-                e, DateProperty(ICAL_DTEND_PROPERTY, ICAL_DATE_VALUE, DateText(next, "")));
-        }
-        icalcomponent_add_property(e,
-            icalproperty_new_summary(
-                CleanText(NameOf(record, FLanguage), TControls::ICalendar).c_str()));
-        icalcomponent_add_property(e, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
-        std::string categories = "Holidays,";
-        categories += CleanText(KindText(record), TControls::ICalendar);
-        if (!record.Region.empty()) {
-            categories += ',';
-            categories += CleanText(record.Region, TControls::ICalendar);
-        }
-        icalcomponent_add_property(e, icalproperty_new_categories(categories.c_str()));
-        FOut << IcalText(e);
-    }
-
     std::ostream& FOut;
     TExportFormat FFormat;
     TLanguage FLanguage;
@@ -680,39 +441,6 @@ void ExportLongWeekends(
     case TExportFormat::ICalendar:
         NoFormFor("long weekends", format);
     }
-}
-
-std::size_t Utf8SequenceLength(std::string_view text) noexcept
-{
-    if (text.empty())
-        return 0;
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80)
-        return 1;
-    // The second byte's range depends on the lead (Unicode's table of well-formed sequences).
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (text.size() < length || byte(1) < low || byte(1) > high)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-        if (byte(i) < 0x80 || byte(i) > 0xBF)
-            return 0;
-    }
-    return length;
 }
 
 } // namespace holidaycal

@@ -6,8 +6,6 @@
 // Threads: a TExportWriter belongs to one thread; the free functions may run on several at once.
 
 #include <holidaycal/DateOps.h>
-// The file writer has a header of its own; included here for code that found it through this one.
-#include <holidaycal/FileWriter.h>
 #include <holidaycal/FormatSettings.h>
 #include <holidaycal/Holidays.h>
 #include <holidaycal/StdDato.h>

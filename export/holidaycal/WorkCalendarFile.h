@@ -2,7 +2,7 @@
 
 // Work calendars of one's own from files: a TOML file with a base and own days off and working
 // days (and iCalendar files it imports), or iCalendar files alone, whose events are days off.
-// Every failure is an EConvertError "FILE:LINE: what is wrong", and nothing of the file is taken.
+// Every failure is an EParseError "FILE:LINE: what is wrong", and nothing of the file is taken.
 //
 // The TOML file, version 1:
 //   version = 1                   required; a later version is refused
@@ -38,6 +38,23 @@ namespace holidaycal {
 
 inline constexpr int kWorkCalendarFileVersion = 1;
 inline constexpr std::size_t kMostImportedDays = 100'000;
+
+// A file that cannot be read as one, with the place of the fault as data: File() names the file
+// it is in as the reader was given or found it, Line() counts from 1, and is 0 for a file that
+// cannot be opened. what() says both: "office.toml:9: unknown key \"colour\"", or
+// "office.toml: cannot read it: ...".
+class EParseError : public EConvertError
+{
+public:
+    EParseError(std::string file, int line, const std::string& message);
+
+    const std::string& File() const { return FFile; }
+    int Line() const { return FLine; }
+
+private:
+    std::string FFile;
+    int FLine;
+};
 
 // Reads a TOML work calendar file; `path` as given names it in messages and sources.
 TWorkCalendarDescription ReadWorkCalendarFile(const std::filesystem::path& path);

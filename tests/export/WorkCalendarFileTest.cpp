@@ -8,8 +8,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace holidaycal {
@@ -349,6 +351,71 @@ TEST_F(WorkCalendarFile, NamesTheLineOfABadEvent)
         EXPECT_THAT([&] { (void)ParseClosures(c.Text, "b.ics"); },
             ThrowsMessage<EConvertError>(StrEq(c.Message)));
     }
+}
+
+// The file and line an error was found at, as the message gives them; fails the test where
+// `read` throws no EParseError.
+std::pair<std::string, int> PlaceOfError(const std::function<void()>& read)
+{
+    try {
+        read();
+        ADD_FAILURE() << "no error";
+    } catch (const EParseError& e) {
+        const std::string place =
+            e.Line() == 0 ? e.File() + ": " : e.File() + ":" + std::to_string(e.Line()) + ": ";
+        EXPECT_THAT(e.what(), ::testing::StartsWith(place));
+        return {e.File(), e.Line()};
+    }
+    return {};
+}
+
+// Both readers' errors carry the file and line they name, for a caller to point at without
+// taking the message apart; a file that cannot be read has no line.
+TEST_F(WorkCalendarFile, GivesTheFileAndLineOfAnError)
+{
+    struct Case
+    {
+        bool Closures; // an iCalendar file, else TOML
+        std::string Name;
+        std::string Text;
+        int Line;
+    };
+    const Case cases[] = {
+        {false, "office.toml", "version = 1\ncountry = \"DE\"\ncolour = \"red\"\n", 3},
+        {false, "f.toml", "country = \"DE\"\n", 1},
+        {false, "a/b.toml", "version = 1\ncountry = \"DK\"\n\nländ = 1\n", 4},
+        {false, "f.toml", "version = 1\ncountry = = \"DK\"\n", 2},
+        {false, "f.toml",
+            "version = 1\ncountry = \"DK\"\n[[closed]]\nname = \"x\"\nrule = \"easter\"\n"
+            "first = 2030\nlast = 2020\n",
+            7},
+        {true, "b.ics", Ics("BEGIN:VEVENT\r\nUID:a\r\nSUMMARY:x\r\nEND:VEVENT\r\n"), 4},
+        {true, "c.ics", Ics("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260102\r\n"), 6},
+        {true, "d.ics", "hello", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(PlaceOfError([&] {
+            if (c.Closures)
+                (void)ParseClosures(c.Text, c.Name);
+            else
+                (void)ParseWorkCalendar(c.Text, c.Name, {});
+        }),
+            std::pair(c.Name, c.Line));
+    }
+
+    // An imported file's fault is its own.
+    const std::filesystem::path bad = Write("bad.ics", "hello");
+    EXPECT_EQ(PlaceOfError([&] {
+        (void)ParseWorkCalendar(
+            "version = 1\ncountry = \"DE\"\nimport = \"bad.ics\"\n", "f.toml", FFolder);
+    }),
+        std::pair(bad.string(), 1));
+
+    const std::filesystem::path absent = FFolder / "absent";
+    EXPECT_EQ(PlaceOfError([&] { (void)ReadClosures(absent); }), std::pair(absent.string(), 0));
+    EXPECT_EQ(
+        PlaceOfError([&] { (void)ReadWorkCalendarFile(absent); }), std::pair(absent.string(), 0));
 }
 
 // Imports are found beside the file, and fail with the importing line where they cannot be read.

@@ -1,0 +1,25 @@
+#pragma once
+
+// The iCalendar form of an export, from libical. Not installed.
+
+#include <holidaycal/DateOps.h>
+#include <holidaycal/Export.h>
+
+#include <string>
+#include <string_view>
+
+namespace holidaycal::detail {
+
+// A calendar's own lines: Head opens it and names it (X-WR-CALNAME), Tail closes it; the events
+// stream between them.
+struct TICalendarFrame
+{
+    std::string Head, Tail;
+};
+TICalendarFrame ICalendarFrame(std::string_view calendarName);
+
+// One record's VEVENT on `date`, its day: `name` its summary, `kind` the kind it is written as.
+std::string ICalendarEvent(const TExportRecord& record, const TSplitDate& date,
+    std::string_view name, std::string_view kind);
+
+} // namespace holidaycal::detail

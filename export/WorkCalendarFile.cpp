@@ -18,12 +18,32 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
+
+namespace holidaycal::detail {
+// A state toml++ 3.3 assumes and malformed text breaks ("[#", "x = 1979-05-27t:").
+struct TParserAssumption
+{
+};
+// Throws it; in one of toml++'s noexcept members that ends the program, which is defined at least.
+[[noreturn]] void BrokenParserAssumption()
+{
+    throw TParserAssumption {};
+}
+} // namespace holidaycal::detail
 
 // The reader alone: no TOML is written, and the library is compiled in here, not linked, so that
-// the static command line needs no archive of it.
+// the static command line needs no archive of it. Its assumptions are checks that throw, in every
+// build: under NDEBUG it would take them as given (undefined behaviour where they fail), else
+// abort.
 #define TOML_HEADER_ONLY 1
 #define TOML_ENABLE_FORMATTERS 0
+#define TOML_ASSERT(expr)                                                                          \
+    ((expr) ? static_cast<void>(0) : holidaycal::detail::BrokenParserAssumption())
+#pragma push_macro("NDEBUG")
+#undef NDEBUG
 #include <toml++/toml.h>
+#pragma pop_macro("NDEBUG")
 
 namespace holidaycal {
 namespace {
@@ -133,14 +153,45 @@ std::vector<std::pair<std::string, const toml::node*>> TReader::WordsOf(
     return words;
 }
 
+// The first line that, with the lines before it, breaks one of the parser's assumptions: a
+// search over the file's first lines, as the parser tells no place then.
+std::size_t LineOfBrokenAssumption(std::string_view text)
+{
+    std::vector<std::size_t> ends; // where each line ends, its line break included
+    for (std::size_t i = text.find('\n'); i != std::string_view::npos; i = text.find('\n', i + 1))
+        ends.push_back(i + 1);
+    ends.push_back(text.size());
+    const auto breaks = [&](std::size_t lines) {
+        try {
+            (void)toml::parse(text.substr(0, ends[lines - 1]));
+        } catch (const toml::parse_error&) {
+        } catch (const detail::TParserAssumption&) {
+            return true;
+        }
+        return false;
+    };
+    std::size_t low = 1, high = ends.size(); // breaks(high) holds
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (breaks(middle))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
 TWorkCalendarDescription TReader::Read(std::string_view text)
 {
-    detail::RefuseWhatTheParserMisreads(text, FName);
+    const std::string ascii = detail::AsciiForTheParser(text, FName);
     toml::table root;
     try {
-        root = toml::parse(text, FName);
+        root = toml::parse(ascii, FName);
     } catch (const toml::parse_error& e) {
         Fail(FName, e.source().begin.line, std::string(e.description()));
+    } catch (const detail::TParserAssumption&) {
+        Fail(FName, LineOfBrokenAssumption(ascii),
+            "malformed TOML here, such as a table header without a name or a time without digits");
     }
     TWorkCalendarDescription description;
     const toml::node* version = root.get("version");

@@ -124,6 +124,19 @@ date = 2026-12-26
     EXPECT_EQ(names.OwnDays[0].Name, "Grundlovsdag \" æ");
     EXPECT_EQ(names.OwnDays[1].Name, "Å\n");
     EXPECT_EQ(names.OwnDays[2].Name, "x Ø\"");
+    // A byte-order mark (Windows editors write one), literal strings with what a basic string
+    // escapes, a letter after a line-ending backslash, and one beyond the basic plane.
+    const TWorkCalendarDescription more = ParseWorkCalendar(
+        "\xEF\xBB\xBFversion = 1\ncountry = 'DK'\n[[closed]]\nname = 'C:\\é \"q\"'\n"
+        "date = 2026-06-05\n[[closed]]\nname = '''\nÅ\\''''\ndate = 2026-06-06\n[[closed]]\n"
+        "name = \"\"\"a \\\n  \n   ä\"\"\"\ndate = 2026-06-07\n[[closed]]\nname = \"😀 é\"\n"
+        "date = 2026-06-08\n",
+        "f", {});
+    ASSERT_EQ(more.OwnDays.size(), 4u);
+    EXPECT_EQ(more.OwnDays[0].Name, "C:\\é \"q\"");
+    EXPECT_EQ(more.OwnDays[1].Name, "Å\\'");
+    EXPECT_EQ(more.OwnDays[2].Name, "a ä");
+    EXPECT_EQ(more.OwnDays[3].Name, "😀 é");
 
     // Defaults: the law, public holidays, Saturday and Sunday.
     const TWorkCalendarDescription plain =
@@ -228,14 +241,23 @@ TEST_F(WorkCalendarFile, NamesTheLineOfWhatIsWrong)
         {"version = 1\ncountry = \"DK\"\nländ = 1\n",
             "f.toml:3: a character beyond ASCII outside a string or comment, where TOML allows "
             "none"},
-        // A quote glued to a value opens no string: the parser reads the value on.
-        {"version = 1\ncountry = \"DK\"\nfirst = 99\"ä\"\n",
-            "f.toml:3: a character beyond ASCII outside a string or comment, where TOML allows "
-            "none"},
-        {"version = 1\ncountry = \"DK\"\n[[closed]]\nname = \"\"\"a \\\n  \n   ä\"\"\"\ndate = "
-         "2026-01-02\n",
-            "f.toml:6: a character beyond ASCII outside a string or comment, where TOML allows "
-            "none"},
+        // What the parser is given is ASCII whatever it makes of it: its own message, or ours.
+        {"version = 1\ncountry = \"DK\"\nfirst = 99\"ä\"\n", "f.toml:3: "},
+        {"version = 1\nx = 0\x10'é'\n", "f.toml:2: "},
+        {"''=+~'Ͷ'\n", "f.toml:1: "},
+        {"version = 1\n[[closed]]\nname = \"\"\"Caf\\é\"\"\"\n",
+            "f.toml:3: a backslash before a character beyond ASCII, which TOML has no escape for"},
+        {"version = 1\nname = \"\xC3\"\n",
+            "f.toml:2: bytes that are no UTF-8, which TOML files are written in"},
+        {"version = 1\ncountry = \"DK\" # \xFF\n",
+            "f.toml:2: bytes that are no UTF-8, which TOML files are written in"},
+        // Text that breaks what the parser takes for granted, at its line.
+        {"version = 1\ncountry = \"DK\"\n\n[#\n",
+            "f.toml:4: malformed TOML here, such as a table header without a name or a time "
+            "without digits"},
+        {"version = 1\nx = 1979-05-27t:\n",
+            "f.toml:2: malformed TOML here, such as a table header without a name or a time "
+            "without digits"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);

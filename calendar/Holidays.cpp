@@ -2,6 +2,8 @@
 
 #include <holidaycal/FormatSettings.h>
 
+#include "HolidayStorage.h"
+
 #include <algorithm>
 #include <memory>
 #include <new>

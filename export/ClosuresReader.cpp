@@ -99,12 +99,20 @@ std::string Years()
     return detail::YearText(kFirstYear) + ".." + detail::YearText(kLastYear);
 }
 
+// libical's errors are reported, not fatal. The mode is the process's and setting it is not
+// thread-safe, so it is set once, by the first read.
+void ReportLibicalErrors()
+{
+    static const bool set = (icalerror_set_errors_are_fatal(0), true);
+    (void)set;
+}
+
 } // namespace
 
 std::vector<TOwnDay> ParseClosures(std::string_view text, std::string_view name)
 {
     const std::vector<std::size_t> lines = EventLines(text, name);
-    icalerror_set_errors_are_fatal(0);
+    ReportLibicalErrors();
     const std::string copy(text); // libical reads a C string
     TComponent root(icalparser_parse_string(copy.c_str()));
     if (!root)

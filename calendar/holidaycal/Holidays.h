@@ -237,58 +237,18 @@ public:
     std::default_sentinel_t end() const { return {}; }
 
 private:
-    // Frees a record given by Add; a record made in one of the list's blocks goes with its block.
-    struct TRelease
-    {
-        bool InBlock = false;
-        void operator()(THoliDay* record) const
-        {
-            if (!InBlock)
-                delete record;
-        }
-    };
+    // The storage machinery, defined where the library alone sees it: a record's release, the
+    // blocks records are made in, and the fill's door for the records of table rows.
+    struct TRelease;
+    struct TBlock;
     using TOwnedRecord = std::unique_ptr<THoliDay, TRelease>;
-    // Storage for records the list makes itself, filled in order and never moved.
-    struct TBlock
-    {
-        struct TFree
-        {
-            void operator()(THoliDay* records) const;
-        };
-        std::unique_ptr<THoliDay, TFree> Records;
-        std::size_t Made = 0;
-        std::size_t Capacity = 0;
-        explicit TBlock(std::size_t capacity);
-        TBlock(TBlock&&) noexcept = default;
-        TBlock& operator=(TBlock&&) = delete; // would drop the records without destroying them
-        ~TBlock();
-    };
-
     THoliDay* MakeInBlock(std::string_view Native, std::string_view English, TDateTime aDate,
         std::string_view Region, THolidayKind Kind, const THolidayDetails* Details);
     int EmplaceRecord(std::string_view Native, std::string_view English, TDateTime aDate,
         std::string_view Region, THolidayKind Kind = THolidayKind::Public,
         const THolidayDetails* Details = nullptr);
-    // The calendar's fill makes the records of its table rows through this door, which alone
-    // may promise that names and details belong together.
     int EmplaceOfRow(std::string_view Native, std::string_view English, TDateTime aDate,
-        std::string_view Region, THolidayKind Kind, const THolidayDetails& Details)
-    {
-        // The same row's record where it was last time, with no region before or now: only its
-        // day and kind are new.
-        if (FLive < FOwned.size() && Region.empty()) {
-            THoliDay& kept = *FOwned[FLive];
-            if (kept.FNamesOfRow && kept.FDetails == &Details && kept.FRegion.empty()) {
-                kept.FDate = aDate;
-                kept.FFriendlyDate = true;
-                kept.FKind = Kind;
-                kept.FLanguage = TLanguage::hdNative;
-                kept.FObservedFor = THoliDay::kNotObserved;
-                return static_cast<int>(FLive++);
-            }
-        }
-        return EmplaceNewOfRow(Native, English, aDate, Region, Kind, Details);
-    }
+        std::string_view Region, THolidayKind Kind, const THolidayDetails& Details);
     int EmplaceNewOfRow(std::string_view Native, std::string_view English, TDateTime aDate,
         std::string_view Region, THolidayKind Kind, const THolidayDetails& Details);
     friend struct rules::TRowRecords;

@@ -12,6 +12,8 @@
 
 namespace holidaycal {
 
+// Threads: constant data and values; everything here may be used on several threads at once.
+
 enum class THolidayKind : std::uint8_t {
     Public, // a public holiday by law for the whole country or region (or the area asked for)
     Local, // a public holiday by law in a named part of the region only

@@ -1,6 +1,7 @@
 #pragma once
 
 // The whole holiday calendar: date arithmetic, holiday lists, date text and the calendar object.
+// Threads: each header says what may run on several threads at once.
 #include <holidaycal/CalendarSettings.h>
 #include <holidaycal/Countries.h>
 #include <holidaycal/DateOps.h>

@@ -7,6 +7,7 @@
 #include <holidaycal/Holidays.h>
 
 #include "../DayNumbers.h"
+#include "../HolidayStorage.h"
 #include "Rules.h"
 
 #include <cstddef>

@@ -36,6 +36,9 @@
 
 namespace holidaycal {
 
+// Threads: every reader here may run on several threads at once. The first iCalendar read sets
+// libical's process-wide error mode (reported, not fatal), once.
+
 inline constexpr int kWorkCalendarFileVersion = 1;
 inline constexpr std::size_t kMostImportedDays = 100'000;
 

@@ -225,6 +225,7 @@ TWorkCalendar::~TWorkCalendar() = default;
 
 void TWorkCalendar::TakeOwnDays()
 {
+    std::vector<std::pair<std::int32_t, std::int32_t>> off, working;
     for (std::size_t i = 0; i < FOwnDays.size(); ++i) {
         const TOwnDay& own = FOwnDays[i];
         if (const std::string fault = OwnDayFault(own.When); !fault.empty())
@@ -234,39 +235,57 @@ void TWorkCalendar::TakeOwnDays()
             FYearly.push_back(static_cast<std::uint32_t>(i));
             continue;
         }
-        const int last = YearOf(static_cast<std::int32_t>(std::trunc(own.When.Last)));
-        for (int year = YearOf(static_cast<std::int32_t>(std::trunc(own.When.First))); year <= last;
-             ++year)
-            FOnceByYear.emplace_back(
-                static_cast<std::uint16_t>(year), static_cast<std::uint32_t>(i));
+        (own.Working ? working : off)
+            .push_back({static_cast<std::int32_t>(std::trunc(own.When.First)),
+                static_cast<std::int32_t>(std::trunc(own.When.Last))});
+    }
+    // The one-off days of each side as disjoint ranges, cut at the years' ends: together they
+    // touch no more years than the calendar has, plus one per range, whatever the file holds.
+    for (auto* ranges : {&off, &working}) {
+        std::sort(ranges->begin(), ranges->end());
+        std::vector<std::pair<std::int32_t, std::int32_t>> merged;
+        for (const auto& range : *ranges) {
+            if (!merged.empty() && range.first <= merged.back().second + 1)
+                merged.back().second = std::max(merged.back().second, range.second);
+            else
+                merged.push_back(range);
+        }
+        for (auto [from, to] : merged) {
+            for (int year = YearOf(from); from <= to; ++year) {
+                const std::int32_t end = std::min(to, days::DayNumber(year, 12, 31));
+                FOnceByYear.push_back(
+                    {static_cast<std::uint16_t>(year), ranges == &working, from, end});
+                from = end + 1;
+            }
+        }
     }
     std::stable_sort(FOnceByYear.begin(), FOnceByYear.end(),
-        [](const auto& a, const auto& b) { return a.first < b.first; });
+        [](const TOnceRange& a, const TOnceRange& b) { return a.Year < b.Year; });
 }
 
 void TWorkCalendar::ApplyOwnDays(int year, TYearSummary& summary) const
 {
     const std::int32_t jan1 = days::DayNumber(year, 1, 1);
     const auto once = std::equal_range(FOnceByYear.begin(), FOnceByYear.end(),
-        std::pair(static_cast<std::uint16_t>(year), std::uint32_t {0}),
-        [](const auto& a, const auto& b) { return a.first < b.first; });
+        TOnceRange {static_cast<std::uint16_t>(year), false, 0, 0},
+        [](const TOnceRange& a, const TOnceRange& b) { return a.Year < b.Year; });
     // Days off first, then the working days over them.
     for (const bool working : {false, true}) {
-        const auto apply = [&](const TOwnDay& own) {
-            if (own.Working != working)
-                return;
-            ForEachOwnRange(own, year, [&](std::int32_t from, std::int32_t to) {
-                for (std::int32_t day = from - jan1; day <= to - jan1; ++day) {
-                    std::uint64_t& word = summary.Off[static_cast<std::size_t>(day / 64)];
-                    const std::uint64_t bit = 1ULL << (day % 64);
-                    word = working ? word & ~bit : word | bit;
-                }
-            });
+        const auto mark = [&](std::int32_t from, std::int32_t to) {
+            for (std::int32_t day = from - jan1; day <= to - jan1; ++day) {
+                std::uint64_t& word = summary.Off[static_cast<std::size_t>(day / 64)];
+                const std::uint64_t bit = 1ULL << (day % 64);
+                word = working ? word & ~bit : word | bit;
+            }
         };
-        for (auto it = once.first; it != once.second; ++it)
-            apply(FOwnDays[it->second]);
-        for (const std::uint32_t index : FYearly)
-            apply(FOwnDays[index]);
+        for (auto it = once.first; it != once.second; ++it) {
+            if (it->Working == working)
+                mark(it->From, it->To);
+        }
+        for (const std::uint32_t index : FYearly) {
+            if (FOwnDays[index].Working == working)
+                ForEachOwnRange(FOwnDays[index], year, mark);
+        }
     }
 }
 

@@ -259,9 +259,15 @@ private:
     TCalendarSettings FSettings;
     TWeekend FWeekend;
     std::vector<TOwnDay> FOwnDays;
-    // The own days of each kind: one-off ones as (year, index) pairs in year order, every year a
-    // range touches; yearly ones by index.
-    std::vector<std::pair<std::uint16_t, std::uint32_t>> FOnceByYear;
+    // The one-off own days as the days they turn off (or on), merged into disjoint ranges and cut
+    // at each year's end, in year order; the yearly ones by index.
+    struct TOnceRange
+    {
+        std::uint16_t Year;
+        bool Working;
+        std::int32_t From, To; // day numbers within Year
+    };
+    std::vector<TOnceRange> FOnceByYear;
     std::vector<std::uint32_t> FYearly;
     // The calendars and the summaries, which const queries fill as they go.
     class TStore;

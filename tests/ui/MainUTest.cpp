@@ -812,7 +812,8 @@ TEST(YearGrid, FillsEachKindsDaysWithItsOwnColour)
             *corner -= QPoint(1, 0);
         while (grid.DayAt(*corner - QPoint(0, 1)) == day)
             *corner -= QPoint(0, 1);
-        EXPECT_EQ(image.pixelColor(*corner + QPoint(4, 4)), MarkColour(c.Fill));
+        EXPECT_EQ(image.pixelColor(*corner + QPoint(4, 4)).name().toStdString(),
+            MarkColour(c.Fill).name().toStdString());
     }
 }
 

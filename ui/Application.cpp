@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Commands.h"
+#include "Utf8.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QSettings>
 #include <QTranslator>
 #include <QWidget>
 
@@ -105,6 +107,11 @@ void LoadQtTranslations()
         QCoreApplication::installTranslator(qt.release());
 }
 
+std::unique_ptr<QSettings> Remembered()
+{
+    return std::make_unique<QSettings>(QStringLiteral("holidaycal"), QStringLiteral("Holidays"));
+}
+
 int TApplication::Run()
 {
     if (FMainForm != nullptr)
@@ -114,8 +121,7 @@ int TApplication::Run()
 
 QString TApplication::Title() const
 {
-    return QString::fromStdString(
-        ApplicationTitle(QApplication::applicationFilePath().toStdString()));
+    return FromUtf8(ApplicationTitle(QApplication::applicationFilePath().toStdString()));
 }
 
 void TApplication::HandleException(const std::exception& failure) noexcept
@@ -125,7 +131,7 @@ void TApplication::HandleException(const std::exception& failure) noexcept
         return;
     }
     LoadQtTranslations(); // the box's button
-    FMessageBox(Title(), QString::fromStdString(ErrorReportText(failure.what())));
+    FMessageBox(Title(), FromUtf8(ErrorReportText(failure.what())));
 }
 
 std::function<void()> Guarded(std::function<void()> handler)

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+class QSettings;
+
 namespace holidays {
 
 // The program's application object: it owns the Qt application and the forms, runs the event
@@ -71,5 +73,8 @@ std::function<void()> Guarded(std::function<void()> handler);
 // Qt's own translations for its dialogs and menus in the user's language, loaded once, when the
 // window first needs them (the user reaches into it, a dialog opens), not at start.
 void LoadQtTranslations();
+
+// What the window remembers from one start to the next: ~/.config/holidaycal/Holidays.conf.
+std::unique_ptr<QSettings> Remembered();
 
 } // namespace holidays

@@ -7,7 +7,7 @@
 
 namespace holidays {
 
-int TComboBox::AddObject(const QString& text, int value)
+int TComboBox::AddSorted(const QString& text, const QVariant& value)
 {
     int position = count();
     for (int i = 0; i < count(); ++i) {

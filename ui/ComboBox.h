@@ -4,8 +4,8 @@
 
 namespace holidays {
 
-// A closed pick list that keeps its items sorted by text, each carrying an integer value; a text
-// too wide for the box is shown with an ellipsis.
+// A closed pick list that keeps its items sorted by text, each carrying a value (an integer, for
+// ObjectAt); a text too wide for the box is shown with an ellipsis.
 class TComboBox : public QComboBox
 {
     Q_OBJECT
@@ -13,8 +13,10 @@ class TComboBox : public QComboBox
 public:
     using QComboBox::QComboBox;
 
-    // Inserts at the item's sorted place (case-insensitive, after equal texts) and returns it.
-    int AddObject(const QString& text, int value);
+    // Inserts at the item's sorted place (case-insensitive, after equal texts), `value` as its
+    // Qt::UserRole data, and returns it.
+    int AddSorted(const QString& text, const QVariant& value);
+    int AddObject(const QString& text, int value) { return AddSorted(text, value); }
     // The value attached to item `index`; throws EArgumentOutOfRangeException outside the items,
     // which includes -1, no selection.
     int ObjectAt(int index) const;

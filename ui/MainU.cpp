@@ -2,29 +2,27 @@
 
 #include "Application.h"
 #include "DesignedLayout.h"
+#include "KindsMenu.h"
+#include "ListMenu.h"
 #include "Printing.h"
-#include "Saving.h"
+#include "RegionBox.h"
+#include "Utf8.h"
 #include "WarmUp.h"
 #include "YearView.h"
 #include "ui_MainU.h"
 
 #include <holidaycal/DateOps.h>
-#include <holidaycal/FormatSettings.h>
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenu>
 #include <QMetaObject>
 #include <QResizeEvent>
 #include <QSettings>
@@ -34,7 +32,6 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
-#include <ostream>
 
 namespace holidays {
 
@@ -46,26 +43,7 @@ TMainForm* MainForm = nullptr;
 
 namespace {
 
-// Opens the year at a glance from the list, with the menu or without it.
-const QKeySequence kYearShortcut(Qt::CTRL | Qt::Key_Y);
-
-// What the window remembers from one start to the next: ~/.config/holidaycal/Holidays.conf.
-std::unique_ptr<QSettings> Settings()
-{
-    return std::make_unique<QSettings>(QStringLiteral("holidaycal"), QStringLiteral("Holidays"));
-}
 const QString kByLawKey = QStringLiteral("window/byLaw");
-const QString kSaveFolderKey = QStringLiteral("save/folder");
-const QString kSaveFormatKey = QStringLiteral("save/format");
-
-// A save dialog's filter for an export format: "CSV (*.csv)".
-QString SaveFilter(const holidaycal::TExportFormatInfo& format)
-{
-    return QString::fromUtf8(format.Label.data(), static_cast<qsizetype>(format.Label.size()))
-        + QStringLiteral(" (*.")
-        + QString::fromUtf8(format.Suffix.data(), static_cast<qsizetype>(format.Suffix.size()))
-        + QLatin1Char(')');
-}
 
 // A top-level QWidget reads as a "filler" to assistive technology; the form is a window.
 QAccessibleInterface* WindowAccessible(const QString& className, QObject* object)
@@ -141,7 +119,7 @@ TMainForm::TMainForm(QWidget* parent)
     ui->lblRegion->setBuddy(ui->cmbRegion);
     ui->cmbRegion->setAccessibleName(ui->lblRegion->text());
     ui->btnKinds->setAccessibleName(tr("Kinds of days"));
-    MakeKindsMenu();
+    FKindActions = MakeKindsMenu(*ui->btnKinds);
     setAccessibleName(QStringLiteral("Holidays"));
 
     // The controls' signals go to a receiver that is no widget: assistive technology takes a
@@ -159,7 +137,7 @@ TMainForm::TMainForm(QWidget* parent)
         button->installEventFilter(this);
     connect(ui->chkLaw, &QCheckBox::toggled, receiver, [this](bool checked) {
         EnableRegions();
-        Settings()->setValue(kByLawKey, checked);
+        Remembered()->setValue(kByLawKey, checked);
     });
     connect(ui->ComboBox1, &QComboBox::currentIndexChanged, this, [this] { FillRegions(); });
     ui->ListBox1->installEventFilter(this);
@@ -265,7 +243,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     // The menu's shortcuts work before it is first opened, too.
     if (watched == ui->ListBox1 && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (QKeySequence(key->keyCombination()) == kYearShortcut && FListed) {
+        if (QKeySequence(key->keyCombination()) == YearShortcut() && FListed) {
             Guarded([this] { OpenYearViewAtCurrentLine(); })();
             return true;
         }
@@ -296,26 +274,18 @@ void TMainForm::FormCreate(QObject* /*Sender*/)
         const QSignalBlocker quiet(ui->ComboBox1);
         for (int c = 0; c < holidaycal::kCountryCount; ++c) {
             const std::string_view name = holidaycal::CountryNames[static_cast<TCountryLocale>(c)];
-            ui->ComboBox1->AddObject(
-                QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), c);
+            ui->ComboBox1->AddObject(FromUtf8(name), c);
         }
         ui->ComboBox1->setCurrentIndex(0);
     }
     {
         // By law as the user left it; storing it again at every start would write the settings.
         const QSignalBlocker quiet(ui->chkLaw);
-        ui->chkLaw->setChecked(Settings()->value(kByLawKey, ui->chkLaw->isChecked()).toBool());
+        ui->chkLaw->setChecked(Remembered()->value(kByLawKey, ui->chkLaw->isChecked()).toBool());
     }
     FillRegions(); // which enables the region box by the law box
     FitToStyle(); // the country box's longest name is known now
 }
-
-namespace {
-
-// A region box entry's value: 0 the whole country, 1 + i region i, kAreaValue + j area j.
-constexpr int kAreaValue = 1000;
-
-} // namespace
 
 void TMainForm::FillRegions()
 {
@@ -326,91 +296,15 @@ void TMainForm::FillRegions()
     const auto areas =
         item >= 0 ? holidaycal::Areas(country) : std::span<const holidaycal::TRegion> {};
     FRegionBeforeLawOff = 0;
-    // Refilled in place: the first entry, short enough to show whole at the box's designed width,
-    // stays first and chosen while the rest goes and comes, so that the box's name (its current
-    // text, to assistive technology) changes once at most.
-    TComboBox& box = *ui->cmbRegion;
-    if (box.count() == 0 || box.itemData(0).toInt() != 0 || box.itemText(0) != tr("(no region)")) {
-        box.clear();
-        box.AddObject(tr("(no region)"), 0);
-    }
-    box.setCurrentIndex(0);
-    while (box.count() > 1)
-        box.removeItem(box.count() - 1);
-    const auto describe = [this](int index, const QString& full) {
-        ui->cmbRegion->setItemData(index, full, Qt::ToolTipRole);
-        ui->cmbRegion->setItemData(index, full, Qt::AccessibleTextRole);
-    };
-    describe(0, tr("The whole country, without a region's own holidays"));
-    const auto text = [](std::string_view name) {
-        return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-    };
-    int widest = 0;
-    const auto add = [&](const QString& shown, const QString& full, int value) {
-        describe(ui->cmbRegion->AddObject(shown, value), full);
-        widest = std::max(widest, ui->cmbRegion->fontMetrics().horizontalAdvance(shown));
-    };
-    for (std::size_t i = 0; i < regions.size(); ++i) {
-        add(text(regions[i].NativeName), text(regions[i].NativeName), static_cast<int>(i) + 1);
-        // Its areas, parts of it with days of their own, as "Bayern › Stadt Augsburg": the box
-        // sorts them right after it.
-        for (std::size_t j = 0; j < areas.size(); ++j) {
-            if (areas[j].Parent == regions[i].Code) {
-                const QString name =
-                    text(regions[i].NativeName) + QStringLiteral(" › ") + text(areas[j].NativeName);
-                add(name, name, kAreaValue + static_cast<int>(j));
-            }
-        }
-    }
-    ui->cmbRegion->setCurrentIndex(ui->cmbRegion->findData(0));
+    const int widest = FillRegionBox(*ui->cmbRegion, regions, areas);
     // Its list is as wide as the longest name, however narrow the box.
     ui->cmbRegion->view()->setMinimumWidth(widest + Scaled(24));
     EnableRegions();
 }
 
-void TMainForm::MakeKindsMenu()
-{
-    static constexpr const char* kLabels[] = {QT_TR_NOOP("Public holidays"),
-        QT_TR_NOOP("Local holidays"), QT_TR_NOOP("Days off by custom"), QT_TR_NOOP("Half days"),
-        QT_TR_NOOP("Office closings"), QT_TR_NOOP("Bank closing days")};
-    static_assert(std::size(kLabels) == holidaycal::kKindCount);
-    auto* menu = new QMenu(ui->btnKinds);
-    menu->setObjectName(QStringLiteral("KindsMenu"));
-    for (int i = 0; i < holidaycal::kKindCount; ++i) {
-        QAction* action = menu->addAction(tr(kLabels[i]));
-        action->setObjectName(QStringLiteral("actKind_%1")
-                                  .arg(QString::fromLatin1(
-                                      holidaycal::kKindNames[static_cast<std::size_t>(i)].data())));
-        action->setCheckable(true);
-        action->setChecked(
-            static_cast<holidaycal::THolidayKind>(i) == holidaycal::THolidayKind::Public);
-        FKindActions.append(action);
-        // The button says which it lists, to the eye and to assistive technology.
-        connect(action, &QAction::toggled, this, [this] {
-            QStringList chosen;
-            for (QAction* a : FKindActions) {
-                if (a->isChecked())
-                    chosen << a->text();
-            }
-            const QString text = chosen.isEmpty() ? tr("none") : chosen.join(QStringLiteral(", "));
-            ui->btnKinds->setAccessibleDescription(text);
-            ui->btnKinds->setToolTip(tr("By law, the kinds of days to list: %1").arg(text));
-        });
-    }
-    ui->btnKinds->setMenu(menu);
-    ui->btnKinds->setAccessibleDescription(FKindActions.front()->text());
-}
-
 holidaycal::TKinds TMainForm::ChosenKinds() const
 {
-    if (!ui->chkLaw->isChecked())
-        return {};
-    holidaycal::TKinds kinds = holidaycal::TKinds::None();
-    for (int i = 0; i < FKindActions.size(); ++i) {
-        if (FKindActions[i]->isChecked())
-            kinds = kinds.With(static_cast<holidaycal::THolidayKind>(i));
-    }
-    return kinds;
+    return ui->chkLaw->isChecked() ? CheckedKinds(FKindActions) : holidaycal::TKinds {};
 }
 
 void TMainForm::EnableRegions()
@@ -432,19 +326,8 @@ void TMainForm::EnableRegions()
 
 std::string TMainForm::ChosenRegion() const
 {
-    const int item = ui->cmbRegion->currentIndex();
-    const int country = ui->ComboBox1->currentIndex();
-    if (!ui->cmbRegion->isEnabled() || item < 0 || country < 0)
-        return {};
-    const int value = ui->cmbRegion->ObjectAt(item);
-    const auto chosen = static_cast<TCountryLocale>(ui->ComboBox1->ObjectAt(country));
-    const auto regions = holidaycal::Regions(chosen);
-    const auto areas = holidaycal::Areas(chosen);
-    if (value >= kAreaValue && static_cast<std::size_t>(value - kAreaValue) < areas.size())
-        return std::string(areas[static_cast<std::size_t>(value - kAreaValue)].Code);
-    return value > 0 && static_cast<std::size_t>(value) <= regions.size()
-        ? std::string(regions[static_cast<std::size_t>(value) - 1].Code)
-        : std::string();
+    return ui->cmbRegion->isEnabled() ? ui->cmbRegion->currentData().toString().toStdString()
+                                      : std::string();
 }
 
 void TMainForm::WarmUp()
@@ -497,19 +380,17 @@ void TMainForm::RunCommand(TListCommand command)
         }
     } announce {this, ui->ListBox1};
     ListHolidays(command, *calendar,
-        [this](const std::string& line) { ui->ListBox1->addItem(QString::fromStdString(line)); });
+        [this](const std::string& line) { ui->ListBox1->addItem(FromUtf8(line)); });
     // Each line's tooltip: its whole text and what the line stands for.
     for (int i = 0; i < ui->ListBox1->count() && i < calendar->Count(); ++i) {
         QListWidgetItem* item = ui->ListBox1->item(i);
         item->setData(Qt::UserRole, (*calendar)[i].Date());
-        item->setToolTip(item->text() + QLatin1Char('\n')
-            + QString::fromStdString(holidays::LineDetails((*calendar)[i])));
+        item->setToolTip(
+            item->text() + QLatin1Char('\n') + FromUtf8(holidays::LineDetails((*calendar)[i])));
     }
-    FListed = calendar->Settings();
-    FListedYear = calendar->Year();
-    FListedCommand = command;
-    ui->ListBox1->setAccessibleDescription(
-        QString::fromStdString(holidays::ListingDescription(*calendar)));
+    FListed =
+        TListing {.Settings = calendar->Settings(), .Year = calendar->Year(), .Command = command};
+    ui->ListBox1->setAccessibleDescription(FromUtf8(holidays::ListingDescription(*calendar)));
 }
 
 void TMainForm::btnNativeClick(QObject* /*Sender*/)
@@ -544,100 +425,33 @@ void TMainForm::CopySelection()
 
 bool TMainForm::SaveAs(const QString& path, TExportFormat format)
 {
-    if (!FListed)
-        return false;
-    bool saved = false;
-    Guarded([&] {
-        const auto calendar = holidays::BuildCalendar(*FListed, FListedYear);
-        const auto records = holidaycal::ExportRecordsOf(*calendar);
-        const auto language = FListedCommand == TListCommand::English
-            ? holidaycal::TLanguage::hdEnglish
-            : holidaycal::TLanguage::hdNative;
-        const std::string name =
-            holidaycal::ExportName(FListed->Country, FListed->Region, FListedYear, FListedYear);
-        SaveExport(QFile::encodeName(path).toStdString(), format, language, records, name);
-        saved = true;
-    })();
-    if (saved) { // the next save starts there, in that format
-        const auto settings = Settings();
-        settings->setValue(kSaveFolderKey, QFileInfo(path).absolutePath());
-        const std::string_view formatName = holidaycal::ExportFormatName(format);
-        settings->setValue(kSaveFormatKey,
-            QString::fromUtf8(formatName.data(), static_cast<qsizetype>(formatName.size())));
-    }
-    return saved;
+    return FListed && SaveListing(*FListed, path, format);
 }
 
 TMainForm::TSaveStart TMainForm::SaveDialogStart() const
 {
-    const auto formats = holidaycal::ExportFormats();
-    const auto settings = Settings();
-    const auto format =
-        holidaycal::ExportFormatFromName(settings->value(kSaveFormatKey).toString().toStdString())
-            .value_or(TExportFormat::Text);
-    const holidaycal::TExportFormatInfo& info = formats[static_cast<std::size_t>(format)];
-    const QString name = QString::fromStdString(
-        holidays::SuggestedFileName(FListed.value_or(holidaycal::TCalendarSettings {}),
-            FListed ? FListedYear : 0, info.Suffix));
-    const QString folder = settings->value(kSaveFolderKey).toString();
-    return {folder.isEmpty() || !QFileInfo(folder).isDir() ? name : QDir(folder).filePath(name),
-        SaveFilter(info)};
+    return holidays::SaveDialogStart(FListed ? &*FListed : nullptr);
 }
 
 void TMainForm::SaveAsDialog()
 {
-    if (!FListed)
-        return;
-    const auto formats = holidaycal::ExportFormats();
-    QStringList filters;
-    for (const holidaycal::TExportFormatInfo& format : formats)
-        filters << SaveFilter(format);
-    LoadQtTranslations();
-    const TSaveStart start = SaveDialogStart();
-    QString selected = start.Filter;
-    QString path = QFileDialog::getSaveFileName(
-        this, tr("Save as"), start.Path, filters.join(QStringLiteral(";;")), &selected);
-    if (path.isEmpty())
-        return;
-    const qsizetype chosen = std::max<qsizetype>(filters.indexOf(selected), 0);
-    const holidaycal::TExportFormatInfo& format = formats[static_cast<std::size_t>(chosen)];
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QLatin1Char('.')
-            + QString::fromUtf8(format.Suffix.data(), static_cast<qsizetype>(format.Suffix.size()));
-    SaveAs(path, format.Format);
+    if (FListed)
+        SaveListingDialog(this, *FListed);
 }
 
 void TMainForm::ShowListMenu(const QPoint& position)
 {
-    if (FListMenu == nullptr) {
-        FListMenu = new QMenu(this);
-        FListMenu->setObjectName(QStringLiteral("ListMenu"));
-        FCopyAction = FListMenu->addAction(tr("Copy"), this, [this] { CopySelection(); });
-        FCopyAction->setObjectName(QStringLiteral("actCopy"));
-        FCopyAction->setShortcut(QKeySequence::Copy);
-        FSelectAllAction =
-            FListMenu->addAction(tr("Select All"), ui->ListBox1, &QAbstractItemView::selectAll);
-        FSelectAllAction->setObjectName(QStringLiteral("actSelectAll"));
-        FSelectAllAction->setShortcut(QKeySequence::SelectAll);
-        FListMenu->addSeparator();
-        FSaveAsAction =
-            FListMenu->addAction(tr("Save as…"), this, Guarded([this] { SaveAsDialog(); }));
-        FSaveAsAction->setObjectName(QStringLiteral("actSaveAs"));
-        FPrintAction = FListMenu->addAction(tr("Print…"), this, Guarded([this] { PrintList(); }));
-        FPrintAction->setObjectName(QStringLiteral("actPrint"));
-        FPrintAction->setShortcut(QKeySequence::Print);
-        FListMenu->addSeparator();
-        FYearAction = FListMenu->addAction(
-            tr("Year at a glance…"), this, Guarded([this] { OpenYearViewAtCurrentLine(); }));
-        FYearAction->setObjectName(QStringLiteral("actYearAtAGlance"));
-        FYearAction->setShortcut(kYearShortcut);
-    }
-    FCopyAction->setEnabled(!ui->ListBox1->selectedItems().isEmpty());
-    FSelectAllAction->setEnabled(ui->ListBox1->count() > 0);
-    FSaveAsAction->setEnabled(FListed.has_value());
-    FPrintAction->setEnabled(ui->ListBox1->count() > 0);
-    FYearAction->setEnabled(FListed.has_value());
-    FListMenu->popup(ui->ListBox1->viewport()->mapToGlobal(position));
+    if (FListMenu == nullptr)
+        FListMenu = new TListMenu(this,
+            {.Copy = [this] { CopySelection(); },
+                .SelectAll = [this] { ui->ListBox1->selectAll(); },
+                .SaveAs = Guarded([this] { SaveAsDialog(); }),
+                .Print = Guarded([this] { PrintList(); }),
+                .YearAtAGlance = Guarded([this] { OpenYearViewAtCurrentLine(); })});
+    FListMenu->Open(ui->ListBox1->viewport()->mapToGlobal(position),
+        {.Selection = !ui->ListBox1->selectedItems().isEmpty(),
+            .Lines = ui->ListBox1->count() > 0,
+            .Listed = FListed.has_value()});
 }
 
 void TMainForm::OpenYearView(holidaycal::TDateTime day)
@@ -646,7 +460,7 @@ void TMainForm::OpenYearView(holidaycal::TDateTime day)
         return;
     if (FYearView == nullptr)
         FYearView = new TYearView(this);
-    FYearView->Show(*FListed, FListedYear, day);
+    FYearView->Show(FListed->Settings, FListed->Year, day);
 }
 
 void TMainForm::OpenYearViewAtCurrentLine()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Commands.h"
+#include "SaveAs.h"
 
 #include <holidaycal/Export.h>
 #include <holidaycal/StdDato.h>
@@ -13,9 +14,9 @@
 #include <optional>
 
 class QAction;
-class QMenu;
 
 namespace holidays {
+class TListMenu;
 class TYearView;
 } // namespace holidays
 
@@ -25,9 +26,10 @@ class TMainForm;
 
 namespace holidays {
 
-// The main window: a year box, a country box, three commands, the "By law" switch and the
-// holiday list. It keeps no calendar between commands; each builds a fresh one from the input
-// controls.
+// The main window: a year box, a country box, three commands, the "By law" switch, the region
+// box and the kinds button (both by law only), and the holiday list with its context menu, which
+// saves, prints and opens the year at a glance. It keeps no calendar between commands; each builds
+// a fresh one from the input controls.
 class TMainForm : public QWidget
 {
     Q_OBJECT
@@ -55,10 +57,7 @@ public:
     void SaveAsDialog();
     // Where the save dialog starts: the name of what is listed in the folder of the last save,
     // and the filter of its format (text before any save).
-    struct TSaveStart
-    {
-        QString Path, Filter;
-    };
+    using TSaveStart = holidays::TSaveStart;
     TSaveStart SaveDialogStart() const;
     // The year at a glance of the last command, `day` focused (0: none in particular); nothing
     // before the first command. Made on first use.
@@ -94,8 +93,6 @@ private:
     std::string ChosenRegion() const;
     // The kinds of days the kinds button's menu picks: public holidays only while By law is off.
     holidaycal::TKinds ChosenKinds() const;
-    // The kinds button's menu, one checkable entry a kind, public holidays alone at start.
-    void MakeKindsMenu();
     void RunCommand(TListCommand command);
     void WarmUp();
     void ScaleLayout();
@@ -111,16 +108,8 @@ private:
     int FListLeft = 136;
     QHash<QWidget*, QRect> FDesigned; // the left column's scaled design, before any growth
     TListCommand FLastCommand = TListCommand::List;
-    // What a successful command listed, for "Save as…" and the year at a glance.
-    std::optional<holidaycal::TCalendarSettings> FListed;
-    std::int32_t FListedYear = 0;
-    TListCommand FListedCommand = TListCommand::List;
-    QMenu* FListMenu = nullptr; // made on first use, with its actions
-    QAction* FCopyAction = nullptr;
-    QAction* FSelectAllAction = nullptr;
-    QAction* FSaveAsAction = nullptr;
-    QAction* FYearAction = nullptr;
-    QAction* FPrintAction = nullptr;
+    std::optional<TListing> FListed;
+    TListMenu* FListMenu = nullptr; // made on first use
     TYearView* FYearView = nullptr; // a window of its own, made on first use
     QList<QAction*> FKindActions; // in the order of THolidayKind
     int FRegionBeforeLawOff = 0; // the region box's choice while By law is off

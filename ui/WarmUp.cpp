@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Commands.h"
 #include "DesignedLayout.h"
+#include "Utf8.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -77,7 +78,7 @@ void WarmUpListing(
     probe.setTextElideMode(like.textElideMode());
     probe.setItemDelegate(new TFixedRowHeight(rowHeight, &probe));
     ListHolidays(TListCommand::List, *calendar,
-        [&](const std::string& line) { probe.addItem(QString::fromStdString(line)); });
+        [&](const std::string& line) { probe.addItem(FromUtf8(line)); });
     // Every other letter the seven countries' names use, for the glyph cache.
     probe.addItem(QStringLiteral("ÄÅÆÖØÜßàâäåæçéèêëîïôöøùûüÿ"));
     probe.resize(like.size());

@@ -10,33 +10,39 @@ namespace holidays {
 namespace {
 
 using holidaycal::THolidayKind;
+using M = TYearMark;
 
 // Marks the words the window translates, for Qt's lupdate, which finds them by this name; the
 // model itself uses no Qt.
 #define QT_TRANSLATE_NOOP(context, text) text
 
+// clang-format off
 constexpr TYearMarkInfo kMarks[] = {
-    {TYearMark::Public, QT_TRANSLATE_NOOP("holidays::YearMarks", "Public holiday"),
-        QT_TRANSLATE_NOOP("holidays::YearMarks", "public holiday")},
-    {TYearMark::Local, QT_TRANSLATE_NOOP("holidays::YearMarks", "Local holiday"),
-        QT_TRANSLATE_NOOP("holidays::YearMarks", "local holiday")},
-    {TYearMark::Defacto, QT_TRANSLATE_NOOP("holidays::YearMarks", "Day off by custom"),
-        QT_TRANSLATE_NOOP("holidays::YearMarks", "day off by custom")},
-    {TYearMark::Half, QT_TRANSLATE_NOOP("holidays::YearMarks", "Half day"),
-        QT_TRANSLATE_NOOP("holidays::YearMarks", "half day")},
-    {TYearMark::Closure, QT_TRANSLATE_NOOP("holidays::YearMarks", "Closure"),
-        QT_TRANSLATE_NOOP("holidays::YearMarks", "closure")},
-    {TYearMark::Bank, QT_TRANSLATE_NOOP("holidays::YearMarks", "Bank holiday"),
-        QT_TRANSLATE_NOOP("holidays::YearMarks", "bank holiday")},
-    {TYearMark::Weekend, QT_TRANSLATE_NOOP("holidays::YearMarks", "Weekend"),
-        QT_TRANSLATE_NOOP("holidays::YearMarks", "weekend")},
-    {TYearMark::LongWeekend, QT_TRANSLATE_NOOP("holidays::YearMarks", "Long weekend"),
-        QT_TRANSLATE_NOOP("holidays::YearMarks", "long weekend")},
-    {TYearMark::Bridge, QT_TRANSLATE_NOOP("holidays::YearMarks", "Bridge day"),
-        QT_TRANSLATE_NOOP("holidays::YearMarks", "bridge day")},
+    // mark          kinds menu entry                                                legend                                                         phrase                                                         colour    number
+    {M::Public,      QT_TRANSLATE_NOOP("holidays::TMainForm", "Public holidays"),    QT_TRANSLATE_NOOP("holidays::YearMarks", "Public holiday"),    QT_TRANSLATE_NOOP("holidays::YearMarks", "public holiday"),    0xd9534f, 0xffffff},
+    {M::Local,       QT_TRANSLATE_NOOP("holidays::TMainForm", "Local holidays"),     QT_TRANSLATE_NOOP("holidays::YearMarks", "Local holiday"),     QT_TRANSLATE_NOOP("holidays::YearMarks", "local holiday"),     0xf0ad4e, 0x000000},
+    {M::Defacto,     QT_TRANSLATE_NOOP("holidays::TMainForm", "Days off by custom"), QT_TRANSLATE_NOOP("holidays::YearMarks", "Day off by custom"), QT_TRANSLATE_NOOP("holidays::YearMarks", "day off by custom"), 0xa569bd, 0xffffff},
+    {M::Half,        QT_TRANSLATE_NOOP("holidays::TMainForm", "Half days"),          QT_TRANSLATE_NOOP("holidays::YearMarks", "Half day"),          QT_TRANSLATE_NOOP("holidays::YearMarks", "half day"),          0xf7dc6f, 0x000000},
+    {M::Closure,     QT_TRANSLATE_NOOP("holidays::TMainForm", "Office closings"),    QT_TRANSLATE_NOOP("holidays::YearMarks", "Closure"),           QT_TRANSLATE_NOOP("holidays::YearMarks", "closure"),           0x5dade2, 0x000000},
+    {M::Bank,        QT_TRANSLATE_NOOP("holidays::TMainForm", "Bank closing days"),  QT_TRANSLATE_NOOP("holidays::YearMarks", "Bank holiday"),      QT_TRANSLATE_NOOP("holidays::YearMarks", "bank holiday"),      0x58d68d, 0x000000},
+    {M::Weekend,     {},                                                             QT_TRANSLATE_NOOP("holidays::YearMarks", "Weekend"),           QT_TRANSLATE_NOOP("holidays::YearMarks", "weekend"),           0xe3e3e3, 0x000000},
+    {M::LongWeekend, {},                                                             QT_TRANSLATE_NOOP("holidays::YearMarks", "Long weekend"),      QT_TRANSLATE_NOOP("holidays::YearMarks", "long weekend"),      0x1f618d, 0x000000},
+    {M::Bridge,      {},                                                             QT_TRANSLATE_NOOP("holidays::YearMarks", "Bridge day"),        QT_TRANSLATE_NOOP("holidays::YearMarks", "bridge day"),        0x147a3c, 0x000000},
 };
+// clang-format on
 constexpr std::string_view kObservedFor = QT_TRANSLATE_NOOP("holidays::YearMarks", "observed for");
-static_assert(std::size(kMarks) == static_cast<std::size_t>(TYearMark::Bridge) + 1);
+
+constexpr bool MarksInEnumOrder()
+{
+    for (std::size_t i = 0; i < std::size(kMarks); ++i) {
+        // A kind's row stands at its kind's value and names its menu entry; no other row does.
+        if (static_cast<std::size_t>(kMarks[i].Mark) != i
+            || kMarks[i].MenuEntry.empty() != (i >= holidaycal::kKindCount))
+            return false;
+    }
+    return std::size(kMarks) == static_cast<std::size_t>(TYearMark::Bridge) + 1;
+}
+static_assert(MarksInEnumOrder(), "a mark's row stands at its enumeration value, the kinds first");
 
 std::uint16_t Bit(TYearMark mark)
 {
@@ -59,23 +65,14 @@ std::span<const TYearMarkInfo> YearMarks()
     return kMarks;
 }
 
+std::span<const TYearMarkInfo> KindMarks()
+{
+    return std::span(kMarks).first(static_cast<std::size_t>(holidaycal::kKindCount));
+}
+
 TYearMark MarkOf(THolidayKind kind)
 {
-    switch (kind) {
-    case THolidayKind::Public:
-        return TYearMark::Public;
-    case THolidayKind::Local:
-        return TYearMark::Local;
-    case THolidayKind::Defacto:
-        return TYearMark::Defacto;
-    case THolidayKind::Half:
-        return TYearMark::Half;
-    case THolidayKind::Closure:
-        return TYearMark::Closure;
-    case THolidayKind::Bank:
-        return TYearMark::Bank;
-    }
-    return TYearMark::Public;
+    return static_cast<TYearMark>(kind);
 }
 
 const TYearDay& TYearModel::DayOf(int month, int day) const

@@ -17,7 +17,8 @@
 
 namespace holidays {
 
-// The marks in the legend's order. A mark per kind of day, so that more kinds add rows of data.
+// The marks in the legend's order: first a mark per kind of holiday, in THolidayKind's order, so
+// that more kinds add rows of data; then the marks of days off and working days.
 enum class TYearMark : std::uint8_t {
     Public,
     Local,
@@ -30,15 +31,23 @@ enum class TYearMark : std::uint8_t {
     Bridge // a single working day between days off
 };
 
+// How the window shows a mark. The texts are English, translated where they are shown: the menu
+// entry in the context "holidays::TMainForm", the legend's and the phrase's words in
+// "holidays::YearMarks".
 struct TYearMarkInfo
 {
     TYearMark Mark;
+    std::string_view MenuEntry; // the kinds button's entry, "Public holidays"; empty: no kind
     std::string_view Name; // the legend's text: "Public holiday"
     std::string_view Phrase; // how a day's description says it: "public holiday"
+    std::uint32_t Colour; // 0xRRGGBB, of the day's square (a long weekend's bar, a bridge's frame)
+    std::uint32_t NumberColour; // 0xRRGGBB, of the day's number on a square of this colour
 };
 
 // Every mark, one row each, in the enumeration's order.
 std::span<const TYearMarkInfo> YearMarks();
+// The rows of the kinds of holiday, in THolidayKind's order: the first kKindCount of YearMarks().
+std::span<const TYearMarkInfo> KindMarks();
 // The mark of a kind of holiday.
 TYearMark MarkOf(holidaycal::THolidayKind kind);
 

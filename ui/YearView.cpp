@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Commands.h"
 #include "Printing.h"
+#include "Utf8.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -83,19 +84,22 @@ QRectF DayRect(const TGeometry& g, const TYearModel& model, const TYearDay& day)
     return g.Square(day.Month, 2 + position / 7, 1 + position % 7);
 }
 
-// The first mark of a holiday kind the day has, in the legend's order.
-std::optional<TYearMark> HolidayMark(const TYearDay& day)
+// The mark that fills the day's square: its first kind of holiday in the legend's order, else
+// the weekend.
+std::optional<TYearMark> FillMark(const TYearDay& day)
 {
-    for (const TYearMarkInfo& info : YearMarks()) {
-        if (info.Mark < TYearMark::Weekend && day.Has(info.Mark))
+    for (const TYearMarkInfo& info : KindMarks()) {
+        if (day.Has(info.Mark))
             return info.Mark;
     }
+    if (day.Has(TYearMark::Weekend))
+        return TYearMark::Weekend;
     return std::nullopt;
 }
 
-QString Text(std::string_view text)
+const TYearMarkInfo& InfoOf(TYearMark mark)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return YearMarks()[static_cast<std::size_t>(mark)];
 }
 
 // A word of the year model in the user's language.
@@ -118,27 +122,7 @@ bool UsesLetterPaper(const QLocale& locale)
 
 QColor MarkColour(TYearMark mark)
 {
-    switch (mark) {
-    case TYearMark::Public:
-        return QColor(0xd9, 0x53, 0x4f);
-    case TYearMark::Local:
-        return QColor(0xf0, 0xad, 0x4e);
-    case TYearMark::Defacto:
-        return QColor(0xa5, 0x69, 0xbd);
-    case TYearMark::Half:
-        return QColor(0xf7, 0xdc, 0x6f);
-    case TYearMark::Closure:
-        return QColor(0x5d, 0xad, 0xe2);
-    case TYearMark::Bank:
-        return QColor(0x58, 0xd6, 0x8d);
-    case TYearMark::Weekend:
-        return QColor(0xe3, 0xe3, 0xe3);
-    case TYearMark::LongWeekend:
-        return QColor(0x1f, 0x61, 0x8d);
-    case TYearMark::Bridge:
-        return QColor(0x14, 0x7a, 0x3c);
-    }
-    return Qt::black;
+    return QColor(static_cast<QRgb>(InfoOf(mark).Colour));
 }
 
 void PaintYear(QPainter& painter, const QRectF& area, const TYearModel& model,
@@ -182,11 +166,9 @@ void PaintYear(QPainter& painter, const QRectF& area, const TYearModel& model,
     pixels(squareHeight * 0.55);
     for (const TYearDay& day : model.Days) {
         const QRectF square = DayRect(g, model, day).adjusted(0.5, 0.5, -0.5, -0.5);
-        const std::optional<TYearMark> holiday = HolidayMark(day);
-        if (holiday)
-            painter.fillRect(square, MarkColour(*holiday));
-        else if (day.Has(TYearMark::Weekend))
-            painter.fillRect(square, MarkColour(TYearMark::Weekend));
+        const std::optional<TYearMark> fill = FillMark(day);
+        if (fill)
+            painter.fillRect(square, MarkColour(*fill));
         if (day.Has(TYearMark::LongWeekend)) {
             const QRectF bar(square.left(), square.bottom() - square.height() * 0.14,
                 square.width(), square.height() * 0.14);
@@ -197,8 +179,7 @@ void PaintYear(QPainter& painter, const QRectF& area, const TYearModel& model,
                 MarkColour(TYearMark::Bridge), std::max(1.0, square.height() * 0.1), Qt::DashLine));
             painter.drawRect(square.adjusted(1, 1, -1, -1));
         }
-        painter.setPen(
-            holiday == TYearMark::Public || holiday == TYearMark::Defacto ? Qt::white : Qt::black);
+        painter.setPen(fill ? QColor(static_cast<QRgb>(InfoOf(*fill).NumberColour)) : Qt::black);
         painter.drawText(square, Qt::AlignCenter, QString::number(day.Day));
         if (&day == focused) {
             painter.setPen(QPen(Qt::black, std::max(2.0, square.height() * 0.12)));
@@ -219,7 +200,7 @@ void PaintYear(QPainter& painter, const QRectF& area, const TYearModel& model,
                 if (y + line > list.bottom() + 0.5)
                     break;
                 const QString text =
-                    QString::number(day.Day) + QLatin1Char(' ') + Text(entry.Native);
+                    QString::number(day.Day) + QLatin1Char(' ') + FromUtf8(entry.Native);
                 painter.drawText(QRectF(list.left(), y, list.width(), line),
                     Qt::AlignLeft | Qt::AlignVCenter,
                     QFontMetricsF(font).elidedText(text, Qt::ElideRight, list.width()));
@@ -292,7 +273,7 @@ QString TYearGrid::Phrase(const TYearDay& day) const
 {
     const QString words =
         FLocale.toString(DateOf(day, FModel.Year), QStringLiteral("dddd d MMMM yyyy"));
-    return QString::fromStdString(DayPhrase(day, words.toStdString(),
+    return FromUtf8(DayPhrase(day, words.toStdString(),
         [](std::string_view english) { return Word(english).toStdString(); }));
 }
 
@@ -437,7 +418,7 @@ void TYearView::ShowYear(std::int32_t year)
 {
     const auto calendar = BuildCalendar(FSettings, year);
     FYear = year;
-    FTitle = QString::fromStdString(ListingDescription(*calendar));
+    FTitle = FromUtf8(ListingDescription(*calendar));
     FGrid->SetModel(MakeYearModel(*calendar, QLocale().firstDayOfWeek()), FTitle);
     FYearLabel->setText(QString::number(year));
     FPrevious->setEnabled(year > holidaycal::kFirstYear);
@@ -471,7 +452,7 @@ bool TYearView::SavePdf(const QString& path)
 
 void TYearView::SavePdfDialog()
 {
-    const QString suggested = QString::fromStdString(SuggestedFileName(FSettings, FYear, "pdf"));
+    const QString suggested = FromUtf8(SuggestedFileName(FSettings, FYear, "pdf"));
     LoadQtTranslations();
     const QString path =
         QFileDialog::getSaveFileName(this, tr("Save as PDF"), suggested, tr("PDF (*.pdf)"));

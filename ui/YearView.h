@@ -14,8 +14,8 @@ class QPushButton;
 
 namespace holidays {
 
-// The colour each mark is painted in, and whether it fills the day or marks it otherwise (a long
-// weekend's bar, a bridge day's frame).
+// The colour a mark is painted in, from its row of YearMarks(): a day's square, a long weekend's
+// bar, a bridge day's frame, and the legend's swatch.
 QColor MarkColour(TYearMark mark);
 
 // Paints the year into `area`: a title, twelve month grids four by three, each with weekday

@@ -15,6 +15,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -40,8 +41,11 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace holidays {
@@ -750,6 +754,69 @@ TEST_F(SaveAs, ShowsTheYearAtAGlanceAndSavesItAsPdf)
     EXPECT_EQ(grid.Model().Year, 2026);
 }
 
+// Each kind's days, and the weekend, filled with the colour of its row in the drawing the window,
+// the printer and PDF share.
+TEST(YearGrid, FillsEachKindsDaysWithItsOwnColour)
+{
+    using holidaycal::TCountryLocale;
+    using holidaycal::THolidayKind;
+    using holidaycal::TKinds;
+    struct Case
+    {
+        TCountryLocale Country;
+        const char* Region;
+        TKinds Kinds;
+        int Year, Month, Day;
+        TYearMark Fill;
+    };
+    const TKinds none = TKinds::None();
+    const Case cases[] = {
+        {TCountryLocale::Germany, "", {}, 2026, 5, 14, TYearMark::Public},
+        {TCountryLocale::Germany, "DE-BY", none.With(THolidayKind::Local), 2026, 8, 15,
+            TYearMark::Local}, // a Saturday: the holiday's colour, not the weekend's
+        {TCountryLocale::Sweden, "", none.With(THolidayKind::Defacto), 2026, 6, 19,
+            TYearMark::Defacto},
+        {TCountryLocale::Germany, "", none.With(THolidayKind::Half), 2026, 12, 24, TYearMark::Half},
+        {TCountryLocale::USA, "", none.With(THolidayKind::Closure), 1963, 11, 25,
+            TYearMark::Closure},
+        {TCountryLocale::Sweden, "", none.With(THolidayKind::Bank), 2026, 6, 19, TYearMark::Bank},
+        // Both kinds on one day: the first in the legend's order.
+        {TCountryLocale::Sweden, "", TKinds::All(), 2026, 6, 19, TYearMark::Defacto},
+        {TCountryLocale::Germany, "", {}, 2026, 5, 16, TYearMark::Weekend},
+    };
+    TYearGrid grid;
+    grid.resize(1000, 700);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(YearMarks()[static_cast<std::size_t>(c.Fill)].Name) + " "
+            + std::to_string(c.Month) + "-" + std::to_string(c.Day));
+        const auto calendar = BuildCalendar({.Country = c.Country,
+                                                .Rules = holidaycal::TRules::Law,
+                                                .Region = c.Region,
+                                                .Kinds = c.Kinds},
+            c.Year);
+        grid.SetModel(MakeYearModel(*calendar, 1), QStringLiteral("Year"));
+        const QImage image = grid.grab().toImage();
+        // The day's top left corner, a little inside: away from the number in the middle, a
+        // long weekend's bar at the bottom and the frame of a focus or a bridge day. Found on a
+        // grid finer than a day's square, then pixel by pixel.
+        const TYearDay* day = &grid.Model().DayOf(c.Month, c.Day);
+        std::optional<QPoint> corner;
+        for (int y = 0; y < grid.height() && !corner; y += 5) {
+            for (int x = 0; x < grid.width() && !corner; x += 5) {
+                if (grid.DayAt(QPoint(x, y)) == day)
+                    corner = QPoint(x, y);
+            }
+        }
+        ASSERT_TRUE(corner);
+        while (grid.DayAt(*corner - QPoint(1, 0)) == day)
+            *corner -= QPoint(1, 0);
+        while (grid.DayAt(*corner - QPoint(0, 1)) == day)
+            *corner -= QPoint(0, 1);
+        EXPECT_EQ(image.pixelColor(*corner + QPoint(4, 4)).name().toStdString(),
+            MarkColour(c.Fill).name().toStdString());
+    }
+}
+
 // By law as it was left, and the save dialog in the folder and format of the last save.
 TEST_F(SaveAs, RemembersByLawAndTheLastSave)
 {
@@ -793,6 +860,8 @@ TEST(Translations, GiveTheWindowsOwnWordsInTheUsersLanguage)
         EXPECT_EQ(form.findChild<QPushButton*>(QStringLiteral("btnNative"))->text(), "Native");
         auto* region = form.findChild<TComboBox*>(QStringLiteral("cmbRegion"));
         EXPECT_EQ(region->itemText(0), "(keine Region)");
+        EXPECT_EQ(form.findChild<QAction*>(QStringLiteral("actKind_public"))->text(),
+            "Gesetzliche Feiertage");
         QMetaObject::invokeMethod(form.findChild<QListWidget*>(QStringLiteral("ListBox1")),
             "customContextMenuRequested", Q_ARG(QPoint, QPoint(5, 5)));
         auto* menu = form.findChild<QMenu*>(QStringLiteral("ListMenu"));
@@ -983,6 +1052,36 @@ TEST_F(MainWindow, OffersTheCountrysRegionsByLaw)
     EXPECT_EQ(next->objectName().toStdString(), "cmbRegion");
 }
 
+// Each region box entry carries the code of the region or area it names, "(no region)" an empty
+// one, for every country.
+TEST_F(MainWindow, KeepsEachRegionsCodeInItsEntry)
+{
+    auto& region = Find<TComboBox>("cmbRegion");
+    using TEntries = std::set<std::pair<std::string, std::string>>; // text, code
+    for (int c = 0; c < holidaycal::kCountryCount; ++c) {
+        const auto country = static_cast<holidaycal::TCountryLocale>(c);
+        const std::string name(holidaycal::CountryNames[country]);
+        SCOPED_TRACE(name);
+        Choose(name.c_str());
+        TEntries shown;
+        for (int i = 0; i < region.count(); ++i)
+            shown.emplace(
+                region.itemText(i).toStdString(), region.itemData(i).toString().toStdString());
+        TEntries expected {{"(no region)", ""}};
+        for (const holidaycal::TRegion& r : holidaycal::Regions(country)) {
+            expected.emplace(r.NativeName, r.Code);
+            for (const holidaycal::TRegion& area : holidaycal::Areas(country)) {
+                if (area.Parent == r.Code)
+                    expected.emplace(
+                        std::string(r.NativeName) + " › " + std::string(area.NativeName),
+                        area.Code);
+            }
+        }
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(region.itemText(0), "(no region)");
+    }
+}
+
 // The kinds of days, chosen by law from the menu of the button beside "Region", and reached by
 // Tab after the region box; their lines say their kind.
 TEST_F(MainWindow, ChoosesTheKindsOfDaysByLaw)
@@ -1022,6 +1121,55 @@ TEST_F(MainWindow, ChoosesTheKindsOfDaysByLaw)
     EXPECT_FALSE(kinds.isEnabled());
     Click("btnNative");
     EXPECT_EQ(Lines().size(), 13u);
+    EXPECT_TRUE(gReports.empty());
+}
+
+// The kinds menu offers the kinds' rows in their order, and each entry alone lists its own kind.
+TEST_F(MainWindow, OffersAnEntryForEachKindThatListsThatKind)
+{
+    using holidaycal::THolidayKind;
+    struct Case
+    {
+        THolidayKind Kind;
+        const char *Country, *Region, *Year;
+    };
+    const Case cases[] = {
+        {THolidayKind::Public, "Denmark", nullptr, "2026"},
+        {THolidayKind::Local, "Germany", "Bayern", "2026"},
+        {THolidayKind::Defacto, "Sweden", nullptr, "2026"},
+        {THolidayKind::Half, "Germany", nullptr, "2026"},
+        {THolidayKind::Closure, "USA", nullptr, "1963"}, // the day of mourning for Kennedy
+        {THolidayKind::Bank, "Sweden", nullptr, "2026"},
+    };
+    Find<QCheckBox>("chkLaw").setChecked(true);
+    auto* menu = FForm->findChild<QMenu*>(QStringLiteral("KindsMenu"));
+    ASSERT_NE(menu, nullptr);
+    std::vector<std::string> entries, expected;
+    for (const QAction* action : menu->actions())
+        entries.push_back(action->text().toStdString());
+    for (const TYearMarkInfo& kind : KindMarks())
+        expected.emplace_back(kind.MenuEntry);
+    EXPECT_EQ(entries, expected);
+    for (const Case& c : cases) {
+        const std::string kind(holidaycal::KindName(c.Kind));
+        SCOPED_TRACE(kind);
+        for (QAction* action : menu->actions())
+            action->setChecked(action->objectName().toStdString() == "actKind_" + kind);
+        Choose(c.Country);
+        if (c.Region != nullptr) {
+            auto& region = Find<TComboBox>("cmbRegion");
+            region.setCurrentIndex(region.findText(QString::fromUtf8(c.Region)));
+        }
+        YearText().setText(QString::fromLatin1(c.Year));
+        Click("btnNative");
+        ASSERT_FALSE(Lines().empty());
+        for (const std::string& line : Lines()) {
+            if (c.Kind == THolidayKind::Public)
+                EXPECT_THAT(line, ::testing::Not(::testing::HasSubstr(" [")));
+            else
+                EXPECT_THAT(line, ::testing::HasSubstr(" [" + kind));
+        }
+    }
     EXPECT_TRUE(gReports.empty());
 }
 

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -144,6 +146,33 @@ TEST(YearModel, StepsWithinTheYearAndSaysADayAsOnePhrase)
     EXPECT_EQ(YearMarks().size(), 9u);
     EXPECT_EQ(
         YearMarks()[static_cast<std::size_t>(MarkOf(THolidayKind::Bank))].Name, "Bank holiday");
+}
+
+// Every mark's row, which the kinds menu, the legend, the day's phrase and the painting read: a
+// legend text, the same words for the phrase, a colour of its own and a number readable on it.
+TEST(YearMarks, GiveEveryMarkALegendAPhraseAndAColourOfItsOwn)
+{
+    std::vector<std::uint32_t> colours;
+    for (const TYearMarkInfo& info : YearMarks()) {
+        SCOPED_TRACE(std::string(info.Name));
+        EXPECT_FALSE(info.Name.empty());
+        // The phrase says the legend's words in the middle of a sentence.
+        ASSERT_FALSE(info.Phrase.empty());
+        EXPECT_EQ(info.Phrase.substr(1), info.Name.substr(1));
+        EXPECT_EQ(info.Phrase[0], std::tolower(info.Name[0]));
+        EXPECT_THAT(colours, ::testing::Not(::testing::Contains(info.Colour)));
+        colours.push_back(info.Colour);
+        EXPECT_THAT(info.NumberColour, ::testing::AnyOf(0x000000u, 0xffffffu));
+    }
+    for (int k = 0; k < holidaycal::kKindCount; ++k) {
+        const auto kind = static_cast<THolidayKind>(k);
+        SCOPED_TRACE(std::string(holidaycal::KindName(kind)));
+        // A day of that kind is said with its row's word.
+        const TYearDay day {0, 1, 5, 1, 2, 0, {{"Fest", "Feast", "", kind, ""}}};
+        EXPECT_EQ(DayPhrase(day, "Monday 5 January"),
+            "Monday 5 January, Fest, Feast, "
+                + std::string(KindMarks()[static_cast<std::size_t>(k)].Phrase));
+    }
 }
 
 } // namespace

@@ -389,7 +389,7 @@ void TMainForm::RunCommand(TListCommand command)
             item->text() + QLatin1Char('\n') + FromUtf8(holidays::LineDetails((*calendar)[i])));
     }
     FListed =
-        TListing {.Settings = calendar->Settings(), .Year = calendar->Year(), .Command = command};
+        TListed {.Settings = calendar->Settings(), .Year = calendar->Year(), .Command = command};
     ui->ListBox1->setAccessibleDescription(FromUtf8(holidays::ListingDescription(*calendar)));
 }
 

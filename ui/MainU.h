@@ -108,7 +108,7 @@ private:
     int FListLeft = 136;
     QHash<QWidget*, QRect> FDesigned; // the left column's scaled design, before any growth
     TListCommand FLastCommand = TListCommand::List;
-    std::optional<TListing> FListed;
+    std::optional<TListed> FListed;
     TListMenu* FListMenu = nullptr; // made on first use
     TYearView* FYearView = nullptr; // a window of its own, made on first use
     QList<QAction*> FKindActions; // in the order of THolidayKind

@@ -31,7 +31,7 @@ QString SaveFilter(const holidaycal::TExportFormatInfo& format)
 
 } // namespace
 
-bool SaveListing(const TListing& listing, const QString& path, TExportFormat format)
+bool SaveListing(const TListed& listing, const QString& path, TExportFormat format)
 {
     bool saved = false;
     Guarded([&] {
@@ -53,7 +53,7 @@ bool SaveListing(const TListing& listing, const QString& path, TExportFormat for
     return saved;
 }
 
-TSaveStart SaveDialogStart(const TListing* listing)
+TSaveStart SaveDialogStart(const TListed* listing)
 {
     const auto formats = holidaycal::ExportFormats();
     const auto settings = Remembered();
@@ -69,7 +69,7 @@ TSaveStart SaveDialogStart(const TListing* listing)
         SaveFilter(info)};
 }
 
-void SaveListingDialog(QWidget* parent, const TListing& listing)
+void SaveListingDialog(QWidget* parent, const TListed& listing)
 {
     const auto formats = holidaycal::ExportFormats();
     QStringList filters;

@@ -14,7 +14,7 @@ namespace holidays {
 
 // What a successful command listed, enough to list it again: for "Save as…" and the year at a
 // glance.
-struct TListing
+struct TListed
 {
     holidaycal::TCalendarSettings Settings;
     std::int32_t Year;
@@ -24,7 +24,7 @@ struct TListing
 // Saves the listing (calendar, edition and names as the list shows them) to `path`, completely or
 // not at all; a failure goes to the error report. False when the save failed. After a save the
 // dialog starts in its folder and format.
-bool SaveListing(const TListing& listing, const QString& path, holidaycal::TExportFormat format);
+bool SaveListing(const TListed& listing, const QString& path, holidaycal::TExportFormat format);
 
 // Where the save dialog starts: the name of what is listed (of nothing, without a listing) in the
 // folder of the last save, and the filter of its format (text before any save).
@@ -32,9 +32,9 @@ struct TSaveStart
 {
     QString Path, Filter;
 };
-TSaveStart SaveDialogStart(const TListing* listing);
+TSaveStart SaveDialogStart(const TListed* listing);
 
 // Asks for a file and a format, then saves as SaveListing does.
-void SaveListingDialog(QWidget* parent, const TListing& listing);
+void SaveListingDialog(QWidget* parent, const TListed& listing);
 
 } // namespace holidays

@@ -1,6 +1,7 @@
 #pragma once
 
-// The whole holiday calendar: date arithmetic, holiday lists, date text and the calendar object.
+// The whole holiday calendar: date arithmetic, holiday lists, date text, the words front ends
+// read, and the calendar object.
 #include <holidaycal/CalendarSettings.h>
 #include <holidaycal/Countries.h>
 #include <holidaycal/DateOps.h>
@@ -9,4 +10,5 @@
 #include <holidaycal/Holidays.h>
 #include <holidaycal/Kinds.h>
 #include <holidaycal/StdDato.h>
+#include <holidaycal/TextForms.h>
 #include <holidaycal/WorkCalendar.h>

@@ -9,16 +9,23 @@ namespace {
 constexpr std::string_view kWeekdays[] = {
     "monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"};
 
-// Each comma-separated word of `text` through `take`; false at the first it refuses. An empty
-// text is one empty word.
-template <typename Take> bool EachWord(std::string_view text, Take take)
+// The set of the comma-separated words of `text`, each read by `read`, or `whole` where the text
+// is `wholeWord` in any case; empty at the first word `read` refuses (an empty one among them).
+template <typename TSet, typename Read>
+std::optional<TSet> SetOfWords(
+    std::string_view text, std::string_view wholeWord, TSet whole, Read read)
 {
+    if (LowerAscii(text) == wholeWord)
+        return whole;
+    TSet set = TSet::None();
     while (true) {
         const std::size_t comma = text.find(',');
-        if (!take(text.substr(0, comma)))
-            return false;
+        const auto item = read(text.substr(0, comma));
+        if (!item)
+            return std::nullopt;
+        set = set.With(*item);
         if (comma == std::string_view::npos)
-            return true;
+            return set;
         text.remove_prefix(comma + 1);
     }
 }
@@ -80,16 +87,7 @@ std::optional<int> WeekdayFromText(std::string_view word)
 
 std::optional<TWeekend> WeekendFromText(std::string_view text)
 {
-    if (LowerAscii(text) == "none")
-        return TWeekend::None();
-    TWeekend weekend = TWeekend::None();
-    const bool known = EachWord(text, [&weekend](std::string_view word) {
-        const std::optional<int> day = WeekdayFromText(word);
-        if (day)
-            weekend = weekend.With(*day);
-        return day.has_value();
-    });
-    return known ? std::optional(weekend) : std::nullopt;
+    return SetOfWords(text, "none", TWeekend::None(), WeekdayFromText);
 }
 
 std::optional<THolidayKind> KindFromText(std::string_view word)
@@ -99,16 +97,7 @@ std::optional<THolidayKind> KindFromText(std::string_view word)
 
 std::optional<TKinds> KindsFromText(std::string_view text)
 {
-    if (LowerAscii(text) == "all")
-        return TKinds::All();
-    TKinds kinds = TKinds::None();
-    const bool known = EachWord(text, [&kinds](std::string_view word) {
-        const std::optional<THolidayKind> kind = KindFromText(word);
-        if (kind)
-            kinds = kinds.With(*kind);
-        return kind.has_value();
-    });
-    return known ? std::optional(kinds) : std::nullopt;
+    return SetOfWords(text, "all", TKinds::All(), KindFromText);
 }
 
 std::string CountryCodes()

@@ -7,8 +7,13 @@
 #include <holidaycal/WorkCalendarFile.h>
 
 #include <cmath>
+#include <cstdint>
 #include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -200,8 +205,9 @@ void DefineOptions(CLI::App& app, TArguments& a)
     });
     app.set_version_flag("--version", kVersion);
     app.add_option("years", a.Years, "YEAR or FROM-TO, 1 to 9999 (default: this year)");
-    // The options are made in this order, group by group: CLI11 checks them in it, and the first
-    // conflict it meets is the one reported ("--regions excludes --kinds", not the reverse).
+    // CLI11 checks the groups in the order they are made, and an option's conflicts in the order
+    // the options were made (as it lists them in the help); the first conflict it meets is the one
+    // reported ("--regions excludes --kinds", not the reverse). Both orders are kept as they were.
     auto* listing =
         app.add_option_group("Listing", "a country's holidays of the years given, or its regions");
     auto* output = app.add_option_group("Output", "the form of every answer, and where it goes");
@@ -260,7 +266,8 @@ void DefineOptions(CLI::App& app, TArguments& a)
                                  "the runs of three or more days off and the bridge days of YEAR")
                              ->expected(0, 1)
                              ->type_name("[YEAR]");
-    // Listed with the listing, made here: see above.
+    // Shown with the listing, but made in its old place among the options, so that where several
+    // conflicts meet, the one reported stays the same.
     listing
         ->add_option("--kinds", a.Kinds,
             "the kinds of days to list, or to count as days off: " + KindNames()

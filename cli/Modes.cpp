@@ -8,6 +8,7 @@
 #include <holidaycal/StdDato.h>
 #include <holidaycal/WorkCalendar.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <ostream>

@@ -443,4 +443,54 @@ void ExportLongWeekends(
     }
 }
 
+void ExportHolidaysOfDay(std::ostream& out, TExportFormat format, TLanguage language,
+    std::span<const TExportRecord> records, std::string_view calendarName)
+{
+    if (format != TExportFormat::Text) {
+        // ISO dates: no locale's date data is loaded for them.
+        Export(out, format, language, records, calendarName, TFormatSettings {});
+        return;
+    }
+    for (const TExportRecord& record : records)
+        out << CleanText(NameOf(record, language), TControls::Text) << '\n';
+}
+
+void ExportWorkingDayCheck(std::ostream& out, TExportFormat format, const TWorkingDayCheck& check)
+{
+    switch (format) {
+    case TExportFormat::Text:
+        if (check.Working)
+            break;
+        for (const std::string& name : check.DaysOff)
+            out << CleanText(name, TControls::Text) << '\n';
+        if (check.DaysOff.empty())
+            out << "weekend\n";
+        break;
+    case TExportFormat::Csv: {
+        out << "date,working,name\r\n";
+        const auto row = [&](std::string_view name) {
+            out << IsoDateText(check.Date) << ',' << (check.Working ? "true" : "false") << ',';
+            WriteCsvField(out, CleanText(name, TControls::Csv));
+            out << "\r\n";
+        };
+        for (const std::string& name : check.DaysOff)
+            row(name);
+        if (check.DaysOff.empty())
+            row({});
+        break;
+    }
+    case TExportFormat::Json: {
+        auto names = nlohmann::ordered_json::array();
+        for (const std::string& name : check.DaysOff)
+            names.push_back(CleanText(name, TControls::Json));
+        WriteJson(out,
+            {{"date", IsoDateText(check.Date)}, {"working", check.Working},
+                {"days_off", std::move(names)}});
+        break;
+    }
+    case TExportFormat::ICalendar:
+        NoFormFor("working days", format);
+    }
+}
+
 } // namespace holidaycal

@@ -1,6 +1,7 @@
 #pragma once
 
-// The whole holiday calendar: date arithmetic, holiday lists, date text and the calendar object.
+// The whole holiday calendar: date arithmetic, holiday lists, date text, the words front ends
+// read, and the calendar object.
 // Threads: each header says what may run on several threads at once.
 #include <holidaycal/CalendarSettings.h>
 #include <holidaycal/Countries.h>
@@ -10,4 +11,5 @@
 #include <holidaycal/Holidays.h>
 #include <holidaycal/Kinds.h>
 #include <holidaycal/StdDato.h>
+#include <holidaycal/TextForms.h>
 #include <holidaycal/WorkCalendar.h>

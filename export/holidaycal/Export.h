@@ -178,4 +178,26 @@ void ExportExplanation(std::ostream& out, TExportFormat format, TLanguage langua
 // code points past U+10FFFF are ill-formed).
 std::size_t Utf8SequenceLength(std::string_view text) noexcept;
 
+// The holidays of one day. Text: the names of `language`, one a line, nothing for a day without
+// any. The other formats: the records as Export writes them, so that a day without any has the
+// format's empty form (a CSV header alone, "[]", a calendar without events).
+void ExportHolidaysOfDay(std::ostream& out, TExportFormat format, TLanguage language,
+    std::span<const TExportRecord> records, std::string_view calendarName = "Holidays");
+
+// Whether a day is a working day and, for a day off, the names of what makes it one: the holidays
+// counted off and the own days off. None for a working day, nor for a day off by the weekend
+// alone.
+struct TWorkingDayCheck
+{
+    TDateTime Date;
+    bool Working;
+    std::vector<std::string> DaysOff = {};
+};
+
+// Text: nothing for a working day, else a name a line, or "weekend" for a day off without any.
+// CSV "date,working,name", a row a name (one row with the name empty where there is none); JSON
+// an object with "date", "working" and "days_off", an array of the names. iCalendar has no form for
+// it: std::invalid_argument.
+void ExportWorkingDayCheck(std::ostream& out, TExportFormat format, const TWorkingDayCheck& check);
+
 } // namespace holidaycal

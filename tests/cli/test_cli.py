@@ -137,6 +137,9 @@ class Listing(unittest.TestCase):
             (("--on", "2026-12-24", "-c", "NO"), 1),
             (("--workday", "2026-12-25", "-c", "DE"), 1),
             (("--workday", "2026-12-23", "-c", "DE"), 0),
+            (("--on", "2026-12-25", "-c", "NO", "--format", "ics"), 0),
+            (("--on", "2026-12-24", "-c", "NO", "--format", "csv"), 1),
+            (("--workday", "2026-12-25", "-c", "DE", "--format", "json"), 1),
             (("--next", "--from", "2026-12-27", "-c", "SE", "--format", "json"), 0),
             (("--regions", "-c", "fr", "--format", "csv"), 0),
             (("--workdays", "2026-01-01", "2026-12-31", "-c", "de", "--format", "json"), 0),
@@ -267,6 +270,47 @@ class WorkingDays(unittest.TestCase):
             with self.subTest(args=args):
                 self.assertEqual(run(*args), (status, out, ""))
 
+    def test_takes_weekdays_by_short_and_full_names_in_any_case(self):
+        # As a work calendar file takes them.
+        cases = [
+            ("fri,sat", "249\n"),
+            ("friday,saturday", "249\n"),
+            ("Friday,SATURDAY", "249\n"),
+            ("fri,saturday", "249\n"),
+            ("sunday", "295\n"),
+            ("Sun", "295\n"),
+            ("saturday,sunday", "245\n"),
+            ("NONE", "347\n"),
+        ]
+        for weekend, out in cases:
+            with self.subTest(weekend=weekend):
+                self.assertEqual(run("--workdays", "2026-01-01", "2026-12-31", "-c", "us", "-r", "tx",
+                                     "--weekend", weekend), (0, out, ""))
+
+    def test_tells_a_working_day_in_every_format(self):
+        store = example("store-us.toml")
+        cases = [
+            (("--workday", "2026-05-14", "-c", "de", "--format", "csv"), 1,
+             "date,working,name\r\n2026-05-14,false,Christi Himmelfahrt\r\n"),
+            (("--workday", "2026-05-13", "-c", "de", "--format", "csv"), 0, "date,working,name\r\n2026-05-13,true,\r\n"),
+            (("--workday", "2026-05-16", "-c", "de", "--format", "csv"), 1, "date,working,name\r\n2026-05-16,false,\r\n"),
+            (("--workday", "2026-05-14", "-c", "de", "--english", "--format", "json"), 1,
+             {"date": "2026-05-14", "working": False, "days_off": ["Ascension Day"]}),
+            (("--workday", "2026-05-13", "-c", "de", "--format", "json"), 0,
+             {"date": "2026-05-13", "working": True, "days_off": []}),
+            (("--workday", "2026-05-16", "-c", "de", "--format", "json"), 1,
+             {"date": "2026-05-16", "working": False, "days_off": []}),
+            (("--calendar", store, "--workday", "2026-11-27", "--format", "json"), 1,
+             {"date": "2026-11-27", "working": False, "days_off": ["Stocktaking after Thanksgiving"]}),
+        ]
+        for args, status, expected in cases:
+            with self.subTest(args=args):
+                code, out, err = run(*args)
+                self.assertEqual((code, err), (status, ""))
+                self.assertEqual(json.loads(out) if isinstance(expected, dict) else out, expected)
+        self.assertEqual(run("--workday", "2026-12-26", "-c", "de", "--format", "ics"),
+                         (2, "", "holidaycal: working days have no iCalendar form: use text, csv or json\n"))
+
     def test_lists_long_weekends_and_bridge_days(self):
         status, out, err = run("--long-weekends", "2026", "-c", "de", "-r", "by")
         self.assertEqual((status, err), (0, ""))
@@ -301,7 +345,8 @@ class WorkingDays(unittest.TestCase):
             (("--add-workdays", "2026-01-01", "x", "-c", "de"), 'invalid number of working days "x"'),
             (("--add-workdays", "9999-12-31", "1", "-c", "dk"), "lies between 0001-01-01 and 9999-12-31"),
             (("--add-workdays", "0001-01-02", "-5", "-c", "dk"), "lies between 0001-01-01 and 9999-12-31"),
-            (("--workday", "2026-01-01", "-c", "de", "--weekend", "sat,sunday"), 'invalid weekend "sat,sunday"'),
+            (("--workday", "2026-01-01", "-c", "de", "--weekend", "sat,sundy"), 'invalid weekend "sat,sundy"'),
+            (("--workday", "2026-01-01", "-c", "de", "--weekend", "sat, sun"), 'invalid weekend "sat, sun"'),
             (("--workday", "2026-01-01", "-c", "de", "--weekend", "mon,tue,wed,thu,fri,sat,sun"),
              "a weekend of all seven days leaves no working day"),
             (("--workdays", "2026-01-01", "2026-01-02", "-c", "de", "--weekend", ""), 'invalid weekend ""'),
@@ -541,6 +586,39 @@ class Queries(unittest.TestCase):
         for args, status, out in cases:
             with self.subTest(args=args):
                 self.assertEqual(run(*args), (status, out, ""))
+
+    def test_on_writes_the_days_records_as_a_listing_does(self):
+        # Every record of that day, in the listing's form, and a day without any as the format's
+        # empty form with status 1.
+        cases = [
+            (("2026-12-24", "-c", "se", "--kinds", "all"), 0),
+            (("2026-01-06", "-c", "de", "-r", "by"), 0),
+            (("2026-12-25", "-c", "no", "--english"), 0),
+            (("2026-12-24", "-c", "no"), 1),
+        ]
+        for (day, *args), status in cases:
+            _, listing, _ = run(day[:4], *args, "--format", "csv")
+            rows = [r for r in listing.splitlines(keepends=True)[1:] if r.startswith(day)]
+            self.assertEqual(bool(rows), status == 0)
+            header = "date,country,region,native,english,kind,time\r\n"
+            _, listing, _ = run(day[:4], *args, "--format", "json")
+            records = [r for r in json.loads(listing) if r["date"] == day]
+            for fmt in ("csv", "json", "ics"):
+                with self.subTest(day=day, args=args, format=fmt):
+                    code, out, err = run("--on", day, *args, "--format", fmt)
+                    self.assertEqual((code, err), (status, ""))
+                    if fmt == "csv":
+                        self.assertEqual(out, header + "".join(rows))
+                    elif fmt == "json":
+                        self.assertEqual(json.loads(out), records)
+                    else:
+                        calendar = icalendar.Calendar.from_ical(out.encode())
+                        events = list(calendar.walk("VEVENT"))
+                        self.assertEqual([(e["DTSTART"].dt.isoformat(), str(e["SUMMARY"])) for e in events],
+                                         [(day, r["english" if "--english" in args else "native"]) for r in records])
+                        self.assertTrue(str(calendar["X-WR-CALNAME"]).startswith("Holidays "))
+        # Text stays the names alone.
+        self.assertEqual(run("--on", "2026-12-24", "-c", "se", "--kinds", "all"), (0, "Julafton\nJulafton\n", ""))
 
     def test_next_crosses_the_year_end(self):
         cases = [

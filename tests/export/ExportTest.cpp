@@ -634,5 +634,95 @@ TEST(Utf8SequenceLength, TakesOnlyWellFormedSequences)
     }
 }
 
+// One day's holidays: its names alone as text, a listing's records in the other formats, and a
+// day without any as each format's empty form.
+TEST(Export, WritesTheHolidaysOfADay)
+{
+    struct Case
+    {
+        TExportFormat Format;
+        TLanguage Language;
+        bool Any;
+        std::string Expected; // empty: the same bytes as an Export of the records
+    };
+    using F = TExportFormat;
+    using L = TLanguage;
+    const Case cases[] = {
+        {F::Text, L::hdNative, true,
+            "Birthday of Martin Luther King, Jr.\n1. Påskedag \nNytårsaften\xEF\xBF\xBDog mere\n"},
+        {F::Text, L::hdEnglish, true, "Say \"hi\"\n Easter Sunday\nNew Year's Eve;x\n"},
+        {F::Text, L::hdNative, false, ""},
+        {F::Csv, L::hdNative, true, ""},
+        {F::Csv, L::hdNative, false, "date,country,region,native,english,kind,time\r\n"},
+        {F::Json, L::hdEnglish, true, ""},
+        {F::Json, L::hdNative, false, "[]\n"},
+        {F::ICalendar, L::hdEnglish, true, ""},
+        {F::ICalendar, L::hdNative, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(ExportFormatName(c.Format)) + (c.Any ? " some" : " none"));
+        const std::vector<TExportRecord> records = c.Any ? kFixture : std::vector<TExportRecord> {};
+        std::ostringstream out;
+        ExportHolidaysOfDay(out, c.Format, c.Language, records, "Test, calendar");
+        EXPECT_EQ(out.str(),
+            c.Expected.empty() && c.Format != F::Text ? ExportText(c.Format, c.Language, records)
+                                                      : c.Expected);
+    }
+    std::ostringstream ics;
+    ExportHolidaysOfDay(ics, F::ICalendar, L::hdEnglish, kFixture, "Day");
+    std::string name;
+    const std::vector<TEvent> events = ParsedEvents(ics.str(), &name);
+    EXPECT_EQ(name, "Day");
+    ASSERT_EQ(events.size(), kFixture.size());
+    EXPECT_EQ(events[0].Summary, "Say \"hi\"");
+    std::ostringstream none;
+    ExportHolidaysOfDay(none, F::ICalendar, L::hdNative, {}, "Day");
+    EXPECT_THAT(none.str(), StartsWith("BEGIN:VCALENDAR\r\n"));
+    EXPECT_EQ(ParsedEvents(none.str()).size(), 0u);
+}
+
+TEST(Export, WritesWhetherADayIsAWorkingDay)
+{
+    const TDateTime day = ComposeDate(2026, 12, 25);
+    const TWorkingDayCheck working {day, true};
+    const TWorkingDayCheck holidays {day, false, {"Erster Weihnachtstag", "Closed, \"all\"\tday"}};
+    const TWorkingDayCheck weekend {day, false};
+    struct Case
+    {
+        const char* What;
+        TExportFormat Format;
+        const TWorkingDayCheck& Check;
+        std::string Expected;
+    };
+    using F = TExportFormat;
+    const Case cases[] = {
+        {"working", F::Text, working, ""},
+        {"working", F::Csv, working, "date,working,name\r\n2026-12-25,true,\r\n"},
+        {"working", F::Json, working,
+            "{\n  \"date\": \"2026-12-25\",\n  \"working\": true,\n  \"days_off\": []\n}\n"},
+        {"holidays", F::Text, holidays, "Erster Weihnachtstag\nClosed, \"all\"\tday\n"},
+        {"holidays", F::Csv, holidays,
+            "date,working,name\r\n2026-12-25,false,Erster Weihnachtstag\r\n"
+            "2026-12-25,false,\"Closed, \"\"all\"\"\tday\"\r\n"},
+        {"holidays", F::Json, holidays,
+            "{\n  \"date\": \"2026-12-25\",\n  \"working\": false,\n  \"days_off\": [\n    "
+            "\"Erster Weihnachtstag\",\n    \"Closed, \\\"all\\\"\\tday\"\n  ]\n}\n"},
+        {"weekend", F::Text, weekend, "weekend\n"},
+        {"weekend", F::Csv, weekend, "date,working,name\r\n2026-12-25,false,\r\n"},
+        {"weekend", F::Json, weekend,
+            "{\n  \"date\": \"2026-12-25\",\n  \"working\": false,\n  \"days_off\": []\n}\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.What) + " " + std::string(ExportFormatName(c.Format)));
+        std::ostringstream out;
+        ExportWorkingDayCheck(out, c.Format, c.Check);
+        EXPECT_EQ(out.str(), c.Expected);
+    }
+    std::ostringstream out;
+    EXPECT_THAT([&] { ExportWorkingDayCheck(out, F::ICalendar, holidays); },
+        ThrowsMessage<std::invalid_argument>(StrEq("working days have no iCalendar form")));
+    EXPECT_EQ(out.str(), "");
+}
+
 } // namespace
 } // namespace holidaycal

@@ -1,0 +1,419 @@
+#include "Arguments.h"
+
+#include "Messages.h"
+
+#include <holidaycal/Export.h>
+#include <holidaycal/TextForms.h>
+#include <holidaycal/WorkCalendarFile.h>
+
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+namespace holidaycal::cli {
+namespace {
+
+constexpr const char* kVersion = "holidaycal " HOLIDAYCAL_VERSION;
+
+constexpr const char* kExamples = R"(Examples:
+  holidaycal 2026 -c DK                  Denmark's holidays of 2026 by today's law, one a line
+  holidaycal 2026 -c de -r by            the same for Bavaria: Germany's and the state's own
+  holidaycal 2026 -c se --kinds all      Sweden's holidays and its eves, half days and bank days
+  holidaycal --regions -c us             the US states and territories and their codes
+  holidaycal 2025-2027 -c us --format csv -o us.csv
+                                         US federal holidays, three years, as CSV
+  holidaycal -c Germany -r BE --format ics -o holidays.ics
+                                         this year's Berlin holidays for a calendar program
+  holidaycal 2012 -c NO --fixed          the designed tables, the same holidays every year
+  holidaycal --on 2026-12-25 -c NO && echo holiday
+                                         exit status 0 on a holiday, 1 on any other day
+  holidaycal --next -c SE --from 2026-12-27
+                                         the next Swedish holiday on or after that day
+  holidaycal --workdays 2026-01-01 2026-12-31 -c de -r by
+                                         Bavaria's working days of 2026 (Monday to Friday)
+  holidaycal --add-workdays 2026-05-13 10 -c us -r tx --weekend fri,sat
+                                         the date 10 working days on, with a Friday-Saturday weekend
+  holidaycal --long-weekends 2026 -c de  Germany's long weekends and bridge days of 2026
+  holidaycal --calendar office.toml --workdays 2026-01-01 2026-12-31
+                                         the working days of a work calendar file of one's own
+  holidaycal --calendar office.toml --explain 2026-12-28
+                                         why that day is a working day or a day off
+)";
+
+constexpr const char* kStatuses =
+    R"(Exit status: 0 done, 1 --on or --next found no holiday, 2 bad input or output (one line on
+stderr), 141 standard output was closed early (as by SIGPIPE).)";
+
+// "public, local, defacto, half, closure, bank"
+std::string KindNames()
+{
+    std::string names;
+    for (const std::string_view name : kKindNames)
+        names += (names.empty() ? "" : ", ") + std::string(name);
+    return names;
+}
+
+TYearRange ParseYears(const std::string& text)
+{
+    const std::size_t dash = text.find('-', 1);
+    if (dash == std::string::npos) {
+        const auto year = WholeNumberFromText(text);
+        if (!year && !IsWholeNumberText(text))
+            throw EBadInput("invalid year \"" + text + "\": give YEAR or FROM-TO");
+        if (!year || *year < kFirstYear || *year > kLastYear)
+            throw EBadInput("invalid year \"" + text + "\": year must be 1 to 9999");
+        return {static_cast<std::int32_t>(*year), static_cast<std::int32_t>(*year)};
+    }
+    const auto from = WholeNumberFromText(std::string_view(text).substr(0, dash));
+    const auto to = WholeNumberFromText(std::string_view(text).substr(dash + 1));
+    if (!from || !to || *from < kFirstYear || *to > kLastYear || *from > *to)
+        throw EBadInput(
+            "invalid year range \"" + text + "\": give FROM-TO with 1 <= FROM <= TO <= 9999");
+    return {static_cast<std::int32_t>(*from), static_cast<std::int32_t>(*to)};
+}
+
+int ParseYear(const std::string& text)
+{
+    const TYearRange range = ParseYears(text);
+    if (range.From != range.To)
+        throw EBadInput("invalid year \"" + text + "\": give one year");
+    return range.From;
+}
+
+TDateTime ParseDate(const std::string& text)
+{
+    if (const auto date = DateFromText(text))
+        return *date;
+    throw EBadInput(
+        "invalid date \"" + text + "\": give YYYY-MM-DD between 0001-01-01 and 9999-12-31");
+}
+
+// A whole number of working days, a plus allowed.
+std::int64_t ParseCount(const std::string& text)
+{
+    const std::string_view digits =
+        text.starts_with('+') ? std::string_view(text).substr(1) : std::string_view(text);
+    const auto n = WholeNumberFromText(digits);
+    if (!n && !IsWholeNumberText(digits))
+        throw EBadInput("invalid number of working days \"" + text + "\": give a whole number");
+    if (!n || *n > TWorkCalendar::kMostWorkingDays || *n < -TWorkCalendar::kMostWorkingDays)
+        throw EBadInput("invalid number of working days \"" + text
+            + "\": out of range, the calendar holds at most "
+            + std::to_string(TWorkCalendar::kMostWorkingDays) + " days either way");
+    return *n;
+}
+
+// Not given: Saturday and Sunday.
+TWeekend ParseWeekend(const std::optional<std::string>& text)
+{
+    if (!text)
+        return {};
+    if (const auto weekend = WeekendFromText(*text))
+        return *weekend;
+    throw EBadInput("invalid weekend \"" + *text
+        + "\": give days as mon,tue,wed,thu,fri,sat,sun separated by commas, or none");
+}
+
+// Not given: public holidays only.
+TKinds ParseKinds(const std::optional<std::string>& text)
+{
+    if (!text)
+        return {};
+    if (const auto kinds = KindsFromText(*text))
+        return *kinds;
+    throw EBadInput("invalid kinds \"" + *text + "\": give kinds of days (" + KindNames()
+        + ") separated by commas, or all");
+}
+
+// The territory of a POSIX locale ("de_DE.UTF-8@euro" is DE) when it is one of the seven.
+std::optional<TCountryLocale> CountryOfLocale(const std::string& locale)
+{
+    const std::string name = locale.substr(0, locale.find_first_of(".@"));
+    const std::size_t underscore = name.find('_');
+    if (underscore == std::string::npos)
+        return std::nullopt;
+    const std::string territory = name.substr(underscore + 1);
+    if (territory.size() != 2)
+        return std::nullopt;
+    return CountryFromText(territory);
+}
+
+TCountryLocale ChooseCountry(const std::string& option, const TEnvironment& environment)
+{
+    if (!option.empty()) {
+        if (const auto country = CountryFromText(option))
+            return *country;
+        throw EBadInput("unknown country \"" + option + "\": choose one of " + CountryCodes());
+    }
+    if (const auto country = CountryOfLocale(environment.Locale))
+        return *country;
+    throw EBadInput("the locale \"" + environment.Locale
+        + "\" names none of the countries; choose one with -c: " + CountryCodes());
+}
+
+// The settings as the calendar will take them, checked before anything is written: the calendar's
+// own message for what it cannot apply.
+void CheckListing(const TCalendarSettings& listing)
+{
+    try {
+        CheckSettings(listing);
+    } catch (const EConvertError& e) {
+        // An unknown code of a country that has regions: where to find the right one.
+        if (!listing.Region.empty() && FindRegion(listing.Country, listing.Region) == nullptr
+            && !Regions(listing.Country).empty())
+            throw EBadInput(std::string(e.what()) + "; holidaycal --regions -c "
+                + std::string(CountryCode(listing.Country)) + " lists them");
+        throw;
+    }
+}
+
+// Whether the format writes regions and working days, not holidays alone.
+bool Answers(TExportFormat format)
+{
+    return ExportFormats()[static_cast<std::size_t>(format)].Answers;
+}
+
+} // namespace
+
+std::string Description()
+{
+    return "List the public holidays of " + CountriesInProse(Countries(), "or") + ".";
+}
+
+void DefineOptions(CLI::App& app, TArguments& a)
+{
+    // The footer is made only when the help is shown, and so is the description (in Run).
+    app.footer([] {
+        std::vector<TCountryLocale> withoutRegions;
+        for (const TCountryLocale country : Countries()) {
+            if (Regions(country).empty())
+                withoutRegions.push_back(country);
+        }
+        return std::string(kExamples) + "\nCountries: " + CountryCodes()
+            + ", or their English names, in any case. Without -c the country of the\nlocale "
+              "(LC_ALL, else LC_TIME, else LANG). The law edition is the default; --fixed gives "
+              "the\ndesigned tables, the same holidays in every year, which have no "
+              "regions.\nRegions (-r): see --regions; "
+            + CountriesInProse(withoutRegions, "and") + " have none.\n" + kStatuses;
+    });
+    app.set_version_flag("--version", kVersion);
+    app.add_option("years", a.Years, "YEAR or FROM-TO, 1 to 9999 (default: this year)");
+    // CLI11 checks the groups in the order they are made, and an option's conflicts in the order
+    // the options were made (as it lists them in the help); the first conflict it meets is the one
+    // reported ("--regions excludes --kinds", not the reverse). Both orders are kept as they were.
+    auto* listing =
+        app.add_option_group("Listing", "a country's holidays of the years given, or its regions");
+    auto* output = app.add_option_group("Output", "the form of every answer, and where it goes");
+    auto* oneDay = app.add_option_group("One day", "the holidays of one day");
+    auto* working = app.add_option_group(
+        "Working days", "days off by the weekend, the holidays counted off and one's own days");
+
+    listing->add_option("-c,--country", a.Country, "country code or English name");
+    listing->add_flag("--english", a.English, "English names instead of the country's own");
+    auto* law = listing->add_flag("--law", a.Law,
+        "the holidays each country's law makes that year, in date order (the default)");
+    listing
+        ->add_flag(
+            "--fixed", a.Fixed, "the designed tables: the same holidays every year, no regions")
+        ->excludes(law);
+    listing->add_option("-r,--region", a.Region,
+        "a region's own holidays as well: DE-BY, or BY with -c DE, in any case");
+    auto* regions = listing->add_flag("--regions", a.ListRegions,
+        "list the country's regions and their codes; with -r, the one it names");
+    listing->add_flag("--sundays", a.Sundays, "add an entry for every Sunday");
+
+    a.Format = std::string(ExportFormatName(TExportFormat::Text));
+    std::vector<std::string> formatNames;
+    std::string formatHelp;
+    for (const TExportFormatInfo& format : ExportFormats()) {
+        formatHelp += (formatHelp.empty() ? "" : ", ") + std::string(format.Name);
+        formatNames.emplace_back(format.Name);
+    }
+    output->add_option("--format", a.Format, formatHelp + " (default: " + a.Format + ")")
+        ->check(CLI::IsMember(formatNames));
+    output->add_option(
+        "-o,--output", a.Output, "write to FILE, completely or not at all; - is standard output");
+
+    auto* on = oneDay->add_option("--on", a.On,
+        "the holidays of DATE (YYYY-MM-DD): their names, or their records with --format; exit 1 "
+        "if there are none");
+    auto* next = oneDay->add_flag("--next", a.Next, "the next holiday on or after today");
+    oneDay->add_option("--from", a.From, "with --next: start at DATE instead of today")
+        ->needs(next);
+
+    auto* workdays = working
+                         ->add_option("--workdays", a.Workdays,
+                             "the number of working days from FROM to TO, both included; "
+                             "negative when TO comes before FROM")
+                         ->expected(2)
+                         ->type_name("FROM TO");
+    auto* addWorkdays = working
+                            ->add_option("--add-workdays", a.AddWorkdays,
+                                "the date N working days after (or before) DATE")
+                            ->expected(2)
+                            ->type_name("DATE N");
+    auto* workday = working->add_option("--workday", a.Workday,
+        "exit 0 if DATE is a working day, 1 if not, printing what makes it a day off");
+    auto* longWeekends = working
+                             ->add_option("--long-weekends", a.LongWeekends,
+                                 "the runs of three or more days off and the bridge days of YEAR")
+                             ->expected(0, 1)
+                             ->type_name("[YEAR]");
+    // Shown with the listing, but made in its old place among the options, so that where several
+    // conflicts meet, the one reported stays the same.
+    listing
+        ->add_option("--kinds", a.Kinds,
+            "the kinds of days to list, or to count as days off: " + KindNames()
+                + ", separated by commas, or all (default: public)")
+        ->excludes(regions)
+        ->type_name("LIST");
+    working->add_option("--weekend", a.Weekend,
+        "the days of the weekend for working days, as mon,tue,...,sun or monday,...,sunday, or "
+        "none (default: sat,sun)");
+    auto* explain = working->add_option("--explain", a.Explain,
+        "why DATE is a working day or not, a reason a line; exit 0 for a working day, 1 if not");
+    working
+        ->add_option("--calendar", a.Calendar,
+            "a work calendar of one's own (TOML): its base and its own days off and working days, "
+            "for the working-day options and listings; -c, -r, --weekend and --kinds override its "
+            "base")
+        ->type_name("FILE");
+    working
+        ->add_option(
+            "--closed", a.Closed, "the events of an iCalendar file as days off (may be repeated)")
+        ->type_name("FILE.ics")
+        ->take_all()
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+
+    // Every mode excludes every other. Pair by pair, not the groups' own exclusions, so that the
+    // message names both options ("--workday excludes --on").
+    on->excludes(next);
+    regions->excludes(on)->excludes(next);
+    const auto modes = {workdays, addWorkdays, workday, longWeekends, explain};
+    for (CLI::Option* mode : modes) {
+        mode->excludes(on)->excludes(next)->excludes(regions);
+        for (CLI::Option* other : modes) {
+            if (other != mode)
+                mode->excludes(other);
+        }
+    }
+}
+
+TRequest CheckArguments(const TArguments& a, const TEnvironment& environment)
+{
+    if (!a.Years.empty() && (a.On || a.Next))
+        throw EBadInput("a year or range does not go with --on or --next");
+    if (a.Output && a.Output->empty())
+        throw EBadInput("-o needs a file name; - is standard output");
+    std::optional<TDateTime> knownToday = environment.Today;
+    const auto today = [&] {
+        if (!knownToday)
+            knownToday = std::trunc(LocalNow());
+        return *knownToday;
+    };
+    const auto thisYear = [&] { return std::int32_t {SplitDate(today()).Year}; };
+    TRequest request {};
+    request.Years = a.Years.empty() ? TYearRange {thisYear(), thisYear()} : ParseYears(a.Years);
+    const TDateTime onDate = a.On ? ParseDate(*a.On) : 0.0;
+    const TDateTime fromDate = !a.From.empty() ? ParseDate(a.From) : a.Next ? today() : 0.0;
+    request.Format = *ExportFormatFromName(a.Format);
+    request.Language = a.English ? TLanguage::hdEnglish : TLanguage::hdNative;
+    // A work calendar file's base, where the options do not say otherwise; its region only with
+    // its country.
+    std::optional<TWorkCalendarDescription> file;
+    if (!a.Calendar.empty())
+        file = ReadWorkCalendarFile(a.Calendar);
+    TCalendarSettings& listing = request.Listing;
+    listing = {
+        .Country = file && a.Country.empty() ? file->Settings.Country
+                                             : ChooseCountry(a.Country, environment),
+        .Rules = a.Fixed ? TRules::Fixed : TRules::Law,
+        .Region = a.Region,
+        .Kinds = ParseKinds(a.Kinds),
+        .MarkSunday = a.Sundays,
+    };
+    TWeekend fileWeekend;
+    if (file) {
+        if (a.Region.empty() && listing.Country == file->Settings.Country)
+            listing.Region = file->Settings.Region;
+        if (!a.Fixed && !a.Law)
+            listing.Rules = file->Settings.Rules;
+        if (!a.Kinds)
+            listing.Kinds = file->Settings.Kinds;
+        fileWeekend = file->Weekend;
+        request.OwnDays = std::move(file->OwnDays);
+    }
+    for (const std::string& closed : a.Closed) {
+        std::vector<TOwnDay> days = ReadClosures(closed);
+        request.OwnDays.insert(request.OwnDays.end(), std::make_move_iterator(days.begin()),
+            std::make_move_iterator(days.end()));
+    }
+    CheckListing(request.Listing);
+    request.Output = a.Output && *a.Output != "-" ? *a.Output : std::string {};
+
+    request.Mode = !a.Workdays.empty() ? TMode::Workdays
+        : a.Explain                    ? TMode::Explain
+        : !a.AddWorkdays.empty()       ? TMode::AddWorkdays
+        : a.Workday                    ? TMode::Workday
+        : a.LongWeekends               ? TMode::LongWeekends
+        : a.ListRegions                ? TMode::Regions
+        : a.On                         ? TMode::On
+        : a.Next                       ? TMode::Next
+                                       : TMode::List;
+    request.Day = request.Mode == TMode::On ? onDate : fromDate;
+    switch (request.Mode) {
+    case TMode::List:
+    case TMode::On:
+    case TMode::Next:
+        if (a.Weekend)
+            throw EBadInput(
+                "--weekend goes with --workdays, --add-workdays, --workday or --long-weekends");
+        break;
+    case TMode::Regions:
+        if (a.Weekend)
+            throw EBadInput(
+                "--weekend goes with --workdays, --add-workdays, --workday or --long-weekends");
+        if (!a.Years.empty())
+            throw EBadInput("a year or range does not go with --regions");
+        if (!Answers(request.Format))
+            throw EBadInput("--regions lists codes, which have no " + NoAnswers(request.Format));
+        break;
+    case TMode::Workdays:
+    case TMode::AddWorkdays:
+    case TMode::Workday:
+    case TMode::LongWeekends:
+    case TMode::Explain:
+        if (!a.Years.empty())
+            throw EBadInput("a year or range does not go with the working-day options");
+        request.Weekend = a.Weekend || a.Calendar.empty() ? ParseWeekend(a.Weekend) : fileWeekend;
+        if (request.Mode == TMode::Workdays) {
+            request.Day = ParseDate(a.Workdays[0]);
+            request.LastDay = ParseDate(a.Workdays[1]);
+        } else if (request.Mode == TMode::AddWorkdays) {
+            request.Day = ParseDate(a.AddWorkdays[0]);
+            request.WorkingDays = ParseCount(a.AddWorkdays[1]);
+            request.WorkingDaysText = a.AddWorkdays[1];
+        }
+        if (!Answers(request.Format))
+            throw EBadInput("working days have no " + NoAnswers(request.Format));
+        if (request.Mode == TMode::Workday)
+            request.Day = ParseDate(*a.Workday);
+        if (request.Mode == TMode::Explain)
+            request.Day = ParseDate(*a.Explain);
+        if (request.Mode == TMode::LongWeekends)
+            request.Years.From = request.Years.To =
+                a.LongWeekends->empty() ? thisYear() : ParseYear(*a.LongWeekends);
+        break;
+    }
+    return request;
+}
+
+} // namespace holidaycal::cli

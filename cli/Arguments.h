@@ -1,0 +1,40 @@
+#pragma once
+
+// The command line's options as CLI11 takes them, and the checked request they make.
+
+#include "Cli.h"
+#include "Request.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace CLI {
+class App;
+} // namespace CLI
+
+namespace holidaycal::cli {
+
+// The arguments as given, before they are checked. An option whose presence matters beside its
+// value is optional: given empty, it is an empty value.
+struct TArguments
+{
+    std::string Years, Country, Region, Format, From, Calendar;
+    std::optional<std::string> Output, On, Workday, LongWeekends, Weekend, Kinds, Explain;
+    std::vector<std::string> Workdays, AddWorkdays, Closed;
+    bool English = false, Law = false, Fixed = false, ListRegions = false, Sundays = false,
+         Next = false;
+};
+
+// The options on `app`, in groups for the help, their values landing in `a`; what excludes what.
+// The help's lists (countries, formats, kinds) come from the calendar's and the exporters' own.
+void DefineOptions(CLI::App& app, TArguments& a);
+
+// The line the help opens with, made only when the help is shown.
+std::string Description();
+
+// Checks every argument before anything is written, in the order their messages come: throws
+// EBadInput with the message, or the library's exception (an unknown region, a file unread).
+TRequest CheckArguments(const TArguments& a, const TEnvironment& environment);
+
+} // namespace holidaycal::cli

@@ -9,20 +9,34 @@ namespace {
 constexpr std::string_view kWeekdays[] = {
     "monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"};
 
-// The set of the comma-separated words of `text`, each read by `read`, or `whole` where the text
-// is `wholeWord` in any case; empty at the first word `read` refuses (an empty one among them).
+// The text without the blanks (spaces and tabs) around it.
+std::string_view Trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The set of the comma-separated words of `text`, blanks around them aside, each read by `read`,
+// or `whole` where the text is `wholeWord` in any case; empty at the first word `read` refuses
+// (an empty one among them), which goes to `badWord`.
 template <typename TSet, typename Read>
 std::optional<TSet> SetOfWords(
-    std::string_view text, std::string_view wholeWord, TSet whole, Read read)
+    std::string_view text, std::string_view wholeWord, TSet whole, Read read, std::string* badWord)
 {
-    if (LowerAscii(text) == wholeWord)
+    if (LowerAscii(Trimmed(text)) == wholeWord)
         return whole;
     TSet set = TSet::None();
     while (true) {
         const std::size_t comma = text.find(',');
-        const auto item = read(text.substr(0, comma));
-        if (!item)
+        const std::string_view word = Trimmed(text.substr(0, comma));
+        const auto item = read(word);
+        if (!item) {
+            if (badWord != nullptr)
+                *badWord = word;
             return std::nullopt;
+        }
         set = set.With(*item);
         if (comma == std::string_view::npos)
             return set;
@@ -85,9 +99,9 @@ std::optional<int> WeekdayFromText(std::string_view word)
     return std::nullopt;
 }
 
-std::optional<TWeekend> WeekendFromText(std::string_view text)
+std::optional<TWeekend> WeekendFromText(std::string_view text, std::string* badWord)
 {
-    return SetOfWords(text, "none", TWeekend::None(), WeekdayFromText);
+    return SetOfWords(text, "none", TWeekend::None(), WeekdayFromText, badWord);
 }
 
 std::optional<THolidayKind> KindFromText(std::string_view word)
@@ -95,9 +109,20 @@ std::optional<THolidayKind> KindFromText(std::string_view word)
     return KindFromName(LowerAscii(word));
 }
 
-std::optional<TKinds> KindsFromText(std::string_view text)
+std::optional<TKinds> KindsFromText(std::string_view text, std::string* badWord)
 {
-    return SetOfWords(text, "all", TKinds::All(), KindFromText);
+    return SetOfWords(text, "all", TKinds::All(), KindFromText, badWord);
+}
+
+std::string KindNamesText()
+{
+    std::string names;
+    for (const std::string_view name : kKindNames) {
+        if (!names.empty())
+            names += ", ";
+        names += name;
+    }
+    return names;
 }
 
 std::string CountryCodes()

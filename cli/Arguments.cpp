@@ -51,15 +51,6 @@ constexpr const char* kStatuses =
     R"(Exit status: 0 done, 1 --on or --next found no holiday, 2 bad input or output (one line on
 stderr), 141 standard output was closed early (as by SIGPIPE).)";
 
-// "public, local, defacto, half, closure, bank"
-std::string KindNames()
-{
-    std::string names;
-    for (const std::string_view name : kKindNames)
-        names += (names.empty() ? "" : ", ") + std::string(name);
-    return names;
-}
-
 TYearRange ParseYears(const std::string& text)
 {
     const std::size_t dash = text.find('-', 1);
@@ -101,7 +92,8 @@ std::int64_t ParseCount(const std::string& text)
     const std::string_view digits =
         text.starts_with('+') ? std::string_view(text).substr(1) : std::string_view(text);
     const auto n = WholeNumberFromText(digits);
-    if (!n && !IsWholeNumberText(digits))
+    // One sign at most: "+-5" is no number.
+    if ((!n && !IsWholeNumberText(digits)) || (text.starts_with('+') && digits.starts_with('-')))
         throw EBadInput("invalid number of working days \"" + text + "\": give a whole number");
     if (!n || *n > TWorkCalendar::kMostWorkingDays || *n < -TWorkCalendar::kMostWorkingDays)
         throw EBadInput("invalid number of working days \"" + text
@@ -128,7 +120,7 @@ TKinds ParseKinds(const std::optional<std::string>& text)
         return {};
     if (const auto kinds = KindsFromText(*text))
         return *kinds;
-    throw EBadInput("invalid kinds \"" + *text + "\": give kinds of days (" + KindNames()
+    throw EBadInput("invalid kinds \"" + *text + "\": give kinds of days (" + KindNamesText()
         + ") separated by commas, or all");
 }
 
@@ -270,7 +262,7 @@ void DefineOptions(CLI::App& app, TArguments& a)
     // conflicts meet, the one reported stays the same.
     listing
         ->add_option("--kinds", a.Kinds,
-            "the kinds of days to list, or to count as days off: " + KindNames()
+            "the kinds of days to list, or to count as days off: " + KindNamesText()
                 + ", separated by commas, or all (default: public)")
         ->excludes(regions)
         ->type_name("LIST");
@@ -313,6 +305,8 @@ TRequest CheckArguments(const TArguments& a, const TEnvironment& environment)
         throw EBadInput("a year or range does not go with --on or --next");
     if (a.Output && a.Output->empty())
         throw EBadInput("-o needs a file name; - is standard output");
+    if (a.Calendar && a.Calendar->empty())
+        throw EBadInput("--calendar needs a file name");
     std::optional<TDateTime> knownToday = environment.Today;
     const auto today = [&] {
         if (!knownToday)
@@ -329,8 +323,8 @@ TRequest CheckArguments(const TArguments& a, const TEnvironment& environment)
     // A work calendar file's base, where the options do not say otherwise; its region only with
     // its country.
     std::optional<TWorkCalendarDescription> file;
-    if (!a.Calendar.empty())
-        file = ReadWorkCalendarFile(a.Calendar);
+    if (a.Calendar)
+        file = ReadWorkCalendarFile(*a.Calendar);
     TCalendarSettings& listing = request.Listing;
     listing = {
         .Country = file && a.Country.empty() ? file->Settings.Country
@@ -393,7 +387,7 @@ TRequest CheckArguments(const TArguments& a, const TEnvironment& environment)
     case TMode::Explain:
         if (!a.Years.empty())
             throw EBadInput("a year or range does not go with the working-day options");
-        request.Weekend = a.Weekend || a.Calendar.empty() ? ParseWeekend(a.Weekend) : fileWeekend;
+        request.Weekend = a.Weekend || !a.Calendar ? ParseWeekend(a.Weekend) : fileWeekend;
         if (request.Mode == TMode::Workdays) {
             request.Day = ParseDate(a.Workdays[0]);
             request.LastDay = ParseDate(a.Workdays[1]);

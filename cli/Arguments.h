@@ -19,8 +19,8 @@ namespace holidaycal::cli {
 // value is optional: given empty, it is an empty value.
 struct TArguments
 {
-    std::string Years, Country, Region, Format, From, Calendar;
-    std::optional<std::string> Output, On, Workday, LongWeekends, Weekend, Kinds, Explain;
+    std::string Years, Country, Region, Format, From;
+    std::optional<std::string> Output, On, Workday, LongWeekends, Weekend, Kinds, Explain, Calendar;
     std::vector<std::string> Workdays, AddWorkdays, Closed;
     bool English = false, Law = false, Fixed = false, ListRegions = false, Sundays = false,
          Next = false;

@@ -26,14 +26,6 @@ void Fail(std::string_view name, std::size_t line, const std::string& what)
     throw EParseError(std::string(name), static_cast<int>(line), message);
 }
 
-std::string Lower(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower)
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return lower;
-}
-
 std::optional<std::string> ReadText(const std::filesystem::path& path, std::string& why)
 {
     std::error_code error;

@@ -2,11 +2,12 @@
 
 #include "FileReading.h"
 
+#include <holidaycal/TextForms.h>
+
 #include <algorithm>
-#include <charconv>
 #include <iterator>
+#include <limits>
 #include <sstream>
-#include <system_error>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -16,25 +17,21 @@ namespace {
 
 std::optional<int> Number(std::string_view text)
 {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [at, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc {} || at != end || text.empty())
+    const auto value = WholeNumberFromText(text);
+    if (!value || *value < std::numeric_limits<int>::min()
+        || *value > std::numeric_limits<int>::max())
         return std::nullopt;
-    return value;
+    return static_cast<int>(*value);
 }
 
-constexpr std::string_view kWeekdays[] = {
-    "monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"};
 constexpr std::string_view kMonths[] = {"january", "february", "march", "april", "may", "june",
     "july", "august", "september", "october", "november", "december"};
 
-// A weekday (1..7) or month (1..12) by its English name or first three letters.
-template <std::size_t N>
-std::optional<int> IndexOfName(const std::string_view (&names)[N], std::string_view word)
+// A month (1..12) by its English name or first three letters.
+std::optional<int> MonthOfName(std::string_view word)
 {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (word == names[i] || (word.size() == 3 && names[i].substr(0, 3) == word))
+    for (std::size_t i = 0; i < std::size(kMonths); ++i) {
+        if (word == kMonths[i] || (word.size() == 3 && kMonths[i].substr(0, 3) == word))
             return static_cast<int>(i) + 1;
     }
     return std::nullopt;
@@ -59,22 +56,6 @@ constexpr const char* kRuleForms =
     "\"4th thursday of november\" or \"last monday of may\"";
 
 } // namespace
-
-std::optional<TDateTime> DateOfText(std::string_view text)
-{
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
-        return std::nullopt;
-    const auto year = Number(text.substr(0, 4)), month = Number(text.substr(5, 2)),
-               day = Number(text.substr(8, 2));
-    if (!year || !month || !day || *year < 1 || *month < 1 || *month > 12 || *day < 1)
-        return std::nullopt;
-    try {
-        return ComposeDate(static_cast<std::uint16_t>(*year), static_cast<std::uint16_t>(*month),
-            static_cast<std::uint16_t>(*day));
-    } catch (const EConvertError&) {
-        return std::nullopt;
-    }
-}
 
 std::string ParseRule(std::string_view text, TOwnDate& when)
 {
@@ -103,7 +84,8 @@ std::string ParseRule(std::string_view text, TOwnDate& when)
         std::string offset = words[0].substr(6);
         for (std::size_t i = 1; i < words.size(); ++i)
             offset += words[i];
-        if (offset.starts_with('+'))
+        // One sign at most: "easter+-2" is no offset.
+        if (offset.starts_with('+') && !offset.starts_with("+-"))
             offset.erase(0, 1);
         const auto days = offset.empty() ? std::optional(0) : Number(offset);
         if (!days)
@@ -122,10 +104,8 @@ std::string ParseRule(std::string_view text, TOwnDate& when)
     const auto ordinal = words.empty() ? std::end(kOrdinals)
                                        : std::find_if(std::begin(kOrdinals), std::end(kOrdinals),
                                            [&](const auto& o) { return o.first == words[0]; });
-    const std::optional<int> weekday =
-        words.size() > 1 ? IndexOfName(kWeekdays, words[1]) : std::nullopt;
-    const std::optional<int> month =
-        words.size() > 2 ? IndexOfName(kMonths, words[2]) : std::nullopt;
+    const std::optional<int> weekday = words.size() > 1 ? WeekdayFromText(words[1]) : std::nullopt;
+    const std::optional<int> month = words.size() > 2 ? MonthOfName(words[2]) : std::nullopt;
     // The first word that is not where it belongs, or the word too many.
     const std::size_t wrong = ordinal == std::end(kOrdinals) ? 0 : !weekday ? 1 : !month ? 2 : 3;
     if (wrong < words.size())
@@ -138,11 +118,6 @@ std::string ParseRule(std::string_view text, TOwnDate& when)
     when.Weekday = *weekday;
     when.Month = *month;
     return {};
-}
-
-std::optional<int> IsoWeekdayOfName(std::string_view word)
-{
-    return IndexOfName(kWeekdays, word);
 }
 
 } // namespace holidaycal::detail

@@ -5,6 +5,7 @@
 #include <holidaycal/DateOps.h>
 #include <holidaycal/Kinds.h>
 #include <holidaycal/StdDato.h>
+#include <holidaycal/TextForms.h>
 
 #include "FileReading.h"
 #include "OwnDayRules.h"
@@ -48,21 +49,10 @@ struct TParserAssumption
 namespace holidaycal {
 namespace {
 
-using detail::DateOfText;
 using detail::Fail;
 using detail::Lower;
 using detail::ParseRule;
 using detail::ReadText;
-
-std::string CountryCodes()
-{
-    std::string codes;
-    for (const TCountryLocale country : Countries()) {
-        codes += codes.empty() ? "" : " ";
-        codes += CountryCode(country);
-    }
-    return codes;
-}
 
 std::size_t LineOf(const toml::node& node)
 {
@@ -106,11 +96,11 @@ private:
         std::optional<TDateTime> date;
         if (const auto* d = node.as_date()) {
             const toml::date& value = d->get();
-            date = DateOfText(std::string(std::to_string(value.year + 10000).substr(1)) + '-'
-                + std::to_string(value.month + 100).substr(1) + '-'
-                + std::to_string(value.day + 100).substr(1));
+            try {
+                date = ComposeDate(value.year, value.month, value.day);
+            } catch (const EConvertError&) { }
         } else if (const auto* s = node.as_string()) {
-            date = DateOfText(s->get());
+            date = DateFromText(s->get());
         } else {
             FailAt(node, std::string(key) + " must be a date such as 2026-12-28");
         }
@@ -122,8 +112,9 @@ private:
         return *date;
     }
     // A list of strings, or one string split at commas.
-    std::vector<std::pair<std::string, const toml::node*>> WordsOf(
-        const toml::node& node, std::string_view key) const;
+    // A list of words as the command line takes it: the text, or the list's items joined by
+    // commas.
+    std::string WordsOf(const toml::node& node, std::string_view key) const;
     void ReadBase(const toml::table& root, TWorkCalendarDescription& description);
     TOwnDay ReadOwnDay(const toml::node& node, bool working) const;
     void Import(const toml::node& node, TWorkCalendarDescription& description) const;
@@ -132,24 +123,23 @@ private:
     std::filesystem::path FFolder;
 };
 
-std::vector<std::pair<std::string, const toml::node*>> TReader::WordsOf(
-    const toml::node& node, std::string_view key) const
+std::string TReader::WordsOf(const toml::node& node, std::string_view key) const
 {
-    std::vector<std::pair<std::string, const toml::node*>> words;
-    if (const auto* text = node.as_string()) {
-        std::string_view rest = text->get();
-        while (!rest.empty()) {
-            const std::size_t comma = rest.find(',');
-            words.emplace_back(Lower(rest.substr(0, comma)), &node);
-            rest = comma == std::string_view::npos ? std::string_view {} : rest.substr(comma + 1);
-        }
-        return words;
-    }
+    if (const auto* text = node.as_string())
+        return text->get();
     const auto* list = node.as_array();
     if (list == nullptr)
         FailAt(node, std::string(key) + " must be a list of names, such as [\"sat\", \"sun\"]");
-    for (const toml::node& item : *list)
-        words.emplace_back(Lower(StringOf(item, key)), &item);
+    std::string words;
+    bool first = true;
+    for (const toml::node& item : *list) {
+        const std::string& word = StringOf(item, key);
+        if (word.find(',') != std::string::npos)
+            FailAt(item, "unknown word \"" + word + "\" in " + std::string(key) + ": one a string");
+        words += first ? "" : ",";
+        words += word;
+        first = false;
+    }
     return words;
 }
 
@@ -274,7 +264,7 @@ void TReader::ReadBase(const toml::table& root, TWorkCalendarDescription& descri
         description.Settings.Region = code;
     }
     if (const toml::node* edition = root.get("edition")) {
-        const std::string text = Lower(StringOf(*edition, "edition"));
+        const std::string text = LowerAscii(StringOf(*edition, "edition"));
         if (text != "law" && text != "fixed")
             FailAt(*edition,
                 "unknown edition \"" + StringOf(*edition, "edition") + "\": give law or fixed");
@@ -283,39 +273,23 @@ void TReader::ReadBase(const toml::table& root, TWorkCalendarDescription& descri
             FailAt(*edition, "the fixed edition has no regions");
     }
     if (const toml::node* off = root.get("off")) {
-        const auto words = WordsOf(*off, "off");
-        if (words.size() == 1 && words[0].first == "all") {
-            description.Settings.Kinds = TKinds::All();
-        } else {
-            description.Settings.Kinds = TKinds::None();
-            for (const auto& [word, node] : words) {
-                const auto kind = KindFromName(word);
-                if (!kind) {
-                    std::string names;
-                    for (const std::string_view n : kKindNames)
-                        names += (names.empty() ? "" : ", ") + std::string(n);
-                    FailAt(
-                        *node, "unknown kind \"" + word + "\" in off: give " + names + ", or all");
-                }
-                description.Settings.Kinds = description.Settings.Kinds.With(*kind);
-            }
-        }
+        std::string bad;
+        const auto kinds = KindsFromText(WordsOf(*off, "off"), &bad);
+        if (!kinds)
+            FailAt(
+                *off, "unknown kind \"" + bad + "\" in off: give " + KindNamesText() + ", or all");
+        description.Settings.Kinds = *kinds;
         if (description.Settings.Rules == TRules::Fixed && !description.Settings.Kinds.PublicOnly())
             FailAt(*off, std::string(kKindsNeedLaw));
     }
     if (const toml::node* weekend = root.get("weekend")) {
-        const auto words = WordsOf(*weekend, "weekend");
-        TWeekend days = TWeekend::None();
-        if (!(words.size() == 1 && words[0].first == "none")) {
-            for (const auto& [word, node] : words) {
-                const auto day = detail::IsoWeekdayOfName(word);
-                if (!day)
-                    FailAt(*node,
-                        "unknown weekday \"" + word
-                            + "\" in weekend: give mon, tue, wed, thu, fri, sat, sun, or none");
-                days = days.With(*day);
-            }
-        }
+        std::string bad;
+        const auto read = WeekendFromText(WordsOf(*weekend, "weekend"), &bad);
+        if (!read)
+            FailAt(*weekend,
+                "unknown weekday \"" + bad
+                    + "\" in weekend: give mon, tue, wed, thu, fri, sat, sun, or none");
+        const TWeekend days = *read;
         if (days == TWeekend::None().With(1).With(2).With(3).With(4).With(5).With(6).With(7))
             FailAt(*weekend, std::string(kNoWorkingDay));
         description.Weekend = days;

@@ -87,8 +87,10 @@ std::span<const TRegion> Regions(TCountryLocale country);
 std::span<const TRegion> Areas(TCountryLocale country);
 
 // The region `text` names for `country`: "DE-BY", or "BY" with the country understood, in any
-// case, or an alias ("FR-67" is FR-6AE, "GP" is FR-971), or an area ("DE-BY-A", "BY-A"). Empty
-// for text that names none of the country's regions or areas, one of another country among them.
+// case, or an alias ("FR-67" is FR-6AE, "GP" is FR-971), or an area ("DE-BY-A", "BY-A"), or a
+// region's or area's name in the country's language or in English, its ASCII letters in any case
+// ("Bayern", "bavaria", "Stadt Augsburg"). Empty for text that names none of the country's
+// regions or areas, one of another country among them.
 const TRegion* FindRegion(TCountryLocale country, std::string_view text);
 
 } // namespace holidaycal

@@ -36,16 +36,20 @@ std::optional<TDateTime> DateFromText(std::string_view text);
 // case; empty for another word ("tues", "" among them).
 std::optional<int> WeekdayFromText(std::string_view word);
 
-// Weekday words separated by commas ("sat,sun", "Friday,Saturday"), or "none" for a week without
-// a weekend day; in any case. Empty where a word names no weekday, blanks and empty words ("sat,",
-// "") among them.
-std::optional<TWeekend> WeekendFromText(std::string_view text);
+// Weekday words separated by commas ("sat,sun", "Friday, Saturday"), or "none" for a week without
+// a weekend day; in any case, blanks around a word aside. Empty where a word names no weekday,
+// an empty word ("sat,", "") among them; that word, without its blanks, in `badWord` when given.
+std::optional<TWeekend> WeekendFromText(std::string_view text, std::string* badWord = nullptr);
 
 // The kind a name of kKindNames names in any case ("Half"); empty for another word.
 std::optional<THolidayKind> KindFromText(std::string_view word);
-// Kind names separated by commas ("public,half"), or "all"; in any case. Empty where a word names
-// no kind, empty words among them.
-std::optional<TKinds> KindsFromText(std::string_view text);
+// Kind names separated by commas ("public, half"), or "all"; in any case, blanks around a word
+// aside. Empty where a word names no kind, an empty word among them; that word in `badWord` when
+// given.
+std::optional<TKinds> KindsFromText(std::string_view text, std::string* badWord = nullptr);
+
+// "public, local, defacto, half, closure, bank": the kinds' names for a message or a help text.
+std::string KindNamesText();
 
 // Countries are read by CountryFromText (Countries.h): a code or an English name in any case.
 // Every country's code in list order, "DE DK NO SE US GL FR", for a message that says what to

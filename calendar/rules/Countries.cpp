@@ -187,18 +187,26 @@ const TRegion* FindRegion(TCountryLocale country, std::string_view text)
         if (rules::EqualsIgnoringCase(full, area.Code))
             return &area;
     }
-    if (areaOnly)
-        return nullptr;
-    for (const TRegion& region : data->Regions.Regions) {
-        if (rules::EqualsIgnoringCase(full, region.Code))
-            return &region;
-    }
-    for (const rules::TRegionAlias& alias : data->Regions.Aliases) {
-        if (rules::EqualsIgnoringCase(full, alias.Alias)) {
-            for (const TRegion& region : data->Regions.Regions) {
-                if (region.Code == alias.Code)
-                    return &region;
+    if (!areaOnly) {
+        for (const TRegion& region : data->Regions.Regions) {
+            if (rules::EqualsIgnoringCase(full, region.Code))
+                return &region;
+        }
+        for (const rules::TRegionAlias& alias : data->Regions.Aliases) {
+            if (rules::EqualsIgnoringCase(full, alias.Alias)) {
+                for (const TRegion& region : data->Regions.Regions) {
+                    if (region.Code == alias.Code)
+                        return &region;
+                }
             }
+        }
+    }
+    // A name, as the tables write it but for the case of its ASCII letters.
+    for (const auto regions : {data->Regions.Regions, data->Regions.Areas}) {
+        for (const TRegion& region : regions) {
+            if (rules::EqualsIgnoringCase(text, region.NativeName)
+                || rules::EqualsIgnoringCase(text, region.EnglishName))
+                return &region;
         }
     }
     return nullptr;

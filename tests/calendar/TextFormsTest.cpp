@@ -44,6 +44,7 @@ TEST(TextForms, ReadsWeekends)
     {
         std::string_view Text;
         std::optional<TWeekend> Weekend;
+        std::string_view BadWord = {};
     };
     const Case cases[] = {
         {"sat,sun", TWeekend {}},
@@ -56,18 +57,27 @@ TEST(TextForms, ReadsWeekends)
         {"mon,tue,wed,thu,fri,sat,sun", TWeekend {1, 2, 3, 4, 5, 6, 7}},
         {"none", TWeekend::None()},
         {"NONE", TWeekend::None()},
-        {"", std::nullopt},
-        {"sat,", std::nullopt},
-        {",sun", std::nullopt},
-        {"sat, sun", std::nullopt},
-        {"sat;sun", std::nullopt},
-        {"none,sat", std::nullopt},
-        {"sat,sundy", std::nullopt},
-        {"weekend", std::nullopt},
+        // Blanks around a word do not count, at either door.
+        {"sat, sun", TWeekend {}},
+        {" Fri ,\tsat ", TWeekend {5, 6}},
+        {" none ", TWeekend::None()},
+        {"", std::nullopt, ""},
+        {"  ", std::nullopt, ""},
+        {"sat,", std::nullopt, ""},
+        {",sun", std::nullopt, ""},
+        {"sat sun", std::nullopt, "sat sun"},
+        {"sat;sun", std::nullopt, "sat;sun"},
+        {"none,sat", std::nullopt, "none"},
+        {"sat, sundy", std::nullopt, "sundy"},
+        {"weekend", std::nullopt, "weekend"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Text));
-        EXPECT_EQ(WeekendFromText(c.Text), c.Weekend);
+        std::string bad = "unset";
+        EXPECT_EQ(WeekendFromText(c.Text, &bad), c.Weekend);
+        if (!c.Weekend) {
+            EXPECT_EQ(bad, c.BadWord);
+        }
     }
 }
 
@@ -89,6 +99,7 @@ TEST(TextForms, ReadsKindWordsAndLists)
     {
         std::string_view Text;
         std::optional<TKinds> Kinds;
+        std::string_view BadWord = {};
     };
     const Case cases[] = {
         {"public", TKinds {}},
@@ -98,17 +109,22 @@ TEST(TextForms, ReadsKindWordsAndLists)
         {"all", TKinds::All()},
         {"ALL", TKinds::All()},
         {"public,local,defacto,half,closure,bank", TKinds::All()},
-        {"", std::nullopt},
-        {"eve", std::nullopt},
-        {"public,", std::nullopt},
-        {"public, half", std::nullopt},
-        {"all,public", std::nullopt},
-        {"halfday", std::nullopt},
-        {"none", std::nullopt},
+        {"public, half", TKinds::None().With(K::Public).With(K::Half)},
+        {" all ", TKinds::All()},
+        {"", std::nullopt, ""},
+        {"eve", std::nullopt, "eve"},
+        {"public,", std::nullopt, ""},
+        {"all,public", std::nullopt, "all"},
+        {"halfday", std::nullopt, "halfday"},
+        {"none", std::nullopt, "none"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Text));
-        EXPECT_EQ(KindsFromText(c.Text), c.Kinds);
+        std::string bad = "unset";
+        EXPECT_EQ(KindsFromText(c.Text, &bad), c.Kinds);
+        if (!c.Kinds) {
+            EXPECT_EQ(bad, c.BadWord);
+        }
     }
 }
 

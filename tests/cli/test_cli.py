@@ -346,7 +346,7 @@ class WorkingDays(unittest.TestCase):
             (("--add-workdays", "9999-12-31", "1", "-c", "dk"), "lies between 0001-01-01 and 9999-12-31"),
             (("--add-workdays", "0001-01-02", "-5", "-c", "dk"), "lies between 0001-01-01 and 9999-12-31"),
             (("--workday", "2026-01-01", "-c", "de", "--weekend", "sat,sundy"), 'invalid weekend "sat,sundy"'),
-            (("--workday", "2026-01-01", "-c", "de", "--weekend", "sat, sun"), 'invalid weekend "sat, sun"'),
+            (("--workday", "2026-01-01", "-c", "de", "--weekend", "sat sun"), 'invalid weekend "sat sun"'),
             (("--workday", "2026-01-01", "-c", "de", "--weekend", "mon,tue,wed,thu,fri,sat,sun"),
              "a weekend of all seven days leaves no working day"),
             (("--workdays", "2026-01-01", "2026-01-02", "-c", "de", "--weekend", ""), 'invalid weekend ""'),
@@ -533,6 +533,40 @@ class WorkCalendars(unittest.TestCase):
                                  "2026-08-01", "2026-08-31"), (0, "16\n", ""))
             status, out, _ = run("--closed", ics, "-c", "de", "--explain", "2026-08-05")
             self.assertEqual((status, out), (1, f"2026-08-05: day off\nclosed: Summer shutdown ({ics} line 4, UID summer@test)\n"))
+
+    def test_takes_the_same_words_at_both_doors(self):
+        # Each text as an option and as the file's value: both count alike, or both refuse.
+        cases = [
+            ("--weekend", "weekend", "sat,sun"), ("--weekend", "weekend", "friday,saturday"),
+            ("--weekend", "weekend", "Fri, Sat"), ("--weekend", "weekend", "none"),
+            ("--weekend", "weekend", "sun"), ("--weekend", "weekend", ""),
+            ("--weekend", "weekend", "sat,"), ("--weekend", "weekend", "funday"),
+            ("--kinds", "off", "public,half"), ("--kinds", "off", "Public, Bank"),
+            ("--kinds", "off", "all"), ("--kinds", "off", ""), ("--kinds", "off", "eves"),
+            ("-r", "region", "BY"), ("-r", "region", "de-by"), ("-r", "region", "Bayern"),
+            ("-r", "region", "bavaria"), ("-r", "region", "Stadt Augsburg"), ("-r", "region", "XX"),
+        ]
+        with tempfile.TemporaryDirectory() as folder:
+            for option, key, text in cases:
+                with self.subTest(option=option, text=text):
+                    path = os.path.join(folder, "c.toml")
+                    with open(path, "w") as f:
+                        f.write(f'version = 1\ncountry = "DE"\n{key} = {json.dumps(text)}\n')
+                    by_option = run("-c", "de", option, text, "--workdays", "2026-01-01", "2026-12-31")
+                    by_file = run("--calendar", path, "--workdays", "2026-01-01", "2026-12-31")
+                    self.assertEqual(by_option[0], by_file[0], (by_option, by_file))
+                    if by_option[0] == 0:
+                        self.assertEqual(by_option[1], by_file[1])
+                    else:
+                        self.assertEqual((by_option[0], by_option[1], by_file[1]), (2, "", ""))
+
+    def test_refuses_an_empty_file_name_and_a_doubled_sign(self):
+        for args, message in [
+                (("--calendar", "", "2026", "-c", "de"), "holidaycal: --calendar needs a file name\n"),
+                (("--add-workdays", "2026-01-01", "+-5", "-c", "de"),
+                 'holidaycal: invalid number of working days "+-5": give a whole number\n')]:
+            with self.subTest(args=args):
+                self.assertEqual(run(*args), (2, "", message))
 
     def test_refuses_bad_files_with_their_line_and_writes_nothing(self):
         with tempfile.TemporaryDirectory() as folder:

@@ -134,11 +134,35 @@ struct TTarget
     // names an open file rather than a path: written into, never replaced.
     bool Descriptor = false;
     int OwnDescriptor = -1; // its number when it is one of this process's
+    // Why the kernel's rules for sticky shared folders keep the caller off it, or nullptr.
+    const char* Refusal = nullptr;
 };
 
-// A link the kernel would not follow for the caller (fs.protected_symlinks): one in a sticky
-// folder that all may write, owned by neither the caller nor the folder's owner.
-constexpr int kForeignLink = -1;
+// Why the kernel, as Debian sets it up (fs.protected_symlinks=1, fs.protected_regular=2,
+// fs.protected_fifos=1), would not follow `entry`, a link, or open it for `>`, a file or pipe,
+// whatever the sysctls say now, or nullptr: it is of neither the caller nor the folder's owner, in
+// a sticky folder that all may write (or, for a file, its group). Its owner could otherwise point
+// the export elsewhere, change it afterwards or read it from their pipe.
+const char* StickyRefusal(const struct stat& entry, const struct stat& folder)
+{
+    if ((folder.st_mode & S_ISVTX) == 0 || entry.st_uid == ::geteuid()
+        || entry.st_uid == folder.st_uid)
+        return nullptr;
+    const bool all = (folder.st_mode & S_IWOTH) != 0;
+    if (S_ISLNK(entry.st_mode) && all)
+        return "is a symbolic link of another user in a sticky folder that all may write, which is "
+               "not followed";
+    if (S_ISFIFO(entry.st_mode) && all)
+        return "is a named pipe of another user in a sticky folder that all may write, which is "
+               "not written into";
+    if (S_ISREG(entry.st_mode) && all)
+        return "is a file of another user in a sticky folder that all may write, which is not "
+               "replaced";
+    if (S_ISREG(entry.st_mode) && (folder.st_mode & S_IWGRP) != 0)
+        return "is a file of another user in a sticky folder that its group may write, which is "
+               "not replaced";
+    return nullptr;
+}
 
 int ParseWhole(std::string_view text)
 {
@@ -189,11 +213,12 @@ int ResolveTarget(const std::string& path, TTarget& target)
             return 0;
         }
         target.Exists = true;
-        if (!S_ISLNK(target.Status.st_mode))
+        const bool isLink = S_ISLNK(target.Status.st_mode);
+        if (!isLink && !S_ISREG(target.Status.st_mode) && !S_ISFIFO(target.Status.st_mode))
             return 0;
         const std::string folder = FolderOf(target.Path);
         bool own = false;
-        if (IsDescriptorFolder(folder, own)) {
+        if (isLink && IsDescriptorFolder(folder, own)) {
             target.Descriptor = true;
             const std::size_t slash = target.Path.rfind('/');
             if (own)
@@ -205,9 +230,9 @@ int ResolveTarget(const std::string& path, TTarget& target)
         };
         if (::stat(folder.c_str(), &shared) != 0)
             return errno;
-        if ((shared.st_mode & S_ISVTX) != 0 && (shared.st_mode & S_IWOTH) != 0
-            && target.Status.st_uid != ::geteuid() && target.Status.st_uid != shared.st_uid)
-            return kForeignLink;
+        target.Refusal = StickyRefusal(target.Status, shared);
+        if (!isLink || target.Refusal != nullptr)
+            return 0;
         if (links == 40)
             return ELOOP;
         std::string link(PATH_MAX, '\0');
@@ -301,15 +326,16 @@ private:
     sigset_t FBefore;
 };
 
+constexpr const char* kAccessAcl = "system.posix_acl_access";
+
 // The access ACL of a file, as the kernel keeps it; empty for a file without one.
 std::string AccessAcl(const std::string& path)
 {
-    constexpr const char* kName = "system.posix_acl_access";
-    const ssize_t size = ::getxattr(path.c_str(), kName, nullptr, 0);
+    const ssize_t size = ::getxattr(path.c_str(), kAccessAcl, nullptr, 0);
     if (size <= 0)
         return {};
     std::string acl(static_cast<std::size_t>(size), '\0');
-    const ssize_t read = ::getxattr(path.c_str(), kName, acl.data(), acl.size());
+    const ssize_t read = ::getxattr(path.c_str(), kAccessAcl, acl.data(), acl.size());
     acl.resize(read > 0 ? static_cast<std::size_t>(read) : 0);
     return acl;
 }
@@ -368,13 +394,10 @@ void WriteFileAtomically(const std::string& path, const std::function<void(std::
     if (path.back() == '/')
         fail(EISDIR);
     TTarget target;
-    if (const int error = ResolveTarget(path, target)) {
-        if (error == kForeignLink)
-            failBecause("\"" + target.Path
-                + "\" is a symbolic link of another user in a sticky folder that all may write, "
-                  "which is not followed (Permission denied)");
+    if (const int error = ResolveTarget(path, target))
         fail(error);
-    }
+    if (target.Refusal != nullptr)
+        failBecause("\"" + target.Path + "\" " + target.Refusal + " (Permission denied)");
     if (target.Descriptor)
         return WriteIntoDescriptor(target, write, fail);
     if (target.Exists) {
@@ -457,12 +480,17 @@ void WriteFileAtomically(const std::string& path, const std::function<void(std::
             // that, the file is the user's, as any file they make.
             if (::fchown(fd.Get(), uid_t(-1), old.st_gid) != 0) { }
         }
+        // The file keeps exactly its rights, ACL or none: where the old one had none, the ACL the
+        // new one took from the folder's default goes, and the mode alone rules again.
+        const std::string acl = AccessAcl(target.Path);
+        if (acl.empty() && ::fremovexattr(fd.Get(), kAccessAcl) != 0 && errno != ENODATA
+            && errno != EOPNOTSUPP)
+            failBecause(std::string("cannot keep it without an access control list: ")
+                + std::strerror(errno));
         if (::fchmod(fd.Get(), old.st_mode & 0777) != 0)
             fail(errno);
         // An access ACL goes with the file (and sets the group bits from its mask again).
-        const std::string acl = AccessAcl(target.Path);
-        if (!acl.empty()
-            && ::fsetxattr(fd.Get(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+        if (!acl.empty() && ::fsetxattr(fd.Get(), kAccessAcl, acl.data(), acl.size(), 0) != 0)
             failBecause(
                 std::string("cannot keep its access control list: ") + std::strerror(errno));
     }

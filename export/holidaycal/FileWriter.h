@@ -55,12 +55,18 @@ private:
 // - A device or FIFO ("/dev/null", "/dev/stdout" on a terminal or pipe, a named pipe) is written
 //   straight into, opened for writing and never replaced; such a write is not all-or-nothing. A
 //   directory ("Is a directory"), a name ending in "/" and a socket are refused.
+// - In a sticky folder that all may write (/tmp), a link, file or named pipe of neither the caller
+//   nor the folder's owner is refused, even to root, as the kernel refuses it to `>`: "\"<it>\" is
+//   a file of another user in a sticky folder that all may write, which is not replaced (Permission
+//   denied)" ("symbolic link ... not followed", "named pipe ... not written into"). A file in a
+//   sticky folder only its group may write is refused too ("that its group may write").
 // - The temporary file is ".<name>.holidaycal-XXXXXX" (".holidaycal-XXXXXX" beside a name too
 //   long for that), made with O_EXCL and written only through its own descriptor, never opened
 //   again by name; it is checked to be still the file written before it is renamed.
 // - A new file gets mode 0666 less the umask, applied by the kernel. A replaced file keeps its
 //   permission bits without setuid, setgid and sticky, and its owner and group where the process
-//   may set them (root may; another user keeps what it can, silently).
+//   may set them (root may; another user keeps what it can, silently), and its access ACL, or
+//   none where it had none: not the folder's default ACL that a new file gets.
 // - The data is synced before the rename and the folder after it.
 void WriteFileAtomically(const std::string& path, const std::function<void(std::ostream&)>& write);
 

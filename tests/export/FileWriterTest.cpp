@@ -16,7 +16,9 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace holidaycal {
@@ -54,6 +56,19 @@ protected:
     {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // The ACL as getfacl shows it, the mode's entries alone for a file without one.
+    static std::string Acl(const std::string& path)
+    {
+        std::string text;
+        const std::string command = "getfacl -cp '" + path + "'";
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char buffer[256];
+            while (fgets(buffer, sizeof buffer, pipe) != nullptr)
+                text += buffer;
+            pclose(pipe);
+        }
+        return text;
     }
 
     std::filesystem::path FDir;
@@ -185,18 +200,7 @@ TEST_F(AtomicFile, KeepsTheAccessAclOfTheFileItReplaces)
     chmod(path.c_str(), 0640);
     if (std::system(("setfacl -m u:nobody:rw '" + path + "' 2>/dev/null").c_str()) != 0)
         GTEST_SKIP() << "no setfacl, or no ACLs on " << FDir;
-    const auto acl = [&] {
-        std::string text;
-        const std::string command = "getfacl -cp '" + path + "'";
-        if (FILE* pipe = popen(command.c_str(), "r")) {
-            char buffer[256];
-            while (fgets(buffer, sizeof buffer, pipe) != nullptr)
-                text += buffer;
-            pclose(pipe);
-        }
-        return text;
-    };
-    const std::string before = acl();
+    const std::string before = Acl(path);
     ASSERT_THAT(before, ::testing::HasSubstr("user:nobody:rw-"));
     struct stat old
     {
@@ -204,13 +208,117 @@ TEST_F(AtomicFile, KeepsTheAccessAclOfTheFileItReplaces)
     stat(path.c_str(), &old);
     WriteFileAtomically(path, [](std::ostream& out) { out << "new"; });
     EXPECT_EQ(Read(path), "new");
-    EXPECT_EQ(acl(), before);
+    EXPECT_EQ(Acl(path), before);
     struct stat now
     {
     };
     stat(path.c_str(), &now);
     EXPECT_EQ(now.st_mode & 07777, old.st_mode & 07777);
     EXPECT_NE(now.st_ino, old.st_ino);
+}
+
+// A file without an ACL gets none from the folder's default ACL: nobody, whom the folder's default
+// would let read, stays shut out as the file's mode had it.
+TEST_F(AtomicFile, GivesAFileWithoutAnAclNoneOfTheFoldersDefault)
+{
+    const std::string path = (FDir / "private.csv").string();
+    WriteFileAtomically(path, [](std::ostream& out) { out << "old"; });
+    chmod(path.c_str(), 0640);
+    if (std::system(("setfacl -d -m u:nobody:r '" + FDir.string() + "' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "no setfacl, or no ACLs on " << FDir;
+    ASSERT_LT(getxattr(path.c_str(), "system.posix_acl_access", nullptr, 0), 0);
+    const std::string before = Acl(path);
+    WriteFileAtomically(path, [](std::ostream& out) { out << "new"; });
+    EXPECT_EQ(Read(path), "new");
+    EXPECT_EQ(Acl(path), before);
+    struct stat now
+    {
+    };
+    stat(path.c_str(), &now);
+    EXPECT_EQ(now.st_mode & 07777, 0640u);
+}
+
+// In a sticky folder others may write, another user's file or named pipe is refused as the kernel
+// refuses to open it for `>` (fs.protected_regular=2, fs.protected_fifos=1), even for root, which
+// would otherwise leave the export theirs to change or hand it to their pipe's reader.
+TEST_F(AtomicFile, RefusesAnotherUsersFileInAStickySharedFolder)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "giving files to another user needs root";
+    constexpr uid_t kNobody = 65534;
+    constexpr const char* kAllFile =
+        "is a file of another user in a sticky folder that all may write, which is not replaced";
+    constexpr const char* kGroupFile = "is a file of another user in a sticky folder that its "
+                                       "group may write, which is not replaced";
+    constexpr const char* kAllPipe = "is a named pipe of another user in a sticky folder that all "
+                                     "may write, which is not written into";
+    struct TCase
+    {
+        const char* Why;
+        mode_t FolderMode;
+        uid_t FolderOwner;
+        bool Pipe;
+        const char* Refusal; // nullptr where it is written
+    };
+    // clang-format off
+    constexpr TCase kCases[] = {
+        // why                          folder  its owner  pipe   refusal
+        {"a file in a folder as /tmp",  01777,  0,         false, kAllFile},
+        {"a file in a group's folder",  01770,  0,         false, kGroupFile},
+        {"a pipe in a folder as /tmp",  01777,  0,         true,  kAllPipe},
+        {"a pipe in a group's folder",  01770,  0,         true,  nullptr},
+        {"the folder owner's file",     01777,  kNobody,   false, nullptr},
+        {"the folder owner's pipe",     01777,  kNobody,   true,  nullptr},
+        {"a folder without the sticky", 0777,   0,         false, nullptr},
+    };
+    // clang-format on
+    int index = 0;
+    for (const TCase& row : kCases) {
+        SCOPED_TRACE(row.Why);
+        const std::filesystem::path folder = FDir / std::to_string(index++);
+        std::filesystem::create_directory(folder);
+        ASSERT_EQ(chown(folder.c_str(), row.FolderOwner, 0), 0);
+        ASSERT_EQ(chmod(folder.c_str(), row.FolderMode), 0);
+        const std::string path = (folder / "theirs.csv").string();
+        int reader = -1;
+        if (row.Pipe) {
+            ASSERT_EQ(mkfifo(path.c_str(), 0666), 0);
+            reader = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            ASSERT_GE(reader, 0);
+        } else {
+            std::ofstream(path) << "theirs";
+        }
+        ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+        ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+        const auto write = [&] {
+            WriteFileAtomically(path, [](std::ostream& out) { out << "export"; });
+        };
+        if (row.Refusal == nullptr)
+            EXPECT_NO_THROW(write());
+        else
+            EXPECT_THAT(write,
+                ThrowsMessage<EExportError>(StrEq("Cannot write \"" + path + "\": \"" + path + "\" "
+                    + row.Refusal + " (Permission denied)")));
+        std::string received;
+        if (row.Pipe) {
+            char buffer[16] {};
+            const ssize_t size = read(reader, buffer, sizeof buffer);
+            received.assign(buffer, size > 0 ? static_cast<std::size_t>(size) : 0);
+            close(reader);
+        } else {
+            received = Read(path);
+        }
+        EXPECT_EQ(received, row.Refusal == nullptr ? "export" : row.Pipe ? "" : "theirs");
+        struct stat after
+        {
+        };
+        ASSERT_EQ(stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_uid, kNobody);
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        EXPECT_THAT(names, ElementsAre("theirs.csv"));
+    }
 }
 
 // The umask is never changed, not even for a moment: files other threads make meanwhile keep it.

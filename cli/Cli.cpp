@@ -6,6 +6,8 @@
 
 #include <holidaycal/FormatSettings.h>
 
+#include <exception>
+#include <new>
 #include <ostream>
 #include <vector>
 
@@ -43,6 +45,10 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
     try {
         return RunMode(CheckArguments(arguments, environment), out, err);
     } catch (const Exception& e) { // bad input, a year the calendar rejects, a file unwritten
+        Report(err, e.what());
+    } catch (const std::bad_alloc&) { // an answer larger than the memory the process may have
+        Report(err, "out of memory: ask for fewer years, or give the program more memory");
+    } catch (const std::exception& e) {
         Report(err, e.what());
     }
     return kExitBadInput;

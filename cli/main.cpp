@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <exception>
 #include <iostream>
+#include <new>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -51,9 +53,17 @@ int main(int argc, char** argv)
     // Standard output through a buffer that keeps the reason a write failed.
     holidaycal::TDescriptorBuffer buffer(STDOUT_FILENO);
     std::ostream out(&buffer);
-    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const int status =
-        holidaycal::cli::Run(args, out, std::cerr, holidaycal::cli::CurrentEnvironment());
+    int status = holidaycal::cli::kExitBadInput;
+    try {
+        const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+        status = holidaycal::cli::Run(args, out, std::cerr, holidaycal::cli::CurrentEnvironment());
+    } catch (const std::bad_alloc&) { // before Run could report it: the arguments' own copy
+        std::cerr << "holidaycal: out of memory\n";
+        return holidaycal::cli::kExitBadInput;
+    } catch (const std::exception& e) {
+        std::cerr << "holidaycal: " << e.what() << '\n';
+        return holidaycal::cli::kExitBadInput;
+    }
     out.flush();
     if (buffer.Error() == EPIPE)
         return holidaycal::cli::kExitClosedPipe;

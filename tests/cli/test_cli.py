@@ -568,6 +568,33 @@ class WorkCalendars(unittest.TestCase):
             with self.subTest(args=args):
                 self.assertEqual(run(*args), (2, "", message))
 
+    def test_keeps_ranges_as_ranges_and_says_when_memory_runs_out(self):
+        import resource
+        limit = 512 << 20
+
+        def limited():
+            resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
+        if run("--version", preexec_fn=limited)[0] != 0:
+            self.skipTest("the program does not start under a memory limit (a sanitizer build)")
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "ranges.toml")
+            with open(path, "w") as f:
+                f.write('version = 1\ncountry = "DE"\n')
+                for i in range(20000):
+                    f.write(f'[[closed]]\nname = "Range {i}"\nfrom = 0001-01-{1 + i % 28:02d}\n'
+                            f'to = 9999-12-{1 + i % 28:02d}\n')
+            # Memory follows the file and the span asked, not the ranges' years.
+            status, out, err = run("--calendar", path, "--workday", "2026-06-02", preexec_fn=limited)
+            self.assertEqual((status, err), (1, ""))
+            self.assertTrue(out.startswith("Range "), out[:80])
+            # An answer larger than the limit: one line and status 2, no uncaught exception.
+            target = os.path.join(folder, "all.json")
+            status, out, err = run("--calendar", path, "--workdays", "0001-01-01", "9999-12-31",
+                                   "--format", "json", "-o", target, preexec_fn=limited)
+            self.assertEqual((status, out), (2, ""))
+            self.assertRegex(err, r"^holidaycal: out of memory[^\n]*\n$")
+            self.assertEqual(os.listdir(folder), ["ranges.toml"])
+
     def test_refuses_bad_files_with_their_line_and_writes_nothing(self):
         with tempfile.TemporaryDirectory() as folder:
             def file(name, text):

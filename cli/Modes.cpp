@@ -59,7 +59,7 @@ TWorkCalendar WorkCalendarOf(const TRequest& request)
 TExportRecord OwnRecord(const TCalendarSettings& listing, TDateTime date, const TOwnDay& own)
 {
     TExportRecord record {listing.Country, date, own.Name, own.Name, listing.Rules};
-    record.Own = own.Working ? "open" : "closed";
+    record.Own = own.Working ? TOwnMark::Open : TOwnMark::Closed;
     record.Source = own.Source;
     return record;
 }

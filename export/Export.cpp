@@ -25,7 +25,8 @@ using detail::TControls;
 // The kind as every format writes it: an own day's "closed" or "open", else the holiday's kind.
 std::string KindText(const TExportRecord& record)
 {
-    return record.Own.empty() ? std::string(KindName(record.Kind)) : record.Own;
+    return std::string(
+        record.Own == TOwnMark::None ? KindName(record.Kind) : OwnMarkName(record.Own));
 }
 
 const std::string& NameOf(const TExportRecord& record, TLanguage language)
@@ -85,8 +86,8 @@ public:
         case TExportFormat::Text: {
             FOut << FormatDate(record.Date, FDates.LongDateFormat, FDates.Locale) << ' '
                  << CleanText(NameOf(record, FLanguage), TControls::Text)
-                 << CleanText(record.Own.empty() ? KindMark(record.Kind, record.Time)
-                                                 : " [" + record.Own + "]",
+                 << CleanText(record.Own == TOwnMark::None ? KindMark(record.Kind, record.Time)
+                                                           : " [" + KindText(record) + "]",
                         TControls::Text)
                  << '\n';
             break;
@@ -119,7 +120,7 @@ public:
                 object["time"] = nullptr;
             else
                 object["time"] = CleanText(record.Time, TControls::Json);
-            if (!record.Own.empty())
+            if (record.Own != TOwnMark::None)
                 object["source"] = CleanText(record.Source, TControls::Json);
             FOut << (FCount == 0 ? "[\n  " : ",\n  ") << object.dump();
             break;

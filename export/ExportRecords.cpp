@@ -65,6 +65,19 @@ std::string_view ExportFormatName(TExportFormat format)
     return index < std::size(kFormatNames) ? kFormatNames[index] : std::string_view {};
 }
 
+std::string_view OwnMarkName(TOwnMark mark)
+{
+    switch (mark) {
+    case TOwnMark::Closed:
+        return "closed";
+    case TOwnMark::Open:
+        return "open";
+    case TOwnMark::None:
+        break;
+    }
+    return {};
+}
+
 TExportRecord ExportRecordOf(const TStdDato& calendar, const THoliDay& holiday)
 {
     return {calendar.Country(), holiday.Date(), holiday.NativeName(), holiday.EnglishName(),

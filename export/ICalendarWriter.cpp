@@ -46,7 +46,7 @@ std::string Uid(const TExportRecord& record, const std::string& basicDate, std::
     uid += code;
     uid += '-';
     uid += EditionName(record.Rules);
-    if (record.Kind != THolidayKind::Public || !record.Own.empty()) {
+    if (record.Kind != THolidayKind::Public || record.Own != TOwnMark::None) {
         uid += '-';
         uid += kind;
     }

@@ -22,6 +22,13 @@
 
 namespace holidaycal {
 
+// What a work calendar's own day is, written in place of a record's kind: none for the law's
+// records, "closed" for an own day off, "open" for an own working day.
+enum class TOwnMark : std::uint8_t { None, Closed, Open };
+
+// "closed", "open"; empty for None and a value outside the enumeration.
+std::string_view OwnMarkName(TOwnMark mark);
+
 // One holiday as it is exported.
 struct TExportRecord
 {
@@ -33,9 +40,9 @@ struct TExportRecord
     std::string Region = {}; // the code of a region's own holiday ("DE-BY"); empty: national
     THolidayKind Kind = THolidayKind::Public;
     std::string Time = {}; // from when the day is off ("14:00", "last half"); empty: none known
-    // A work calendar's own day: "closed" (a day off) or "open" (a working day), written in place
-    // of the kind, and where it was written ("office.toml line 9"); empty for the law's records.
-    std::string Own = {};
+    // A work calendar's own day, and where it was written ("office.toml line 9"); None and empty
+    // for the law's records.
+    TOwnMark Own = TOwnMark::None;
     std::string Source = {};
 };
 

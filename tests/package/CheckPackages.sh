@@ -77,7 +77,7 @@ build_example() { # <heading> <folder> <line the output must hold>
     cat > "$work/$2/CMakeLists.txt" <<'CMAKE'
 cmake_minimum_required(VERSION 3.25)
 project(ReadmeExample LANGUAGES CXX)
-find_package(holidaycal 2 CONFIG REQUIRED)
+find_package(holidaycal 3 CONFIG REQUIRED)
 add_executable(example main.cpp)
 target_link_libraries(example PRIVATE holidaycal::holidaycal)
 CMAKE

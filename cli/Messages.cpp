@@ -1,33 +1,44 @@
 #include "Messages.h"
 
+#include <holidaycal/Export.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <ostream>
 
 #include <CLI/CLI.hpp>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
 
 namespace holidaycal::cli {
 namespace {
 
-// A character that is not seen but changes how a line reads: the bidirectional marks, embeddings,
-// overrides and isolates (U+061C, U+200E, U+200F, U+202A..U+202E, U+2066..U+2069), the
-// zero-width ones (U+200B..U+200D, U+2060..U+2064) and U+FEFF.
-bool IsInvisibleFormat(std::string_view character)
+// A character that is not seen, or not as itself, but changes how a line reads: controls (C1
+// among them), format characters (the bidirectional marks, zero-width ones, the soft hyphen, tag
+// characters), line and paragraph separators, private and unassigned code points, and the other
+// default-ignorable ones (U+034F), by their Unicode properties.
+bool IsInvisible(std::string_view character, std::size_t length)
 {
-    if (character == "\xD8\x9C" || character == "\xEF\xBB\xBF")
+    UChar32 c = 0;
+    std::int32_t at = 0;
+    U8_NEXT(character.data(), at, static_cast<std::int32_t>(length), c);
+    switch (u_charType(c)) {
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+    case U_SURROGATE:
+    case U_PRIVATE_USE_CHAR:
+    case U_UNASSIGNED:
         return true;
-    if (character.size() != 3 || character[0] != '\xE2')
-        return false;
-    const auto second = static_cast<unsigned char>(character[1]);
-    const auto third = static_cast<unsigned char>(character[2]);
-    return (second == 0x80
-               && ((third >= 0x8B && third <= 0x8F) || (third >= 0xAA && third <= 0xAE)))
-        || (second == 0x81
-            && ((third >= 0xA0 && third <= 0xA4) || (third >= 0xA6 && third <= 0xA9)));
+    default:
+        return u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) != 0;
+    }
 }
 
-// A message on one line whatever the arguments it quotes hold: control characters (C1 among
-// them), invisible formatting characters and bytes that are no well-formed UTF-8 as escapes.
+// A message on one line whatever the arguments it quotes hold: control characters, invisible
+// ones and bytes that are no well-formed UTF-8 as escapes.
 std::string OneLine(std::string_view message)
 {
     std::string line;
@@ -47,8 +58,7 @@ std::string OneLine(std::string_view message)
         } else if (rest[0] == '\t') {
             line += "\\t";
         } else if (length == 0 || byte < 0x20 || byte == 0x7f
-            || (length == 2 && byte == 0xC2 && static_cast<unsigned char>(rest[1]) < 0xA0)
-            || IsInvisibleFormat(rest.substr(0, length))) {
+            || (length > 1 && IsInvisible(rest, length))) {
             escape(rest.substr(0, std::max<std::size_t>(length, 1)));
         } else {
             line += rest.substr(0, length);

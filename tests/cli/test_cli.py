@@ -727,6 +727,11 @@ class BadInput(unittest.TestCase):
             (("2012", "-c", "d\nk"), 'unknown country "d\\nk"'),
             # Bytes that are no UTF-8, and C1 controls, which a terminal obeys, come out escaped.
             (("2012", "-c", b"d\xff\xc2\x9bk"), 'unknown country "d\\xff\\xc2\\x9bk"'),
+            # Every character that is not seen as itself, by its Unicode properties: separators,
+            # the soft hyphen, a combining joiner, an annotation mark, a tag; letters stay.
+            (("2012", "-c", "d\u2028\u2029\u00ad\u180e\u034f\ufff9\U000E0041é"),
+             'unknown country "d\\xe2\\x80\\xa8\\xe2\\x80\\xa9\\xc2\\xad\\xe1\\xa0\\x8e\\xcd\\x8f'
+             '\\xef\\xbf\\xb9\\xf3\\xa0\\x81\\x81é"'),
             (("2012", "-c", "dk", "-o", ""), "-o needs a file name; - is standard output"),
             (("2012", "-c", "dk", "-o", "/tmp/"), 'cannot write "/tmp/": Is a directory'),
         ]

@@ -59,32 +59,33 @@ std::string Excerpt(std::string_view text)
     return std::string(text.substr(0, size)) + "...";
 }
 
-// A content line, unfolded, and the physical line it begins on.
-struct TContentLine
+// Calls `visit(content, line)` with each content line of `text`, unfolded, and the physical line
+// it begins on. CR, LF and CRLF end a line alike (editors write each), and a line beginning with a
+// space or tab continues the one before it.
+template <class TVisit>
+void ForEachContentLine(std::string_view text, std::string_view name, TVisit visit)
 {
-    std::string Text;
-    std::size_t Line;
-};
-
-// The content lines of `text`. CR, LF and CRLF end a line alike (editors write each), and a line
-// beginning with a space or tab continues the one before it.
-std::vector<TContentLine> ContentLines(std::string_view text, std::string_view name)
-{
-    std::vector<TContentLine> lines;
+    std::string content;
+    std::size_t contentLine = 0; // none yet
     std::size_t line = 1;
     for (std::size_t at = 0; at < text.size(); ++line) {
         const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
         const std::string_view physical = text.substr(at, end - at);
         at = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
-        if (!lines.empty() && (physical.starts_with(' ') || physical.starts_with('\t')))
-            lines.back().Text += physical.substr(1);
-        else
-            lines.push_back({std::string(physical), line});
-        if (lines.back().Text.size() > kMostLineBytes)
-            Fail(name, lines.back().Line,
+        if (contentLine != 0 && (physical.starts_with(' ') || physical.starts_with('\t'))) {
+            content += physical.substr(1);
+        } else {
+            if (contentLine != 0)
+                visit(std::string_view(content), contentLine);
+            content = physical;
+            contentLine = line;
+        }
+        if (content.size() > kMostLineBytes)
+            Fail(name, contentLine,
                 "the line is longer than " + std::to_string(kMostLineBytes >> 10) + " KiB");
     }
-    return lines;
+    if (contentLine != 0)
+        visit(std::string_view(content), contentLine);
 }
 
 // A content line's property or BEGIN/END name, in lower case: "exdate" of "EXDATE;VALUE=DATE:...".
@@ -110,7 +111,7 @@ std::size_t ValueAt(std::string_view line)
 // order: libical gives no line numbers. Checks too that every BEGIN has its END, which libical
 // would only warn of on standard error, and that an event has one RRULE, of which libical would
 // expand the first alone.
-std::vector<std::size_t> EventLines(const std::vector<TContentLine>& content, std::string_view name)
+std::vector<std::size_t> EventLines(std::string_view text, std::string_view name)
 {
     struct TOpen
     {
@@ -120,28 +121,31 @@ std::vector<std::size_t> EventLines(const std::vector<TContentLine>& content, st
     };
     std::vector<std::size_t> lines;
     std::vector<TOpen> open; // BEGIN:s not yet ended
-    for (const auto& [text, line] : content) {
-        if (Lower(text.substr(0, 6)) == "begin:") {
-            if (Lower(text) == "begin:vevent" && open.size() <= 1)
+    bool leftOpen = false; // an outer component ended with open.back() in it, reported below
+    ForEachContentLine(text, name, [&](std::string_view content, std::size_t line) {
+        if (leftOpen)
+            return;
+        if (Lower(content.substr(0, 6)) == "begin:") {
+            if (Lower(content) == "begin:vevent" && open.size() <= 1)
                 lines.push_back(line);
-            open.push_back({text.substr(6), line});
-        } else if (Lower(text.substr(0, 4)) == "end:") {
-            const std::string ended = Lower(text.substr(4));
-            const auto begun = std::find_if(
-                open.rbegin(), open.rend(), [&](const TOpen& o) { return Lower(o.Name) == ended; });
+            open.push_back({std::string(content.substr(6)), line});
+        } else if (Lower(content.substr(0, 4)) == "end:") {
+            const std::string component = Lower(content.substr(4));
+            const auto begun = std::find_if(open.rbegin(), open.rend(),
+                [&](const TOpen& o) { return Lower(o.Name) == component; });
             if (begun == open.rend())
-                Fail(name, line, Excerpt(text) + " without its BEGIN");
-            // An END of an outer component: the inner one is the one left open.
+                Fail(name, line, Excerpt(content) + " without its BEGIN");
             if (begun != open.rbegin())
-                break;
-            open.pop_back();
-        } else if (NameOf(text) == "rrule" && !open.empty()
+                leftOpen = true;
+            else
+                open.pop_back();
+        } else if (NameOf(content) == "rrule" && !open.empty()
             && Lower(open.back().Name) == "vevent") {
             if (open.back().Repeated)
                 Fail(name, line, "a second RRULE in the event: give each rule an event of its own");
             open.back().Repeated = true;
         }
-    }
+    });
     if (!open.empty())
         Fail(name, open.back().Line, "BEGIN:" + Excerpt(open.back().Name) + " without its END");
     return lines;
@@ -149,33 +153,29 @@ std::vector<std::size_t> EventLines(const std::vector<TContentLine>& content, st
 
 // The content lines as libical is given them, CRLF after each, an EXDATE or RDATE of more values
 // than libical keeps as several lines of the same parameters.
-std::string LibicalText(const std::vector<TContentLine>& content)
+std::string LibicalText(std::string_view text, std::string_view name)
 {
-    std::string text;
-    for (const TContentLine& line : content) {
-        const std::string property = NameOf(line.Text);
+    std::string libicalText;
+    ForEachContentLine(text, name, [&](std::string_view content, std::size_t) {
+        const std::string property = NameOf(content);
         if (property != "exdate" && property != "rdate") {
-            text += line.Text;
-            text += "\r\n";
-            continue;
+            libicalText.append(content).append("\r\n");
+            return;
         }
-        const std::string_view whole = line.Text;
-        const std::string_view head = whole.substr(0, ValueAt(whole));
-        const std::string_view values = whole.substr(head.size());
+        const std::string_view head = content.substr(0, ValueAt(content));
+        const std::string_view values = content.substr(head.size());
         std::size_t from = 0, count = 0;
         for (std::size_t at = 0; at <= values.size(); ++at) {
             if (at < values.size() && values[at] != ',')
                 continue;
             if (++count < kMostValuesALine && at < values.size())
                 continue;
-            text += head;
-            text += values.substr(from, at - from);
-            text += "\r\n";
+            libicalText.append(head).append(values.substr(from, at - from)).append("\r\n");
             from = at + 1;
             count = 0;
         }
-    }
-    return text;
+    });
+    return libicalText;
 }
 
 // A day of an iCalendar time as written; empty where it is none of 0001..9999.
@@ -236,10 +236,9 @@ void ReportLibicalErrors()
 
 std::vector<TOwnDay> ParseClosures(std::string_view text, std::string_view name)
 {
-    const std::vector<TContentLine> content = ContentLines(text, name);
-    const std::vector<std::size_t> lines = EventLines(content, name);
+    const std::vector<std::size_t> lines = EventLines(text, name);
     ReportLibicalErrors();
-    TComponent root(icalparser_parse_string(LibicalText(content).c_str()));
+    TComponent root(icalparser_parse_string(LibicalText(text, name).c_str()));
     if (!root)
         Fail(name, 1, "no iCalendar data (BEGIN:VCALENDAR)");
     std::vector<icalcomponent*> events;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <set>
@@ -24,6 +26,16 @@ using detail::ReadGivenFile;
 
 // libical's recurrence iterator stops here (its time_t range), and makes none that starts later.
 constexpr int kLastRepeatedYear = 2582;
+// libical calls a time after this year invalid, though it reads it as written.
+constexpr int kLastValidLibicalYear = 3000;
+// libical's parser takes time growing with the square of a line's length: a longer content line
+// is refused before it sees it.
+constexpr std::size_t kMostLineBytes = 64u << 10;
+// libical makes at most this many properties of one line's values and drops the rest, so a
+// longer EXDATE or RDATE line is handed to it as several.
+constexpr std::size_t kMostValuesALine = 500;
+// Text of the file or of libical quoted in a message is cut here.
+constexpr std::size_t kMostQuotedBytes = 120;
 
 struct TComponentDeleter
 {
@@ -36,36 +48,137 @@ struct TRecurDeleter
     void operator()(icalrecur_iterator* i) const { icalrecur_iterator_free(i); }
 };
 
-// The physical line on which each VEVENT begins, in order: libical gives no line numbers. Checks
-// too that every BEGIN has its END, which libical would only warn of on standard error.
-std::vector<std::size_t> EventLines(std::string_view text, std::string_view name)
+// `text` as a message quotes it: its beginning, cut before a UTF-8 sequence, and "..." after.
+std::string Excerpt(std::string_view text)
 {
-    std::vector<std::size_t> lines;
-    std::vector<std::pair<std::string, std::size_t>> open; // BEGIN:s not yet ended
+    if (text.size() <= kMostQuotedBytes)
+        return std::string(text);
+    std::size_t size = kMostQuotedBytes;
+    while (size > 0 && (static_cast<unsigned char>(text[size]) & 0xC0) == 0x80)
+        --size;
+    return std::string(text.substr(0, size)) + "...";
+}
+
+// Calls `visit(content, line)` with each content line of `text`, unfolded, and the physical line
+// it begins on. CR, LF and CRLF end a line alike (editors write each), and a line beginning with a
+// space or tab continues the one before it.
+template <class TVisit>
+void ForEachContentLine(std::string_view text, std::string_view name, TVisit visit)
+{
+    std::string content;
+    std::size_t contentLine = 0; // none yet
     std::size_t line = 1;
     for (std::size_t at = 0; at < text.size(); ++line) {
-        const std::size_t end = std::min(text.find('\n', at), text.size());
-        std::string_view content = text.substr(at, end - at);
-        at = end + 1;
-        if (content.ends_with('\r'))
-            content.remove_suffix(1);
-        const std::string lower = Lower(content);
-        if (lower.starts_with("begin:")) {
-            open.emplace_back(lower.substr(6), line);
-            if (lower == "begin:vevent")
-                lines.push_back(line);
-        } else if (lower.starts_with("end:")) {
-            if (open.empty() || open.back().first != lower.substr(4))
-                Fail(name, line, std::string(content) + " without its BEGIN");
-            open.pop_back();
+        const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+        const std::string_view physical = text.substr(at, end - at);
+        at = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
+        if (contentLine != 0 && (physical.starts_with(' ') || physical.starts_with('\t'))) {
+            content += physical.substr(1);
+        } else {
+            if (contentLine != 0)
+                visit(std::string_view(content), contentLine);
+            content = physical;
+            contentLine = line;
         }
+        if (content.size() > kMostLineBytes)
+            Fail(name, contentLine,
+                "the line is longer than " + std::to_string(kMostLineBytes >> 10) + " KiB");
     }
+    if (contentLine != 0)
+        visit(std::string_view(content), contentLine);
+}
+
+// A content line's property or BEGIN/END name, in lower case: "exdate" of "EXDATE;VALUE=DATE:...".
+std::string NameOf(std::string_view line)
+{
+    return Lower(line.substr(0, std::min(line.find_first_of(";:"), line.size())));
+}
+
+// Where a content line's value begins: after the first colon outside a quoted parameter value.
+std::size_t ValueAt(std::string_view line)
+{
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"')
+            quoted = !quoted;
+        else if (line[i] == ':' && !quoted)
+            return i + 1;
+    }
+    return line.size();
+}
+
+// The line on which each VEVENT libical lists begins (one of the calendar, or the file's own), in
+// order: libical gives no line numbers. Checks too that every BEGIN has its END, which libical
+// would only warn of on standard error, and that an event has one RRULE, of which libical would
+// expand the first alone.
+std::vector<std::size_t> EventLines(std::string_view text, std::string_view name)
+{
+    struct TOpen
+    {
+        std::string Name; // as written
+        std::size_t Line;
+        bool Repeated = false; // a VEVENT with an RRULE
+    };
+    std::vector<std::size_t> lines;
+    std::vector<TOpen> open; // BEGIN:s not yet ended
+    bool leftOpen = false; // an outer component ended with open.back() in it, reported below
+    ForEachContentLine(text, name, [&](std::string_view content, std::size_t line) {
+        if (leftOpen)
+            return;
+        if (Lower(content.substr(0, 6)) == "begin:") {
+            if (Lower(content) == "begin:vevent" && open.size() <= 1)
+                lines.push_back(line);
+            open.push_back({std::string(content.substr(6)), line});
+        } else if (Lower(content.substr(0, 4)) == "end:") {
+            const std::string component = Lower(content.substr(4));
+            const auto begun = std::find_if(open.rbegin(), open.rend(),
+                [&](const TOpen& o) { return Lower(o.Name) == component; });
+            if (begun == open.rend())
+                Fail(name, line, Excerpt(content) + " without its BEGIN");
+            if (begun != open.rbegin())
+                leftOpen = true;
+            else
+                open.pop_back();
+        } else if (NameOf(content) == "rrule" && !open.empty()
+            && Lower(open.back().Name) == "vevent") {
+            if (open.back().Repeated)
+                Fail(name, line, "a second RRULE in the event: give each rule an event of its own");
+            open.back().Repeated = true;
+        }
+    });
     if (!open.empty())
-        Fail(name, open.back().second, "BEGIN:" + open.back().first + " without its END");
+        Fail(name, open.back().Line, "BEGIN:" + Excerpt(open.back().Name) + " without its END");
     return lines;
 }
 
-// A day of an iCalendar time as written; empty outside 0001..9999.
+// The content lines as libical is given them, CRLF after each, an EXDATE or RDATE of more values
+// than libical keeps as several lines of the same parameters.
+std::string LibicalText(std::string_view text, std::string_view name)
+{
+    std::string libicalText;
+    ForEachContentLine(text, name, [&](std::string_view content, std::size_t) {
+        const std::string property = NameOf(content);
+        if (property != "exdate" && property != "rdate") {
+            libicalText.append(content).append("\r\n");
+            return;
+        }
+        const std::string_view head = content.substr(0, ValueAt(content));
+        const std::string_view values = content.substr(head.size());
+        std::size_t from = 0, count = 0;
+        for (std::size_t at = 0; at <= values.size(); ++at) {
+            if (at < values.size() && values[at] != ',')
+                continue;
+            if (++count < kMostValuesALine && at < values.size())
+                continue;
+            libicalText.append(head).append(values.substr(from, at - from)).append("\r\n");
+            from = at + 1;
+            count = 0;
+        }
+    });
+    return libicalText;
+}
+
+// A day of an iCalendar time as written; empty where it is none of 0001..9999.
 std::optional<TDateTime> DayOf(const icaltimetype& t)
 {
     if (t.year < kFirstYear || t.year > kLastYear || t.month < 1 || t.month > 12 || t.day < 1)
@@ -78,25 +191,37 @@ std::optional<TDateTime> DayOf(const icaltimetype& t)
     }
 }
 
+// The calendar's years as the messages give them: "0001..9999".
+std::string Years()
+{
+    return detail::YearText(kFirstYear) + ".." + detail::YearText(kLastYear);
+}
+
+// Why DayOf gives no day of `t`, after "the event starts" or "ends".
+std::string NoDayWhy(const icaltimetype& t)
+{
+    if (t.year < kFirstYear || t.year > kLastYear)
+        return "outside " + Years();
+    char date[32];
+    std::snprintf(date, sizeof date, "-%02d-%02d", t.month, t.day);
+    return "on " + detail::YearText(t.year) + date + ", which is no date";
+}
+
 // The first and last day an occurrence from `start` lasting `length` seconds (an all-day one's
 // days, as many as it lasts) covers.
-std::optional<std::pair<TDateTime, TDateTime>> DaysOf(const icaltimetype& start, int length)
+std::optional<std::pair<TDateTime, TDateTime>> DaysOf(
+    const icaltimetype& start, std::int64_t length)
 {
     const std::optional<TDateTime> first = DayOf(start);
     if (!first)
         return std::nullopt;
     if (start.is_date)
-        return std::pair(*first, *first + std::max(1, length / 86400) - 1);
+        return std::pair(
+            *first, *first + static_cast<double>(std::max<std::int64_t>(1, length / 86400) - 1));
     // A timed event: the days it touches; an end at midnight touches no more day.
-    const int startSecond = start.hour * 3600 + start.minute * 60 + start.second;
-    const int lastSecond = startSecond + std::max(length, 1) - 1;
-    return std::pair(*first, *first + lastSecond / 86400);
-}
-
-// The calendar's years as the messages give them: "0001..9999".
-std::string Years()
-{
-    return detail::YearText(kFirstYear) + ".." + detail::YearText(kLastYear);
+    const std::int64_t startSecond = start.hour * 3600 + start.minute * 60 + start.second;
+    const std::int64_t lastSecond = startSecond + std::max<std::int64_t>(length, 1) - 1;
+    return std::pair(*first, *first + static_cast<double>(lastSecond / 86400));
 }
 
 // libical's errors are reported, not fatal. The mode is the process's and setting it is not
@@ -113,8 +238,7 @@ std::vector<TOwnDay> ParseClosures(std::string_view text, std::string_view name)
 {
     const std::vector<std::size_t> lines = EventLines(text, name);
     ReportLibicalErrors();
-    const std::string copy(text); // libical reads a C string
-    TComponent root(icalparser_parse_string(copy.c_str()));
+    TComponent root(icalparser_parse_string(LibicalText(text, name).c_str()));
     if (!root)
         Fail(name, 1, "no iCalendar data (BEGIN:VCALENDAR)");
     std::vector<icalcomponent*> events;
@@ -126,30 +250,33 @@ std::vector<TOwnDay> ParseClosures(std::string_view text, std::string_view name)
     if (events.empty() && icalcomponent_isa(root.get()) != ICAL_VCALENDAR_COMPONENT)
         Fail(name, 1, "no iCalendar data (BEGIN:VCALENDAR)");
     std::vector<TOwnDay> closures;
+    std::size_t days = 0; // of all closures, each counted against kMostImportedDays
     for (std::size_t n = 0; n < events.size(); ++n) {
         icalcomponent* event = events[n];
         const std::size_t line = n < lines.size() ? lines[n] : 1;
         if (icalproperty* error = icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY))
             Fail(name, line,
-                std::string("the event is malformed: ") + icalproperty_get_xlicerror(error));
+                "the event is malformed: " + Excerpt(icalproperty_get_xlicerror(error)));
         const icaltimetype start = icalcomponent_get_dtstart(event);
-        if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start))
+        // A start after 3000 is read as written all the same.
+        if (icaltime_is_null_time(start)
+            || (start.year <= kLastValidLibicalYear && !icaltime_is_valid_time(start)))
             Fail(name, line, "the event has no start (DTSTART)");
         if (!DayOf(start))
-            Fail(name, line, "the event starts outside " + Years());
+            Fail(name, line, "the event starts " + NoDayWhy(start));
         const icaltimetype end = icalcomponent_get_dtend(event);
-        int length = start.is_date ? 86400 : 0;
+        std::int64_t length = start.is_date ? 86400 : 0;
         if (!icaltime_is_null_time(end)) {
             const icaltimetype s = start, e = end;
             const std::optional<TDateTime> a = DayOf(s), b = DayOf(e);
             if (!b)
-                Fail(name, line, "the event ends outside " + Years());
+                Fail(name, line, "the event ends " + NoDayWhy(e));
             const double seconds = (*b - *a) * 86400.0
                 + ((e.is_date ? 0 : e.hour * 3600 + e.minute * 60 + e.second)
                     - (s.is_date ? 0 : s.hour * 3600 + s.minute * 60 + s.second));
             if (seconds < 0)
                 Fail(name, line, "the event ends before it starts");
-            length = static_cast<int>(std::min(seconds, 400.0 * 86400));
+            length = static_cast<std::int64_t>(seconds);
             if (start.is_date && length == 0)
                 length = 86400;
         }
@@ -185,6 +312,8 @@ std::vector<TOwnDay> ParseClosures(std::string_view text, std::string_view name)
                 Fail(name, line, "the event's RRULE is malformed");
             std::unique_ptr<icalrecur_iterator, TRecurDeleter> it(
                 icalrecur_iterator_new(recurrence, start));
+            if (!it && start.year <= kLastRepeatedYear)
+                Fail(name, line, "the event's RRULE gives no day");
             if (!it)
                 Fail(name, line,
                     "the event's RRULE cannot be expanded: libical repeats events up to the year "
@@ -198,6 +327,8 @@ std::vector<TOwnDay> ParseClosures(std::string_view text, std::string_view name)
                             + " days: give its RRULE an UNTIL or COUNT");
                 starts.push_back(t);
             }
+            if (starts.empty())
+                Fail(name, line, "the event's RRULE gives no day");
         }
         for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY);
              p != nullptr; p = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
@@ -208,14 +339,15 @@ std::vector<TOwnDay> ParseClosures(std::string_view text, std::string_view name)
         for (const icaltimetype& t : starts) {
             if (isExcluded(t))
                 continue;
-            const auto days = DaysOf(t, length);
-            if (!days || days->second > ComposeDate(kLastYear, 12, 31))
+            const auto span = DaysOf(t, length);
+            if (!span || span->second > ComposeDate(kLastYear, 12, 31))
                 continue; // an occurrence past 9999 is no day of the calendar
             TOwnDay own = base;
-            own.When.First = days->first;
-            own.When.Last = days->second;
+            own.When.First = span->first;
+            own.When.Last = span->second;
             closures.push_back(std::move(own));
-            if (closures.size() > kMostImportedDays)
+            days += static_cast<std::size_t>(span->second - span->first) + 1;
+            if (days > kMostImportedDays)
                 Fail(name, line,
                     "the file gives more than " + std::to_string(kMostImportedDays) + " days");
         }

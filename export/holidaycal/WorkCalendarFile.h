@@ -23,9 +23,12 @@
 //
 // iCalendar: each VEVENT is a day off named by its SUMMARY: an all-day event its days up to the
 // day before DTEND (one day without DTEND), a timed one every day it touches as its times are
-// written (no time zone is converted; an end at midnight touches no more day). RRULE (with UNTIL,
-// COUNT or neither), RDATE and EXDATE are expanded; libical repeats an event up to 2582 and not
-// from a start after it, which fails. A file gives at most kMostImportedDays days.
+// written (no time zone is converted; an end at midnight touches no more day). One RRULE (with
+// UNTIL, COUNT or neither), RDATE and EXDATE are expanded; libical repeats an event up to 2582
+// and not from a start after it, which fails, as a rule that gives no day does. Lines end in CR,
+// LF or CRLF, folded lines are unfolded, and a content line of more than 64 KiB fails. A file
+// gives at most kMostImportedDays days, every day of a long event counted: "c.ics:4: the file
+// gives more than 100000 days".
 
 #include <holidaycal/WorkCalendar.h>
 

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -325,6 +326,149 @@ TEST_F(WorkCalendarFile, ImportsICalendarEvents)
     EXPECT_EQ(yearly.back().When.First, Day(2582, 1, 1));
 }
 
+// The date of `day` as iCalendar writes it: "20260101".
+std::string IcsDate(TDateTime day)
+{
+    const TSplitDate d = SplitDate(day);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", d.Year, d.Month, d.Day);
+    return text;
+}
+
+// An EXDATE or RDATE line of more values than libical makes properties of one line: every one
+// counts, and the lines after it keep their numbers.
+TEST_F(WorkCalendarFile, ReadsEveryValueOfALongDateList)
+{
+    const TDateTime first = Day(2026, 1, 1);
+    std::string everyOther, everyDay;
+    TSpans odd, listed {{first, first}};
+    for (int i = 0; i < 2000; ++i) {
+        if (i % 2 == 0)
+            everyOther.append(i > 0 ? "," : "").append(IcsDate(first + i));
+        else
+            odd.emplace_back(first + i, first + i);
+        everyDay.append(i > 0 ? "," : "").append(IcsDate(first + 1 + i));
+        listed.emplace_back(first + 1 + i, first + 1 + i);
+    }
+    struct Case
+    {
+        const char* Label;
+        std::string Lines;
+        TSpans Spans;
+    };
+    const Case cases[] = {
+        {"EXDATE", "RRULE:FREQ=DAILY;COUNT=2000\r\nEXDATE;VALUE=DATE:" + everyOther + "\r\n", odd},
+        {"RDATE", "SUMMARY:Listed\r\nRDATE;X-NOTE=\"a:b,c\";VALUE=DATE:" + everyDay + "\r\n",
+            listed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Label);
+        const std::vector<TOwnDay> days = ParseClosures(
+            Ics("BEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:20260101\r\n" + c.Lines
+                + "END:VEVENT\r\nBEGIN:VEVENT\r\nUID:b\r\nDTSTART;VALUE=DATE:20300101\r\n"
+                  "END:VEVENT\r\n"),
+            "l.ics");
+        TSpans spans = c.Spans;
+        spans.emplace_back(Day(2030, 1, 1), Day(2030, 1, 1));
+        EXPECT_EQ(SpansOf(days), spans);
+        EXPECT_EQ(days.back().Source, "l.ics line 10, UID b");
+    }
+}
+
+// A long event is all its days, and they count against the file's limit.
+TEST_F(WorkCalendarFile, CountsEveryDayOfALongEvent)
+{
+    struct Case
+    {
+        const char* Lines;
+        TDateTime First, Last;
+    };
+    const Case cases[] = {
+        {"DTSTART;VALUE=DATE:20260101\r\nDTEND;VALUE=DATE:20280101\r\n", Day(2026, 1, 1),
+            Day(2027, 12, 31)},
+        {"DTSTART;VALUE=DATE:20260101\r\nDURATION:P1000D\r\n", Day(2026, 1, 1), Day(2028, 9, 26)},
+        {"DTSTART:20260101T120000\r\nDTEND:20270601T120000\r\n", Day(2026, 1, 1), Day(2027, 6, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Lines);
+        EXPECT_EQ(SpansOf(ParseClosures(
+                      Ics(std::string("BEGIN:VEVENT\r\n") + c.Lines + "END:VEVENT\r\n"), "s.ics")),
+            (TSpans {{c.First, c.Last}}));
+    }
+    EXPECT_THAT(
+        [] {
+            (void)ParseClosures(
+                Ics("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260101\r\nDURATION:P600D\r\n"
+                    "RRULE:FREQ=YEARLY;COUNT=200\r\nEND:VEVENT\r\n"),
+                "s.ics");
+        },
+        ThrowsMessage<EConvertError>(StrEq("s.ics:4: the file gives more than 100000 days")));
+}
+
+// libical calls a time after 3000 invalid; a one-off event then is read as written.
+TEST_F(WorkCalendarFile, ReadsAnEventAfter3000)
+{
+    EXPECT_EQ(SpansOf(ParseClosures(
+                  Ics("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:30010101\r\nDTEND;VALUE=DATE:30010105\r\n"
+                      "END:VEVENT\r\nBEGIN:VEVENT\r\nDTSTART:99991231T220000\r\nEND:VEVENT\r\n"),
+                  "y.ics")),
+        (TSpans {{Day(3001, 1, 1), Day(3001, 1, 4)}, {Day(9999, 12, 31), Day(9999, 12, 31)}}));
+}
+
+// CR, LF and CRLF end lines alike, and a folded line is one line wherever it is folded.
+TEST_F(WorkCalendarFile, ReadsEveryLineEndAndFolding)
+{
+    const std::string crlf =
+        Ics("BEGIN:VEVENT\r\nUID:a\r\nSUMMARY:Summer\r\nDTSTART;VALUE=DATE:20260803\r\n"
+            "DTEND;VALUE=DATE:20260808\r\nEND:VEVENT\r\n");
+    const auto ended = [](const std::string& text, const std::string& end) {
+        std::string ends;
+        for (const char c : text)
+            ends += c == '\r' ? std::string() : c == '\n' ? end : std::string(1, c);
+        return ends;
+    };
+    const auto folded = [&](const std::string& from, const std::string& to) {
+        std::string text = crlf;
+        return text.replace(text.find(from), from.size(), to);
+    };
+    const std::string texts[] = {
+        crlf,
+        ended(crlf, "\n"),
+        ended(crlf, "\r"),
+        folded("BEGIN:VEVENT\r\n", "BEGIN:VEV\r\n ENT\r\n"),
+        folded("END:VEVENT\r\n", "END:\r\n\tVEVENT\r\n"),
+        folded("DTEND;VALUE=DATE:20260808\r\n", "DTEND;VAL\r\n UE=DATE:202608\r\n 08\r\n"),
+        ended(folded("BEGIN:VEVENT\r\n", "BEGIN:VEV\r\n ENT\r\n"), "\r"),
+        ended(folded("BEGIN:VEVENT\r\n", "BEGIN:VEV\r\n ENT\r\n"), "\n"),
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const std::vector<TOwnDay> days = ParseClosures(text, "e.ics");
+        EXPECT_EQ(SpansOf(days), (TSpans {{Day(2026, 8, 3), Day(2026, 8, 7)}}));
+        EXPECT_EQ(days.at(0).Source, "e.ics line 4, UID a");
+    }
+}
+
+// A content line longer than 64 KiB is refused at the line it begins on, folded or not, before
+// libical spends seconds on it.
+TEST_F(WorkCalendarFile, RefusesALineOfMoreThan64KiB)
+{
+    const std::string most = "SUMMARY:" + std::string(65536 - 8, 'x');
+    EXPECT_EQ(ParseClosures(Ics("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260101\r\n" + most
+                                + "\r\nEND:VEVENT\r\n"),
+                  "w.ics")
+                  .at(0)
+                  .Name,
+        most.substr(8));
+    const std::string texts[] = {
+        Ics("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260101\r\n" + most + "x\r\nEND:VEVENT\r\n"),
+        Ics("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260101\r\n" + most + "\r\n x\r\nEND:VEVENT\r\n"),
+    };
+    for (const std::string& text : texts)
+        EXPECT_THAT([&] { (void)ParseClosures(text, "w.ics"); },
+            ThrowsMessage<EConvertError>(StrEq("w.ics:6: the line is longer than 64 KiB")));
+}
+
 // This program's own iCalendar export, read back as closures: the same days.
 TEST_F(WorkCalendarFile, ReadsItsOwnExportBack)
 {
@@ -351,7 +495,7 @@ TEST_F(WorkCalendarFile, NamesTheLineOfABadEvent)
     struct Case
     {
         std::string Text;
-        const char* Message;
+        std::string Message;
     };
     const Case cases[] = {
         {Ics("BEGIN:VEVENT\r\nUID:a\r\nSUMMARY:x\r\nEND:VEVENT\r\n"),
@@ -360,9 +504,31 @@ TEST_F(WorkCalendarFile, NamesTheLineOfABadEvent)
              "20260101\r\nEND:VEVENT\r\n"),
             "b.ics:4: the event ends before it starts"},
         {Ics("BEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:20260102\r\n"),
-            "b.ics:7: END:VCALENDAR without its BEGIN"},
+            "b.ics:4: BEGIN:VEVENT without its END"},
         {"BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260102\r\nEND:VEVENT\r\n",
-            "b.ics:1: BEGIN:vcalendar without its END"},
+            "b.ics:1: BEGIN:VCALENDAR without its END"},
+        {Ics("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20230229\r\nEND:VEVENT\r\n"),
+            "b.ics:4: the event starts on 2023-02-29, which is no date"},
+        {Ics("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20230228\r\nDTEND;VALUE=DATE:20231301\r\n"
+             "END:VEVENT\r\n"),
+            "b.ics:4: the event ends on 2023-13-01, which is no date"},
+        {Ics("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260101\r\nRRULE:FREQ=YEARLY;BYMONTH=2;"
+             "BYMONTHDAY=30\r\nEND:VEVENT\r\n"),
+            "b.ics:4: the event's RRULE gives no day"},
+        {Ics("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260101\r\nRRULE:FREQ=YEARLY;UNTIL=20250101\r\n"
+             "END:VEVENT\r\n"),
+            "b.ics:4: the event's RRULE gives no day"},
+        {Ics("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260101\r\nRRULE:FREQ=YEARLY;COUNT=2\r\n"
+             "RRULE:FREQ=MONTHLY;COUNT=2\r\nEND:VEVENT\r\n"),
+            "b.ics:7: a second RRULE in the event: give each rule an event of its own"},
+        // Quoted text is cut short, whatever the line holds.
+        {Ics("END:VEVENT" + std::string(200, 'x') + "\r\n"),
+            "b.ics:4: END:VEVENT" + std::string(110, 'x') + "... without its BEGIN"},
+        {Ics("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:2026" + std::string(200, 'x')
+             + "\r\nEND:VEVENT\r\n"),
+            "b.ics:4: the event is malformed: Can't parse as DATE value in DTSTART property. "
+            "Removing entire property: 2026"
+                + std::string(43, 'x') + "..."},
         {Ics("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260102\r\nRRULE:FREQ=DAILY\r\nEND:VEVENT\r\n"),
             "b.ics:4: the event repeats on more than 100000 days: give its RRULE an UNTIL or "
             "COUNT"},
@@ -412,7 +578,7 @@ TEST_F(WorkCalendarFile, GivesTheFileAndLineOfAnError)
             "first = 2030\nlast = 2020\n",
             7},
         {true, "b.ics", Ics("BEGIN:VEVENT\r\nUID:a\r\nSUMMARY:x\r\nEND:VEVENT\r\n"), 4},
-        {true, "c.ics", Ics("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260102\r\n"), 6},
+        {true, "c.ics", Ics("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260102\r\n"), 4},
         {true, "d.ics", "hello", 1},
     };
     for (const Case& c : cases) {

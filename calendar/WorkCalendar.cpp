@@ -154,7 +154,8 @@ namespace {
 TDayReason HolidayReason(const THoliDay& h, bool countsAsOff)
 {
     return {TDayReason::TKind::Holiday, h.NativeName(), h.EnglishName(), h.Kind(), h.Region(),
-        std::string(h.Time()), {}, countsAsOff};
+        std::string(h.Time()), {}, countsAsOff, std::string(h.WhereNative()),
+        std::string(h.WhereEnglish())};
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -23,10 +24,34 @@ using detail::DateText;
 using detail::TControls;
 
 // The kind as every format writes it: an own day's "closed" or "open", else the holiday's kind.
-std::string KindText(const TExportRecord& record)
+std::string KindField(const TExportRecord& record)
 {
     return std::string(
         record.Own == TOwnMark::None ? KindName(record.Kind) : OwnMarkName(record.Own));
+}
+
+// A record's kind as a text line writes it among others of its day and name: "public",
+// "half 14:00", "local: Stadt Augsburg" (where it holds in the line's language).
+std::string KindWords(const TExportRecord& record, TLanguage language)
+{
+    return KindText(record.Kind, record.Time,
+        language == TLanguage::hdEnglish ? record.WhereEnglish : record.WhereNative);
+}
+
+// The mark of one day's records of one name: none for a public holiday alone, else their kinds in
+// one pair of brackets (" [defacto, bank]").
+std::string JoinedMark(const std::vector<std::string>& kinds)
+{
+    if (kinds.size() == 1 && kinds[0] == KindName(THolidayKind::Public))
+        return {};
+    std::string mark = " [";
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (i > 0)
+            mark += ", ";
+        mark += kinds[i];
+    }
+    mark += ']';
+    return mark;
 }
 
 const std::string& NameOf(const TExportRecord& record, TLanguage language)
@@ -67,7 +92,7 @@ public:
         case TExportFormat::Json:
             break;
         case TExportFormat::Csv:
-            FOut << "date,country,region,native,english,kind,time\r\n";
+            FOut << "date,country,region,native,english,kind,time,where\r\n";
             break;
         case TExportFormat::ICalendar: {
             // The closing line waits for Finish, so that events stream before it.
@@ -84,12 +109,21 @@ public:
         const TSplitDate date = CheckedDay(record.Date);
         switch (FFormat) {
         case TExportFormat::Text: {
-            FOut << FormatDate(record.Date, FDates.LongDateFormat, FDates.Locale) << ' '
-                 << CleanText(NameOf(record, FLanguage), TControls::Text)
-                 << CleanText(record.Own == TOwnMark::None ? KindMark(record.Kind, record.Time)
-                                                           : " [" + KindText(record) + "]",
-                        TControls::Text)
-                 << '\n';
+            // A day's lines wait for the day's last record: records of one name join one line,
+            // their kinds in one mark. An own day keeps a line of its own.
+            const std::string& name = NameOf(record, FLanguage);
+            if (!FDay.empty() && FDay.front().Date != record.Date)
+                WriteDay();
+            if (record.Own != TOwnMark::None) {
+                FDay.push_back({record.Date, name, {KindField(record)}, true});
+                break;
+            }
+            const auto line = std::find_if(
+                FDay.begin(), FDay.end(), [&](const TLine& l) { return !l.Own && l.Name == name; });
+            if (line != FDay.end())
+                line->Kinds.push_back(KindWords(record, FLanguage));
+            else
+                FDay.push_back({record.Date, name, {KindWords(record, FLanguage)}, false});
             break;
         }
         case TExportFormat::Csv:
@@ -100,9 +134,11 @@ public:
             FOut << ',';
             WriteCsvField(FOut, CleanText(record.EnglishName, TControls::Csv));
             FOut << ',';
-            WriteCsvField(FOut, CleanText(KindText(record), TControls::Csv));
+            WriteCsvField(FOut, CleanText(KindField(record), TControls::Csv));
             FOut << ',';
             WriteCsvField(FOut, CleanText(record.Time, TControls::Csv));
+            FOut << ',';
+            WriteCsvField(FOut, CleanText(record.WhereNative, TControls::Csv));
             FOut << "\r\n";
             break;
         case TExportFormat::Json: {
@@ -115,19 +151,24 @@ public:
                 object["region"] = CleanText(record.Region, TControls::Json);
             object["native"] = CleanText(record.NativeName, TControls::Json);
             object["english"] = CleanText(record.EnglishName, TControls::Json);
-            object["kind"] = CleanText(KindText(record), TControls::Json);
+            object["kind"] = CleanText(KindField(record), TControls::Json);
             if (record.Time.empty())
                 object["time"] = nullptr;
             else
                 object["time"] = CleanText(record.Time, TControls::Json);
             if (record.Own != TOwnMark::None)
                 object["source"] = CleanText(record.Source, TControls::Json);
+            if (record.WhereNative.empty())
+                object["where"] = nullptr;
+            else
+                object["where"] = CleanText(record.WhereNative, TControls::Json);
             FOut << (FCount == 0 ? "[\n  " : ",\n  ") << object.dump();
             break;
         }
         case TExportFormat::ICalendar:
-            FOut << detail::ICalendarEvent(
-                record, date, NameOf(record, FLanguage), KindText(record));
+            FOut << detail::ICalendarEvent(record, date, NameOf(record, FLanguage),
+                KindField(record),
+                FLanguage == TLanguage::hdEnglish ? record.WhereEnglish : record.WhereNative);
             break;
         }
         ++FCount;
@@ -138,6 +179,7 @@ public:
         if (FFinished)
             return;
         FFinished = true;
+        WriteDay();
         if (FFormat == TExportFormat::Json)
             FOut << (FCount == 0 ? "[]\n" : "\n]\n");
         else if (FFormat == TExportFormat::ICalendar)
@@ -146,10 +188,32 @@ public:
     }
 
 private:
+    // A text line and the kinds of the records it stands for.
+    struct TLine
+    {
+        TDateTime Date;
+        std::string Name;
+        std::vector<std::string> Kinds;
+        bool Own;
+    };
+
+    void WriteDay()
+    {
+        for (const TLine& line : FDay) {
+            FOut << FormatDate(line.Date, FDates.LongDateFormat, FDates.Locale) << ' '
+                 << CleanText(line.Name, TControls::Text)
+                 << CleanText(line.Own ? " [" + line.Kinds[0] + "]" : JoinedMark(line.Kinds),
+                        TControls::Text)
+                 << '\n';
+        }
+        FDay.clear();
+    }
+
     std::ostream& FOut;
     TExportFormat FFormat;
     TLanguage FLanguage;
     TFormatSettings FDates;
+    std::vector<TLine> FDay; // the lines of the last record's day, in the order they came
     std::size_t FCount = 0;
     bool FFinished = false;
     std::string FCalendarEnd;
@@ -324,6 +388,10 @@ void ExportExplanation(
     const auto nameOf = [&](const TDayReason& r) {
         return language == TLanguage::hdEnglish && !r.EnglishName.empty() ? r.EnglishName : r.Name;
     };
+    const auto whereOf = [&](const TDayReason& r) -> const std::string& {
+        return language == TLanguage::hdEnglish && !r.WhereEnglish.empty() ? r.WhereEnglish
+                                                                           : r.WhereNative;
+    };
     const auto kindOf = [](const TDayReason& r) -> std::string_view {
         return r.Kind == TDayReason::TKind::Holiday ? KindName(r.HolidayKind) : std::string_view {};
     };
@@ -345,6 +413,13 @@ void ExportExplanation(
                     line += ", ";
                     line += r.Region;
                 }
+                // A local day holds in part of the region only: say where, and why it counts.
+                if (r.HolidayKind == THolidayKind::Local && !whereOf(r).empty()) {
+                    line += ", local to ";
+                    line += whereOf(r);
+                    if (r.CountsAsOff)
+                        line += ", counted because the kinds counted as off include local";
+                }
                 break;
             case TDayReason::TKind::OwnDayOff:
             case TDayReason::TKind::OwnWorkingDay:
@@ -355,7 +430,7 @@ void ExportExplanation(
         }
         break;
     case TExportFormat::Csv: {
-        out << "date,working,reason,name,kind,counts_as_off,region,source\r\n";
+        out << "date,working,reason,name,kind,counts_as_off,region,source,where\r\n";
         const auto row = [&](const TDayReason* r) {
             out << IsoDateText(explanation.Date) << ','
                 << (explanation.WorkingDay ? "true" : "false") << ',';
@@ -369,8 +444,10 @@ void ExportExplanation(
                 WriteCsvField(out, CleanText(r->Region, TControls::Csv));
                 out << ',';
                 WriteCsvField(out, CleanText(r->Source, TControls::Csv));
+                out << ',';
+                WriteCsvField(out, CleanText(r->WhereNative, TControls::Csv));
             } else {
-                out << ",,,,,";
+                out << ",,,,,,";
             }
             out << "\r\n";
         };
@@ -396,6 +473,7 @@ void ExportExplanation(
             reason["counts_as_off"] = r.Kind != TDayReason::TKind::OwnWorkingDay && r.CountsAsOff;
             reason["region"] = orNull(r.Region);
             reason["source"] = orNull(r.Source);
+            reason["where"] = orNull(r.WhereNative);
             reasons.push_back(std::move(reason));
         }
         WriteJson(out,
@@ -452,8 +530,20 @@ void ExportHolidaysOfDay(std::ostream& out, TExportFormat format, TLanguage lang
         Export(out, format, language, records, calendarName, TFormatSettings {});
         return;
     }
-    for (const TExportRecord& record : records)
-        out << CleanText(NameOf(record, language), TControls::Text) << '\n';
+    // One line a name, the kinds of its records joined ("Julafton [defacto, bank]"), in the order
+    // the names first come.
+    std::vector<std::pair<std::string, std::vector<std::string>>> lines;
+    for (const TExportRecord& record : records) {
+        const std::string& name = NameOf(record, language);
+        const auto line = std::find_if(
+            lines.begin(), lines.end(), [&](const auto& l) { return l.first == name; });
+        if (line != lines.end())
+            line->second.push_back(KindWords(record, language));
+        else
+            lines.push_back({name, {KindWords(record, language)}});
+    }
+    for (const auto& [name, kinds] : lines)
+        out << CleanText(name + JoinedMark(kinds), TControls::Text) << '\n';
 }
 
 void ExportWorkingDayCheck(std::ostream& out, TExportFormat format, const TWorkingDayCheck& check)

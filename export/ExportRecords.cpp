@@ -80,8 +80,12 @@ std::string_view OwnMarkName(TOwnMark mark)
 
 TExportRecord ExportRecordOf(const TStdDato& calendar, const THoliDay& holiday)
 {
-    return {calendar.Country(), holiday.Date(), holiday.NativeName(), holiday.EnglishName(),
-        calendar.Rules(), holiday.Region(), holiday.Kind(), std::string(holiday.Time())};
+    TExportRecord record {calendar.Country(), holiday.Date(), holiday.NativeName(),
+        holiday.EnglishName(), calendar.Rules(), holiday.Region(), holiday.Kind(),
+        std::string(holiday.Time())};
+    record.WhereNative = holiday.WhereNative();
+    record.WhereEnglish = holiday.WhereEnglish();
+    return record;
 }
 
 std::vector<TExportRecord> ExportRecordsOf(const TStdDato& calendar)

@@ -150,7 +150,7 @@ TICalendarFrame ICalendarFrame(std::string_view calendarName)
 }
 
 std::string ICalendarEvent(const TExportRecord& record, const TSplitDate& date,
-    std::string_view name, std::string_view kind)
+    std::string_view name, std::string_view kind, std::string_view where)
 {
     TIcalComponent event(ICAL_VEVENT_COMPONENT);
     icalcomponent* e = event.Component;
@@ -186,6 +186,9 @@ std::string ICalendarEvent(const TExportRecord& record, const TSplitDate& date,
     }
     icalcomponent_add_property(
         e, icalproperty_new_summary(CleanText(name, TControls::ICalendar).c_str()));
+    if (!where.empty())
+        icalcomponent_add_property(
+            e, icalproperty_new_location(CleanText(where, TControls::ICalendar).c_str()));
     icalcomponent_add_property(e, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
     std::string categories = "Holidays,";
     categories += CleanText(kind, TControls::ICalendar);

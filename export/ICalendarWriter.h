@@ -18,8 +18,9 @@ struct TICalendarFrame
 };
 TICalendarFrame ICalendarFrame(std::string_view calendarName);
 
-// One record's VEVENT on `date`, its day: `name` its summary, `kind` the kind it is written as.
+// One record's VEVENT on `date`, its day: `name` its summary, `kind` the kind it is written as,
+// `where` its location (where a local holiday holds; none when empty).
 std::string ICalendarEvent(const TExportRecord& record, const TSplitDate& date,
-    std::string_view name, std::string_view kind);
+    std::string_view name, std::string_view kind, std::string_view where);
 
 } // namespace holidaycal::detail

@@ -46,20 +46,29 @@ constexpr std::optional<THolidayKind> KindFromName(std::string_view name)
     return std::nullopt;
 }
 
-// What a text line of a record of another kind than public ends with: " [bank]", " [half 14:00]"
-// (a half day's time where it has one); empty for a public holiday.
-inline std::string KindMark(THolidayKind kind, std::string_view time)
+// A record's kind as a text line says it: "bank", "half 14:00" (a half day's time where it has
+// one), "local: Stadt Augsburg" (where a local holiday holds, where known).
+inline std::string KindText(THolidayKind kind, std::string_view time, std::string_view where = {})
+{
+    std::string text(KindName(kind));
+    if (kind == THolidayKind::Half && !time.empty()) {
+        text += ' ';
+        text += time;
+    }
+    if (kind == THolidayKind::Local && !where.empty()) {
+        text += ": ";
+        text += where;
+    }
+    return text;
+}
+
+// What a text line of a record of another kind than public ends with: " [bank]", " [half 14:00]",
+// " [local: Stadt Augsburg]"; empty for a public holiday.
+inline std::string KindMark(THolidayKind kind, std::string_view time, std::string_view where = {})
 {
     if (kind == THolidayKind::Public)
         return {};
-    std::string mark = " [";
-    mark += KindName(kind);
-    if (kind == THolidayKind::Half && !time.empty()) {
-        mark += ' ';
-        mark += time;
-    }
-    mark += ']';
-    return mark;
+    return " [" + KindText(kind, time, where) + "]";
 }
 
 // A set of kinds.

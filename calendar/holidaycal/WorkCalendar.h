@@ -139,6 +139,8 @@ struct TDayReason
     std::string Time = {}; // a holiday's time ("14:00"); empty where none
     std::string Source = {}; // an own day's
     bool CountsAsOff = true; // false for a holiday of a kind not counted off (a half day)
+    // Where a local holiday holds, in the country's language and in English; empty otherwise.
+    std::string WhereNative = {}, WhereEnglish = {};
 };
 struct TDayExplanation
 {

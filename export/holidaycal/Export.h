@@ -44,6 +44,8 @@ struct TExportRecord
     // for the law's records.
     TOwnMark Own = TOwnMark::None;
     std::string Source = {};
+    // Where a local holiday holds, in the country's language and in English; empty for others.
+    std::string WhereNative = {}, WhereEnglish = {};
 };
 
 enum class TExportFormat : std::uint8_t { Text, Csv, Json, ICalendar };

@@ -94,7 +94,7 @@ class Listing(unittest.TestCase):
         self.assertEqual([r["date"][:4] for r in records], ["1999"] * 13 + ["2000"] * 13 + ["2001"] * 13)
         self.assertEqual(records[0], {"date": "1999-01-01", "country": "FR", "region": None,
                                       "native": "Nouvel an", "english": "New Year's Day",
-                                      "kind": "public", "time": None})
+                                      "kind": "public", "time": None, "where": None})
 
     def test_writes_icalendar_that_calendar_programs_read(self):
         status, out, _ = run("2011-2013", "-c", "no", "--format", "ics", "--fixed")
@@ -163,7 +163,7 @@ class Regions(unittest.TestCase):
                 status, out, err = run("2026", "-c", "de", "-r", code, "--format", "csv")
                 self.assertEqual((status, err), (0, ""))
                 rows = list(csvlib.reader(io.StringIO(out, newline="")))
-                self.assertEqual(rows[0], ["date", "country", "region", "native", "english", "kind", "time"])
+                self.assertEqual(rows[0], ["date", "country", "region", "native", "english", "kind", "time", "where"])
                 regional = [r for r in rows[1:] if r[2]]
                 self.assertEqual([(r[0], r[2], r[3]) for r in regional],
                                  [("2026-01-06", "DE-BY", "Heilige Drei Könige"),
@@ -179,7 +179,7 @@ class Regions(unittest.TestCase):
         self.assertEqual({r["region"] for r in records}, {None, "US-TX"})
         self.assertIn({"date": "2026-03-02", "country": "US", "region": "US-TX",
                        "native": "Texas Independence Day", "english": "Texas Independence Day",
-                       "kind": "public", "time": None}, records)
+                       "kind": "public", "time": None, "where": None}, records)
         _, texas, _ = run("2026", "-c", "us", "-r", "tx", "--format", "ics")
         _, national, _ = run("2026", "-c", "us", "--format", "ics")
         texas_events = list(icalendar.Calendar.from_ical(texas.encode()).walk("VEVENT"))
@@ -376,8 +376,9 @@ class Kinds(unittest.TestCase):
     def test_lists_the_kinds_asked_for_in_every_format(self):
         status, out, err = run("2026", "-c", "se", "--kinds", "all")
         self.assertEqual((status, err), (0, ""))
-        self.assertIn("Friday, June 19, 2026 Midsommarafton [defacto]\n"
-                      "Friday, June 19, 2026 Midsommarafton [bank]\n", out)
+        # One line a name and day, its kinds joined.
+        self.assertIn("Friday, June 19, 2026 Midsommarafton [defacto, bank]\n"
+                      "Saturday, June 20, 2026 Midsommardagen\n", out)
         self.assertIn("Thursday, January 1, 2026 Nyårsdagen\n", out)  # a public line as it was
         _, out, _ = run("2026", "-c", "de", "--kinds", "Public,HALF", "--format", "csv")
         rows = list(csvlib.DictReader(io.StringIO(out, newline="")))
@@ -388,7 +389,7 @@ class Kinds(unittest.TestCase):
         _, out, _ = run("2026", "-c", "us", "-r", "pr", "--kinds", "all", "--format", "json")
         records = json.loads(out)
         self.assertIn({"date": "2026-12-24", "country": "US", "region": "US-PR", "native": "Nochebuena",
-                       "english": "Christmas Eve", "kind": "half", "time": "12:00"}, records)
+                       "english": "Christmas Eve", "kind": "half", "time": "12:00", "where": None}, records)
         self.assertTrue(all(r["time"] is None for r in records if r["kind"] == "public"))
         _, out, _ = run("2026", "-c", "de", "--kinds", "half", "--format", "ics")
         events = [c for c in icalendar.Calendar.from_ical(out).walk("VEVENT")]
@@ -400,6 +401,27 @@ class Kinds(unittest.TestCase):
         self.assertIn("half", [str(c) for c in eve["CATEGORIES"].cats])
         silvester = next(e for e in events if str(e["SUMMARY"]) == "Silvester")
         self.assertEqual(silvester.decoded("DTSTART"), datetime.date(2026, 12, 31))  # no time: all day
+
+    def test_says_where_a_local_day_holds(self):
+        # A Munich office (the Catholic communities of Bavaria) and Augsburg's own day.
+        area = ("-c", "de", "-r", "DE-BY-KATH", "--kinds", "all")
+        self.assertEqual(run("--explain", "2028-08-08", *area),
+                         (1, "2028-08-08: day off\nholiday: Augsburger Hohes Friedensfest [local], DE-BY, "
+                             "local to Stadt Augsburg, counted because the kinds counted as off include local\n", ""))
+        status, out, _ = run("2028", *area)
+        self.assertIn("Tuesday, August 8, 2028 Augsburger Hohes Friedensfest [local: Stadt Augsburg]\n", out)
+        status, out, _ = run("2028", *area, "--english")
+        self.assertIn("Tuesday, August 8, 2028 Augsburg Peace Festival [local: city of Augsburg]\n", out)
+        _, out, _ = run("2028", *area, "--format", "csv")
+        row = next(r for r in csvlib.DictReader(io.StringIO(out, newline="")) if r["date"] == "2028-08-08")
+        self.assertEqual((row["kind"], row["where"]), ("local", "Stadt Augsburg"))
+        _, out, _ = run("2028", *area, "--format", "json")
+        record = next(r for r in json.loads(out) if r["date"] == "2028-08-08")
+        self.assertEqual((record["kind"], record["where"]), ("local", "Stadt Augsburg"))
+        _, out, _ = run("2028", *area, "--format", "ics")
+        event = next(e for e in icalendar.Calendar.from_ical(out).walk("VEVENT")
+                     if str(e["SUMMARY"]) == "Augsburger Hohes Friedensfest")
+        self.assertEqual(str(event["LOCATION"]), "Stadt Augsburg")
 
     def test_counts_the_kinds_given_as_days_off(self):
         cases = [
@@ -490,7 +512,7 @@ class WorkCalendars(unittest.TestCase):
         status, out, _ = run("--calendar", path, "--explain", "2026-05-15", "--format", "json")
         self.assertEqual(json.loads(out), {"date": "2026-05-15", "working": False, "reasons": [
             {"reason": "closed", "name": "Bridge day after Ascension", "kind": None, "counts_as_off": True,
-             "region": None, "source": f"{path} line 16"}]})
+             "region": None, "source": f"{path} line 16", "where": None}]})
 
     def test_lists_own_days_as_records_of_their_own(self):
         path = example("store-us.toml")
@@ -661,7 +683,7 @@ class Queries(unittest.TestCase):
             _, listing, _ = run(day[:4], *args, "--format", "csv")
             rows = [r for r in listing.splitlines(keepends=True)[1:] if r.startswith(day)]
             self.assertEqual(bool(rows), status == 0)
-            header = "date,country,region,native,english,kind,time\r\n"
+            header = "date,country,region,native,english,kind,time,where\r\n"
             _, listing, _ = run(day[:4], *args, "--format", "json")
             records = [r for r in json.loads(listing) if r["date"] == day]
             for fmt in ("csv", "json", "ics"):
@@ -678,8 +700,10 @@ class Queries(unittest.TestCase):
                         self.assertEqual([(e["DTSTART"].dt.isoformat(), str(e["SUMMARY"])) for e in events],
                                          [(day, r["english" if "--english" in args else "native"]) for r in records])
                         self.assertTrue(str(calendar["X-WR-CALNAME"]).startswith("Holidays "))
-        # Text stays the names alone.
-        self.assertEqual(run("--on", "2026-12-24", "-c", "se", "--kinds", "all"), (0, "Julafton\nJulafton\n", ""))
+        # Text: one line a name, its kinds joined; a public holiday's name alone.
+        self.assertEqual(run("--on", "2026-12-24", "-c", "se", "--kinds", "all"),
+                         (0, "Julafton [defacto, bank]\n", ""))
+        self.assertEqual(run("--on", "2026-12-25", "-c", "se", "--kinds", "all"), (0, "Juldagen\n", ""))
 
     def test_next_crosses_the_year_end(self):
         cases = [
@@ -687,8 +711,8 @@ class Queries(unittest.TestCase):
             (("--next", "-c", "SE", "--from", "2026-12-26", "--law"),
              "Saturday, December 26, 2026 Annandag jul\n"),
             (("--next", "-c", "US", "--law", "--from", "1869-03-01", "--format", "csv"),
-             "date,country,region,native,english,kind,time\r\n"
-             "1870-07-04,US,,Independence Day,Independence Day,public,\r\n"),
+             "date,country,region,native,english,kind,time,where\r\n"
+             "1870-07-04,US,,Independence Day,Independence Day,public,,\r\n"),
             (("--next", "-c", "DE", "-r", "BY", "--from", "2026-01-02"),
              "Tuesday, January 6, 2026 Heilige Drei Könige\n"),
         ]

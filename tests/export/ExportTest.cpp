@@ -46,10 +46,10 @@ std::string ExportText(TExportFormat format, TLanguage language = TLanguage::hdN
 TEST(Export, WritesCsvAfterRfc4180)
 {
     EXPECT_EQ(ExportText(TExportFormat::Csv),
-        "date,country,region,native,english,kind,time\r\n"
-        "2021-01-18,US,,\"Birthday of Martin Luther King, Jr.\",\"Say \"\"hi\"\"\",public,\r\n"
-        "2012-04-08,NO,,1. Påskedag , Easter Sunday,public,\r\n"
-        "9999-12-31,DK,,\"Nytårsaften\nog mere\",New Year's Eve;x,public,\r\n");
+        "date,country,region,native,english,kind,time,where\r\n"
+        "2021-01-18,US,,\"Birthday of Martin Luther King, Jr.\",\"Say \"\"hi\"\"\",public,,\r\n"
+        "2012-04-08,NO,,1. Påskedag , Easter Sunday,public,,\r\n"
+        "9999-12-31,DK,,\"Nytårsaften\nog mere\",New Year's Eve;x,public,,\r\n");
 }
 
 TEST(Export, WritesJsonThatReadsBackExactly)
@@ -64,7 +64,7 @@ TEST(Export, WritesJsonThatReadsBackExactly)
     const char* kCountries[] = {"US", "NO", "DK"};
     for (std::size_t i = 0; i < kFixture.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(array[i].size(), 7u);
+        EXPECT_EQ(array[i].size(), 8u);
         EXPECT_EQ(array[i]["kind"], "public");
         EXPECT_TRUE(array[i]["time"].is_null());
         EXPECT_TRUE(array[i]["region"].is_null());
@@ -222,9 +222,9 @@ TEST(Export, CarriesTheRegion)
             TRules::Law},
     };
     EXPECT_EQ(ExportText(TExportFormat::Csv, TLanguage::hdNative, records),
-        "date,country,region,native,english,kind,time\r\n"
-        "2026-01-06,DE,DE-BY,Heilige Drei Könige,Epiphany,public,\r\n"
-        "2026-01-06,DE,,Heilige Drei Könige,Epiphany,public,\r\n");
+        "date,country,region,native,english,kind,time,where\r\n"
+        "2026-01-06,DE,DE-BY,Heilige Drei Könige,Epiphany,public,,\r\n"
+        "2026-01-06,DE,,Heilige Drei Könige,Epiphany,public,,\r\n");
     const auto json =
         nlohmann::json::parse(ExportText(TExportFormat::Json, TLanguage::hdNative, records));
     EXPECT_EQ(json[0]["region"], "DE-BY");
@@ -252,11 +252,12 @@ TEST(Export, CarriesTheRegion)
     EXPECT_NE(ics.find("CATEGORIES:Holidays,public,DE-BY\r\n"), std::string::npos);
 }
 
-// Records of the other kinds say their kind in every format, and a half day's time.
+// Records of the other kinds say their kind in every format, a half day's time and where a local
+// day holds; a text line joins the kinds of one day and name.
 TEST(Export, CarriesTheKindAndTime)
 {
     using K = THolidayKind;
-    const std::vector<TExportRecord> records = {
+    std::vector<TExportRecord> records = {
         {TCountryLocale::Germany, ComposeDate(2026, 12, 24), "Heiligabend", "Christmas Eve",
             TRules::Law, "", K::Half, "14:00"},
         {TCountryLocale::Sweden, ComposeDate(2026, 6, 19), "Midsommarafton", "Midsummer Eve",
@@ -268,29 +269,35 @@ TEST(Export, CarriesTheKindAndTime)
         {TCountryLocale::Germany, ComposeDate(2026, 8, 8), "Augsburger Hohes Friedensfest",
             "Augsburg Peace Festival", TRules::Law, "DE-BY", K::Local},
     };
+    records.back().WhereNative = "Stadt Augsburg";
+    records.back().WhereEnglish = "City of Augsburg";
     const TFormatSettings saved = FormatSettings();
     FormatSettings() = TFormatSettings::ForLocale("en_US");
     EXPECT_EQ(ExportText(TExportFormat::Text, TLanguage::hdNative, records),
         "Thursday, December 24, 2026 Heiligabend [half 14:00]\n"
-        "Friday, June 19, 2026 Midsommarafton [defacto]\n"
-        "Friday, June 19, 2026 Midsommarafton [bank]\n"
+        "Friday, June 19, 2026 Midsommarafton [defacto, bank]\n"
         "Thursday, December 24, 2015 Christmas Eve (half-day closing) [closure]\n"
-        "Saturday, August 8, 2026 Augsburger Hohes Friedensfest [local]\n");
+        "Saturday, August 8, 2026 Augsburger Hohes Friedensfest [local: Stadt Augsburg]\n");
+    EXPECT_THAT(ExportText(TExportFormat::Text, TLanguage::hdEnglish, records),
+        ::testing::EndsWith("Augsburg Peace Festival [local: City of Augsburg]\n"));
     FormatSettings() = saved;
     EXPECT_EQ(ExportText(TExportFormat::Csv, TLanguage::hdNative, records),
-        "date,country,region,native,english,kind,time\r\n"
-        "2026-12-24,DE,,Heiligabend,Christmas Eve,half,14:00\r\n"
-        "2026-06-19,SE,,Midsommarafton,Midsummer Eve,defacto,\r\n"
-        "2026-06-19,SE,,Midsommarafton,Midsummer Eve,bank,\r\n"
+        "date,country,region,native,english,kind,time,where\r\n"
+        "2026-12-24,DE,,Heiligabend,Christmas Eve,half,14:00,\r\n"
+        "2026-06-19,SE,,Midsommarafton,Midsummer Eve,defacto,,\r\n"
+        "2026-06-19,SE,,Midsommarafton,Midsummer Eve,bank,,\r\n"
         "2015-12-24,US,,Christmas Eve (half-day closing),Christmas Eve (half-day closing),closure,"
-        "last half\r\n"
-        "2026-08-08,DE,DE-BY,Augsburger Hohes Friedensfest,Augsburg Peace Festival,local,\r\n");
+        "last half,\r\n"
+        "2026-08-08,DE,DE-BY,Augsburger Hohes Friedensfest,Augsburg Peace Festival,local,,"
+        "Stadt Augsburg\r\n");
     const auto json =
         nlohmann::json::parse(ExportText(TExportFormat::Json, TLanguage::hdNative, records));
     EXPECT_EQ(json[0]["kind"], "half");
     EXPECT_EQ(json[0]["time"], "14:00");
     EXPECT_TRUE(json[1]["time"].is_null());
     EXPECT_EQ(json[3]["time"], "last half");
+    EXPECT_TRUE(json[0]["where"].is_null());
+    EXPECT_EQ(json[4]["where"], "Stadt Augsburg");
     // iCalendar: a timed half day from its time to midnight, in floating time; the rest all day;
     // one UID per kind.
     const std::string ics = ExportText(TExportFormat::ICalendar, TLanguage::hdNative, records);
@@ -299,6 +306,8 @@ TEST(Export, CarriesTheKindAndTime)
     EXPECT_NE(ics.find("DTSTART;VALUE=DATE:20151224\r\nDTEND;VALUE=DATE:20151225\r\n"),
         std::string::npos);
     EXPECT_NE(ics.find("CATEGORIES:Holidays,local,DE-BY\r\n"), std::string::npos);
+    EXPECT_NE(ics.find("LOCATION:Stadt Augsburg\r\n"), std::string::npos);
+    EXPECT_EQ(ics.find("LOCATION:", ics.find("LOCATION:") + 1), std::string::npos);
     icalcomponent* calendar = icalparser_parse_string(ics.c_str());
     ASSERT_NE(calendar, nullptr);
     std::set<std::string> uids;
@@ -532,8 +541,8 @@ TEST(Export, TreatsNamesAlikeInEveryFormat)
         const bool quoted = c.Csv.find_first_of("\r\n") != std::string_view::npos;
         const std::string field = quoted ? "\"" + std::string(c.Csv) + "\"" : std::string(c.Csv);
         EXPECT_EQ(ExportText(TExportFormat::Csv, TLanguage::hdNative, records),
-            "date,country,region,native,english,kind,time\r\n2026-01-01,DK,," + field + "," + field
-                + ",public,\r\n");
+            "date,country,region,native,english,kind,time,where\r\n2026-01-01,DK,," + field + "," + field
+                + ",public,,\r\n");
         const auto json =
             nlohmann::json::parse(ExportText(TExportFormat::Json, TLanguage::hdNative, records));
         EXPECT_EQ(json[0]["native"].get<std::string>(), c.Json);
@@ -653,7 +662,7 @@ TEST(Export, WritesTheHolidaysOfADay)
         {F::Text, L::hdEnglish, true, "Say \"hi\"\n Easter Sunday\nNew Year's Eve;x\n"},
         {F::Text, L::hdNative, false, ""},
         {F::Csv, L::hdNative, true, ""},
-        {F::Csv, L::hdNative, false, "date,country,region,native,english,kind,time\r\n"},
+        {F::Csv, L::hdNative, false, "date,country,region,native,english,kind,time,where\r\n"},
         {F::Json, L::hdEnglish, true, ""},
         {F::Json, L::hdNative, false, "[]\n"},
         {F::ICalendar, L::hdEnglish, true, ""},

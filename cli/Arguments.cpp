@@ -45,11 +45,43 @@ constexpr const char* kExamples = R"(Examples:
                                          the working days of a work calendar file of one's own
   holidaycal --calendar office.toml --explain 2026-12-28
                                          why that day is a working day or a day off
+  holidaycal --days-off 2027 -c de -r DE-BY-KATH --kinds all
+                                         the days a Munich office is closed in 2027 (Munich is
+                                         among Bavaria's Catholic communities, DE-BY-KATH)
 )";
 
 constexpr const char* kStatuses =
-    R"(Exit status: 0 done, 1 --on or --next found no holiday, 2 bad input or output (one line on
-stderr), 141 standard output was closed early (as by SIGPIPE).)";
+    R"(Exit status: 0 done, 1 --on or --next found no holiday or --workday or --explain a day off,
+2 bad input or output (one line on stderr), 141 standard output was closed early (as by SIGPIPE).)";
+
+// The options' help without CLI11's lists of what excludes what, which the groups say once.
+class THelpFormatter : public CLI::Formatter
+{
+public:
+    std::string make_option_opts(const CLI::Option* option) const override
+    {
+        if (option->get_type_size() == 0 || option->get_type_name().empty())
+            return {};
+        std::string text = " " + option->get_type_name();
+        if (option->get_expected_max() == CLI::detail::expected_max_vector_size)
+            text += " ...";
+        return text;
+    }
+};
+
+// "Kinds of days (--kinds):" and a line for each.
+std::string KindsHelp()
+{
+    std::string text = "Kinds of days (--kinds):\n";
+    for (std::size_t i = 0; i < kKindNames.size(); ++i) {
+        text += "  ";
+        text += kKindNames[i];
+        text += std::string(10 - kKindNames[i].size(), ' ');
+        text += kKindDefinitions[i];
+        text += '\n';
+    }
+    return text;
+}
 
 TYearRange ParseYears(const std::string& text)
 {
@@ -193,21 +225,28 @@ void DefineOptions(CLI::App& app, TArguments& a)
               "(LC_ALL, else LC_TIME, else LANG). The law edition is the default; --fixed gives "
               "the\ndesigned tables, the same holidays in every year, which have no "
               "regions.\nRegions (-r): see --regions; "
-            + CountriesInProse(withoutRegions, "and") + " have none.\n" + kStatuses;
+            + CountriesInProse(withoutRegions, "and") + " have none.\n" + KindsHelp() + kStatuses;
     });
+    app.formatter(std::make_shared<THelpFormatter>());
     app.set_version_flag("--version", kVersion);
-    app.add_option("years", a.Years, "YEAR or FROM-TO, 1 to 9999 (default: this year)");
+    app.add_option("years", a.Years, "YEAR or FROM-TO, 1 to 9999 (default: this year)")
+        ->type_name("YEAR|FROM-TO");
     // CLI11 checks the groups in the order they are made, and an option's conflicts in the order
     // the options were made (as it lists them in the help); the first conflict it meets is the one
     // reported ("--regions excludes --kinds", not the reverse). Both orders are kept as they were.
-    auto* listing =
-        app.add_option_group("Listing", "a country's holidays of the years given, or its regions");
+    auto* listing = app.add_option_group("Listing",
+        "a country's holidays of the years given, or its regions; --law or --fixed, and "
+        "--regions without --kinds");
     auto* output = app.add_option_group("Output", "the form of every answer, and where it goes");
-    auto* oneDay = app.add_option_group("One day", "the holidays of one day");
-    auto* working = app.add_option_group(
-        "Working days", "days off by the weekend, the holidays counted off and one's own days");
+    auto* oneDay =
+        app.add_option_group("One day", "the holidays of one day: --on or --next, not both");
+    auto* working = app.add_option_group("Working days",
+        "days off by the weekend, the holidays counted off and one's own days: one of "
+        "--workdays, --add-workdays, --workday, --long-weekends, --explain and --days-off at a "
+        "time, and none of them with --on, --next or --regions");
 
-    listing->add_option("-c,--country", a.Country, "country code or English name");
+    listing->add_option("-c,--country", a.Country, "country code or English name")
+        ->type_name("CODE");
     listing->add_flag("--english", a.English, "English names instead of the country's own");
     auto* law = listing->add_flag("--law", a.Law,
         "the holidays each country's law makes that year, in date order (the default)");
@@ -215,8 +254,10 @@ void DefineOptions(CLI::App& app, TArguments& a)
         ->add_flag(
             "--fixed", a.Fixed, "the designed tables: the same holidays every year, no regions")
         ->excludes(law);
-    listing->add_option("-r,--region", a.Region,
-        "a region's own holidays as well: DE-BY, or BY with -c DE, in any case");
+    listing
+        ->add_option("-r,--region", a.Region,
+            "a region's own holidays as well: DE-BY, or BY with -c DE, or its name, in any case")
+        ->type_name("CODE");
     auto* regions = listing->add_flag("--regions", a.ListRegions,
         "list the country's regions and their codes; with -r, the one it names");
     listing->add_flag("--sundays", a.Sundays, "add an entry for every Sunday");
@@ -229,15 +270,22 @@ void DefineOptions(CLI::App& app, TArguments& a)
         formatNames.emplace_back(format.Name);
     }
     output->add_option("--format", a.Format, formatHelp + " (default: " + a.Format + ")")
+        ->type_name("FORMAT")
         ->check(CLI::IsMember(formatNames));
-    output->add_option(
-        "-o,--output", a.Output, "write to FILE, completely or not at all; - is standard output");
+    output
+        ->add_option("-o,--output", a.Output,
+            "write to FILE, completely or not at all; - is standard output")
+        ->type_name("FILE");
 
-    auto* on = oneDay->add_option("--on", a.On,
-        "the holidays of DATE (YYYY-MM-DD): their names, or their records with --format; exit 1 "
-        "if there are none");
+    auto* on = oneDay
+                   ->add_option("--on", a.On,
+                       "the holidays of DATE (YYYY-MM-DD): their names, or their records with "
+                       "--format; exit 1 "
+                       "if there are none")
+                   ->type_name("DATE");
     auto* next = oneDay->add_flag("--next", a.Next, "the next holiday on or after today");
     oneDay->add_option("--from", a.From, "with --next: start at DATE instead of today")
+        ->type_name("DATE")
         ->needs(next);
 
     auto* workdays = working
@@ -251,8 +299,11 @@ void DefineOptions(CLI::App& app, TArguments& a)
                                 "the date N working days after (or before) DATE")
                             ->expected(2)
                             ->type_name("DATE N");
-    auto* workday = working->add_option("--workday", a.Workday,
-        "exit 0 if DATE is a working day, 1 if not, printing what makes it a day off");
+    auto* workday =
+        working
+            ->add_option("--workday", a.Workday,
+                "exit 0 if DATE is a working day, 1 if not, printing what makes it a day off")
+            ->type_name("DATE");
     auto* longWeekends = working
                              ->add_option("--long-weekends", a.LongWeekends,
                                  "the runs of three or more days off and the bridge days of YEAR")
@@ -263,14 +314,25 @@ void DefineOptions(CLI::App& app, TArguments& a)
     listing
         ->add_option("--kinds", a.Kinds,
             "the kinds of days to list, or to count as days off: " + KindNamesText()
-                + ", separated by commas, or all (default: public)")
+                + ", separated by commas, or all (default: public; see Kinds below)")
         ->excludes(regions)
         ->type_name("LIST");
-    working->add_option("--weekend", a.Weekend,
-        "the days of the weekend for working days, as mon,tue,...,sun or monday,...,sunday, or "
-        "none (default: sat,sun)");
-    auto* explain = working->add_option("--explain", a.Explain,
-        "why DATE is a working day or not, a reason a line; exit 0 for a working day, 1 if not");
+    working
+        ->add_option("--weekend", a.Weekend,
+            "the days of the weekend for working days, as mon,tue,...,sun or monday,...,sunday, or "
+            "none (default: sat,sun)")
+        ->type_name("DAYS");
+    auto* explain = working
+                        ->add_option("--explain", a.Explain,
+                            "why DATE is a working day or not, a reason a line; exit 0 for a "
+                            "working day, 1 if not")
+                        ->type_name("DATE");
+    auto* daysOff = working
+                        ->add_option("--days-off", a.DaysOff,
+                            "every day from FROM to TO (or of YEAR) that the weekend leaves a "
+                            "working day but is off, with what makes it one")
+                        ->expected(1, 2)
+                        ->type_name("FROM TO|YEAR");
     working
         ->add_option("--calendar", a.Calendar,
             "a work calendar of one's own (TOML): its base and its own days off and working days, "
@@ -289,7 +351,7 @@ void DefineOptions(CLI::App& app, TArguments& a)
     // message names both options ("--workday excludes --on").
     on->excludes(next);
     regions->excludes(on)->excludes(next);
-    const auto modes = {workdays, addWorkdays, workday, longWeekends, explain};
+    const auto modes = {workdays, addWorkdays, workday, longWeekends, explain, daysOff};
     for (CLI::Option* mode : modes) {
         mode->excludes(on)->excludes(next)->excludes(regions);
         for (CLI::Option* other : modes) {
@@ -355,6 +417,7 @@ TRequest CheckArguments(const TArguments& a, const TEnvironment& environment)
 
     request.Mode = !a.Workdays.empty() ? TMode::Workdays
         : a.Explain                    ? TMode::Explain
+        : !a.DaysOff.empty()           ? TMode::DaysOff
         : !a.AddWorkdays.empty()       ? TMode::AddWorkdays
         : a.Workday                    ? TMode::Workday
         : a.LongWeekends               ? TMode::LongWeekends
@@ -385,6 +448,7 @@ TRequest CheckArguments(const TArguments& a, const TEnvironment& environment)
     case TMode::Workday:
     case TMode::LongWeekends:
     case TMode::Explain:
+    case TMode::DaysOff:
         if (!a.Years.empty())
             throw EBadInput("a year or range does not go with the working-day options");
         request.Weekend = a.Weekend || !a.Calendar ? ParseWeekend(a.Weekend) : fileWeekend;
@@ -395,6 +459,18 @@ TRequest CheckArguments(const TArguments& a, const TEnvironment& environment)
             request.Day = ParseDate(a.AddWorkdays[0]);
             request.WorkingDays = ParseCount(a.AddWorkdays[1]);
             request.WorkingDaysText = a.AddWorkdays[1];
+        }
+        if (request.Mode == TMode::DaysOff) {
+            // A year, or two days; the days off are records, which every format writes.
+            if (a.DaysOff.size() == 1) {
+                const std::int32_t year = ParseYear(a.DaysOff[0]);
+                request.Day = ComposeDate(year, 1, 1);
+                request.LastDay = ComposeDate(year, 12, 31);
+            } else {
+                request.Day = ParseDate(a.DaysOff[0]);
+                request.LastDay = ParseDate(a.DaysOff[1]);
+            }
+            break;
         }
         if (!Answers(request.Format))
             throw EBadInput("working days have no " + NoAnswers(request.Format));

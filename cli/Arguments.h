@@ -21,7 +21,7 @@ struct TArguments
 {
     std::string Years, Country, Region, Format, From;
     std::optional<std::string> Output, On, Workday, LongWeekends, Weekend, Kinds, Explain, Calendar;
-    std::vector<std::string> Workdays, AddWorkdays, Closed;
+    std::vector<std::string> Workdays, AddWorkdays, DaysOff, Closed;
     bool English = false, Law = false, Fixed = false, ListRegions = false, Sundays = false,
          Next = false;
 };

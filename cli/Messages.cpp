@@ -110,9 +110,17 @@ std::vector<std::string> OptionNames(const CLI::App& app)
 void Report(std::ostream& err, std::string_view message)
 {
     std::string line = OneLine(message);
+    // After the option a message is about, if it starts with one ("--workdays: At least 2 ...").
+    std::size_t start = 0;
+    if (line.starts_with('-')) {
+        const std::size_t colon = line.find(": ");
+        if (colon != std::string::npos && line.find(' ') == colon + 1)
+            start = colon + 2;
+    }
     // Not an abbreviation's capitals ("ICU").
-    if (line.size() > 1 && line[0] >= 'A' && line[0] <= 'Z' && !(line[1] >= 'A' && line[1] <= 'Z'))
-        line[0] = static_cast<char>(line[0] - 'A' + 'a');
+    if (line.size() > start + 1 && line[start] >= 'A' && line[start] <= 'Z'
+        && !(line[start + 1] >= 'A' && line[start + 1] <= 'Z'))
+        line[start] = static_cast<char>(line[start] - 'A' + 'a');
     err << "holidaycal: " << line << '\n';
 }
 

@@ -180,6 +180,19 @@ int ListRegions(const TRequest& request, std::ostream& out, std::ostream& err)
     });
 }
 
+// What took a working day, as a record: the holiday, or the own day off.
+TExportRecord RecordOfDayOff(const TCalendarSettings& listing, const TDayOff& off)
+{
+    const TDayReason& r = off.Reason;
+    if (r.Kind == TDayReason::TKind::OwnDayOff)
+        return OwnRecord(listing, off.Date, {.Name = r.Name, .Source = r.Source});
+    TExportRecord record {listing.Country, off.Date, r.Name, r.EnglishName, listing.Rules, r.Region,
+        r.HolidayKind, r.Time};
+    record.WhereNative = r.WhereNative;
+    record.WhereEnglish = r.WhereEnglish;
+    return record;
+}
+
 // The working days of a span, with the holidays that took one of them.
 int CountWorkdays(const TRequest& request, std::ostream& out)
 {
@@ -187,16 +200,8 @@ int CountWorkdays(const TRequest& request, std::ostream& out)
     TWorkingDayCount count {request.Day, request.LastDay, 0, {}};
     count.WorkingDays = calendar.CountWorkingDays(count.From, count.To);
     if (request.Format == TExportFormat::Json) {
-        for (const TDayOff& off : calendar.DaysOff(count.From, count.To)) {
-            const TDayReason& r = off.Reason;
-            if (r.Kind == TDayReason::TKind::OwnDayOff) {
-                count.Holidays.push_back(
-                    OwnRecord(request.Listing, off.Date, {.Name = r.Name, .Source = r.Source}));
-                continue;
-            }
-            count.Holidays.push_back({request.Listing.Country, off.Date, r.Name, r.EnglishName,
-                request.Listing.Rules, r.Region, r.HolidayKind, r.Time});
-        }
+        for (const TDayOff& off : calendar.DaysOff(count.From, count.To))
+            count.Holidays.push_back(RecordOfDayOff(request.Listing, off));
     }
     return WriteOutput(request, out, [&](std::ostream& stream) {
         ExportWorkingDayCount(stream, request.Format, request.Language, count);
@@ -250,6 +255,25 @@ int ListLongWeekends(const TRequest& request, std::ostream& out)
     });
 }
 
+// Every day of the span that the weekend leaves a working day but is off, a record for each thing
+// that makes it one, in date order.
+int ListDaysOff(const TRequest& request, std::ostream& out)
+{
+    const TWorkCalendar calendar = WorkCalendarOf(request);
+    const std::vector<TDayOff> offs = calendar.DaysOff(request.Day, request.LastDay);
+    return WriteOutput(request, out, [&](std::ostream& stream) {
+        TExportWriter writer(stream, request.Format, request.Language,
+            CalendarName(request.Listing,
+                {SplitDate(std::min(request.Day, request.LastDay)).Year,
+                    SplitDate(std::max(request.Day, request.LastDay)).Year}),
+            DatesFor(request.Format));
+        for (const TDayOff& off : offs)
+            writer.Write(RecordOfDayOff(request.Listing, off));
+        writer.Finish();
+        return kExitOk;
+    });
+}
+
 // The reasons a day is a working day or not; status 0 for a working day, else 1.
 int ExplainDay(const TRequest& request, std::ostream& out)
 {
@@ -284,6 +308,8 @@ int RunMode(const TRequest& request, std::ostream& out, std::ostream& err)
         return ListLongWeekends(request, out);
     case TMode::Explain:
         return ExplainDay(request, out);
+    case TMode::DaysOff:
+        return ListDaysOff(request, out);
     }
     return kExitBadInput;
 }

@@ -37,7 +37,8 @@ enum class TMode : std::uint8_t {
     AddWorkdays,
     Workday,
     LongWeekends,
-    Explain
+    Explain,
+    DaysOff
 };
 
 // What the arguments ask for, checked.
@@ -49,9 +50,9 @@ struct TRequest
     TExportFormat Format;
     TLanguage Language;
     std::string Output; // empty: standard output
-    // --on's, --next's, --workday's and --add-workdays' day; --workdays' FROM.
+    // --on's, --next's, --workday's and --add-workdays' day; --workdays' and --days-off's FROM.
     TDateTime Day;
-    TDateTime LastDay; // --workdays' TO
+    TDateTime LastDay; // --workdays' and --days-off's TO
     std::int64_t WorkingDays; // --add-workdays' N
     std::string WorkingDaysText; // N as it was given, for a message that quotes it
     TWeekend Weekend;

@@ -25,6 +25,15 @@ enum class THolidayKind : std::uint8_t {
 
 inline constexpr int kKindCount = 6;
 
+// What each kind is, in a line, in the enumeration's order: for help texts.
+inline constexpr std::array<std::string_view, kKindCount> kKindDefinitions = {
+    "a public holiday by law, for the whole country or the region or area asked for",
+    "a public holiday by law in a named part of the region only, which the record names",
+    "no holiday by law, but a day off for most employees (Sweden's eves)",
+    "a working day on which work ends early, from the time the record gives where known",
+    "a one-off closing of government offices by order (US federal closing days)",
+    "a weekday on which the banks or the central bank's payment system are closed"};
+
 // "public", "local", "defacto", "half", "closure", "bank", in the enumeration's order.
 inline constexpr std::array<std::string_view, kKindCount> kKindNames = {
     "public", "local", "defacto", "half", "closure", "bank"};

@@ -423,6 +423,38 @@ class Kinds(unittest.TestCase):
                      if str(e["SUMMARY"]) == "Augsburger Hohes Friedensfest")
         self.assertEqual(str(event["LOCATION"]), "Stadt Augsburg")
 
+    def test_lists_the_days_off_that_take_working_days(self):
+        # A Munich office in 2027: the weekdays that are off, and nothing on a weekend.
+        area = ("-c", "de", "-r", "DE-BY-KATH")
+        status, out, err = run("--days-off", "2027", *area)
+        self.assertEqual((status, err), (0, ""))
+        self.assertEqual(out.splitlines()[:2], ["Friday, January 1, 2027 Neujahr",
+                                                "Wednesday, January 6, 2027 Heilige Drei Könige"])
+        self.assertNotIn("Sunday", out)  # 15 August 2027 is one
+        self.assertEqual(run("--days-off", "2027-01-01", "2027-12-31", *area), (0, out, ""))
+        # Every format, the own days of a file among them, and a span given backwards.
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "office.toml")
+            with open(path, "w") as f:
+                f.write('version = 1\ncountry = "DE"\nregion = "DE-BY-KATH"\n'
+                        '[[closed]]\nname = "Stocktaking"\ndate = 2027-01-07\n')
+            _, out, _ = run("--calendar", path, "--days-off", "2027-01-10", "2027-01-01", "--format", "csv")
+            rows = list(csvlib.DictReader(io.StringIO(out, newline="")))
+            self.assertEqual([(r["date"], r["native"], r["kind"]) for r in rows],
+                             [("2027-01-01", "Neujahr", "public"), ("2027-01-06", "Heilige Drei Könige", "public"),
+                              ("2027-01-07", "Stocktaking", "closed")])
+            _, out, _ = run("--calendar", path, "--days-off", "2027-01-01", "2027-01-10", "--format", "json")
+            self.assertEqual([r["date"] for r in json.loads(out)], ["2027-01-01", "2027-01-06", "2027-01-07"])
+            _, out, _ = run("--calendar", path, "--days-off", "2027-01-01", "2027-01-10", "--format", "ics")
+            self.assertEqual(len(icalendar.Calendar.from_ical(out).walk("VEVENT")), 3)
+        for args, message in [(("--days-off", "2027-02-30", "2027-03-01"), 'invalid date "2027-02-30"'),
+                              (("--days-off", "10000"), 'invalid year "10000"'),
+                              (("--days-off", "2027", "--on", "2027-01-01"), "excludes")]:
+            with self.subTest(args=args):
+                status, out, err = run(*args, *area)
+                self.assertEqual((status, out), (2, ""))
+                self.assertIn(message, err)
+
     def test_counts_the_kinds_given_as_days_off(self):
         cases = [
             (("-c", "se"), "254"),
@@ -757,6 +789,8 @@ class BadInput(unittest.TestCase):
              'unknown country "d\\xe2\\x80\\xa8\\xe2\\x80\\xa9\\xc2\\xad\\xe1\\xa0\\x8e\\xcd\\x8f'
              '\\xef\\xbf\\xb9\\xf3\\xa0\\x81\\x81é"'),
             (("2012", "-c", "dk", "-o", ""), "-o needs a file name; - is standard output"),
+            # CLI11's own messages open in lower case too, after the option they are about.
+            (("--workdays", "2026-01-01", "-c", "dk"), "--workdays: at least 2 required but received 1"),
             (("2012", "-c", "dk", "-o", "/tmp/"), 'cannot write "/tmp/": Is a directory'),
         ]
         for args, message in cases:

@@ -2,6 +2,8 @@
 #include "MainU.h"
 #include "Application.h"
 #include "ComboBox.h"
+#include "Commands.h"
+#include "Modules.h"
 #include "SpinEdit.h"
 #include "YearView.h"
 
@@ -33,6 +35,7 @@
 #include <QTranslator>
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -40,6 +43,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <set>
@@ -970,6 +974,107 @@ TEST_F(SaveAs, AFailedSaveIsReportedAndLeavesNoFile)
     EXPECT_EQ(gReports[0].Text.toStdString(),
         "Cannot write \"" + path.string() + "\": No such file or directory.");
     EXPECT_TRUE(std::filesystem::is_empty(FDir));
+}
+
+// A module that is not the whole library of this build (an upgrade cut off, a stray file, an
+// older release) is refused with why, named at the place it was expected, and nothing of it runs.
+class BrokenModule : public SaveAs
+{
+protected:
+    static std::filesystem::path Built(const char* file)
+    {
+        return QCoreApplication::applicationDirPath().toStdString() + "/" + file;
+    }
+    static std::string CutInHalf(
+        const std::filesystem::path& built, const std::filesystem::path& at)
+    {
+        std::filesystem::copy_file(built, at);
+        const auto half = std::filesystem::file_size(at) / 2;
+        std::filesystem::resize_file(at, half);
+        return std::string(kModuleCutShort) + " (" + std::to_string(half) + " bytes)";
+    }
+};
+
+TEST_F(BrokenModule, IsRefusedWithWhyAtItsExpectedPlace)
+{
+    using TMake = std::string (*)(const std::filesystem::path& at); // the reason expected
+    struct TRow
+    {
+        const char* Name;
+        const char* File;
+        const char* Feature;
+        TMake Make;
+    };
+    const TRow rows[] = {
+        {"cut short save", "libholidays_save.so", "Saving",
+            [](const std::filesystem::path& at) {
+                return CutInHalf(Built("libholidays_save.so"), at);
+            }},
+        {"cut short print", "libholidays_print.so", "Printing",
+            [](const std::filesystem::path& at) {
+                return CutInHalf(Built("libholidays_print.so"), at);
+            }},
+        {"empty", "libholidays_save.so", "Saving",
+            [](const std::filesystem::path& at) {
+                std::ofstream {at};
+                return std::string(kModuleEmpty);
+            }},
+        {"text", "libholidays_save.so", "Saving",
+            [](const std::filesystem::path& at) {
+                std::ofstream {at} << "not a library\n";
+                return std::string(kModuleNotALibrary);
+            }},
+        {"folder", "libholidays_save.so", "Saving",
+            [](const std::filesystem::path& at) {
+                std::filesystem::create_directory(at);
+                return std::string("Is a directory");
+            }},
+        {"unreadable", "libholidays_save.so", "Saving",
+            [](const std::filesystem::path& at) {
+                std::filesystem::copy_file(Built("libholidays_save.so"), at);
+                std::filesystem::permissions(at, std::filesystem::perms::none);
+                return std::string("Permission denied");
+            }},
+        {"missing", "libholidays_save.so", "Saving",
+            [](const std::filesystem::path&) { return std::string("No such file or directory"); }},
+        {"other build", "libholidays_save.so", "Saving",
+            [](const std::filesystem::path& at) {
+                std::filesystem::copy_file(HOLIDAYS_OTHER_BUILD_SAVE_MODULE, at);
+                return std::string(kModuleOfAnotherBuild)
+                    + " (0.9, this window is " HOLIDAYS_MODULE_BUILD ")";
+            }},
+    };
+    YearText().setText("2012");
+    Click("btnList");
+    const struct TRestore
+    {
+        ~TRestore() { SetModuleProgramFolder({}); }
+    } restore;
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.Name);
+        if (std::string_view(row.Name) == "unreadable" && ::geteuid() == 0) {
+            std::cout << "Row \"unreadable\" left out: root reads any file\n";
+            continue;
+        }
+        // The program's folder, with the place the package installs to (tried second) empty.
+        const auto program = FDir / row.Name;
+        std::filesystem::create_directories(program);
+        SetModuleProgramFolder(program.string());
+        const auto module = program / row.File;
+        const std::string reason = row.Make(module);
+        gReports.clear();
+        if (std::string_view(row.Feature) == "Saving") {
+            EXPECT_FALSE(FForm->SaveAs(
+                QString::fromStdString((FDir / "x.csv").string()), holidaycal::TExportFormat::Csv));
+        } else {
+            QTest::keyClick(&List(), Qt::Key_P, Qt::ControlModifier);
+        }
+        ASSERT_EQ(gReports.size(), 1u);
+        EXPECT_EQ(gReports[0].Text.toStdString(),
+            ErrorReportText(std::string(row.Feature) + " is not available: " + module.string()
+                + ": " + reason));
+        EXPECT_FALSE(std::filesystem::exists(FDir / "x.csv"));
+    }
 }
 
 // The region box: its country's regions by native name after "(no region)", each with its areas

@@ -1513,16 +1513,24 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The window's settings go to a folder of this run, never the user's.
-    const std::filesystem::path settings = std::filesystem::temp_directory_path()
-        / ("holidays-ui-tests-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(settings);
-    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(settings.string()));
-    struct TRemove
+    // The window's settings, and Qt's runtime files, go to a folder of this run, never the user's.
+    // Removed at the process's end however it ends normally: a death test's child ends in
+    // std::exit, which skips main's locals but not statics.
+    static const struct TRunFolder
     {
-        std::filesystem::path Folder;
-        ~TRemove() { std::filesystem::remove_all(Folder); }
-    } remove {settings};
+        std::filesystem::path Folder = std::filesystem::temp_directory_path()
+            / ("holidays-ui-tests-" + std::to_string(::getpid()));
+        pid_t Owner = ::getpid();
+        ~TRunFolder()
+        {
+            if (::getpid() == Owner) // not in a forked child
+                std::filesystem::remove_all(Folder);
+        }
+    } run;
+    std::filesystem::create_directories(run.Folder / "runtime");
+    std::filesystem::permissions(run.Folder / "runtime", std::filesystem::perms::owner_all);
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(run.Folder.string()));
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString((run.Folder / "runtime").string()));
     holidays::TApplication application(argc, argv);
     holidays::Application->SetMessageBox([](const QString& caption, const QString& text) {
         holidays::gReports.push_back({caption, text});

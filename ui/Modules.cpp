@@ -6,8 +6,10 @@
 #include <bit>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -16,7 +18,6 @@
 
 #include <dlfcn.h>
 #include <elf.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,24 +48,9 @@ std::vector<std::string> ModulePaths(const char* module)
     return {folder + file, folder + "/" HOLIDAYS_MODULES_FROM_BIN + file};
 }
 
-class TFile
+struct TClose
 {
-public:
-    // Non-blocking, so that a FIFO in the module's place cannot hang the window.
-    explicit TFile(const std::string& path)
-        : FFd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
-    { }
-    ~TFile()
-    {
-        if (FFd >= 0)
-            ::close(FFd);
-    }
-    TFile(const TFile&) = delete;
-    TFile& operator=(const TFile&) = delete;
-    int Fd() const { return FFd; }
-
-private:
-    int FFd;
+    void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
 std::string CutShort(std::uint64_t size)
@@ -78,19 +64,22 @@ std::string CutShort(std::uint64_t size)
 // word size's library) is left to it.
 std::string ModuleFileFault(const std::string& path)
 {
-    const TFile file(path);
     struct stat status = {};
-    if (file.Fd() < 0 || ::fstat(file.Fd(), &status) != 0)
+    if (::stat(path.c_str(), &status) != 0)
         return std::strerror(errno);
     if (S_ISDIR(status.st_mode))
         return std::strerror(EISDIR);
-    if (!S_ISREG(status.st_mode))
+    if (!S_ISREG(status.st_mode)) // a FIFO, opened, would hang the window
         return kModuleNotAFile;
+    const std::unique_ptr<std::FILE, TClose> file(std::fopen(path.c_str(), "rbe"));
+    if (file == nullptr)
+        return std::strerror(errno);
+    const int fd = ::fileno(file.get());
     const auto size = static_cast<std::uint64_t>(status.st_size);
     if (size == 0)
         return kModuleEmpty;
     TElfHeader header = {};
-    const ssize_t read = ::pread(file.Fd(), &header, sizeof header, 0);
+    const ssize_t read = ::pread(fd, &header, sizeof header, 0);
     if (read < 0)
         return std::strerror(errno);
     if (read < SELFMAG || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0)
@@ -107,8 +96,8 @@ std::string ModuleFileFault(const std::string& path)
         return CutShort(size);
     for (unsigned i = 0; i < header.e_phnum; ++i) {
         TProgramHeader segment = {};
-        const ssize_t got = ::pread(file.Fd(), &segment, sizeof segment,
-            static_cast<off_t>(header.e_phoff + i * sizeof segment));
+        const ssize_t got = ::pread(
+            fd, &segment, sizeof segment, static_cast<off_t>(header.e_phoff + i * sizeof segment));
         if (got < 0)
             return std::strerror(errno);
         if (got != static_cast<ssize_t>(sizeof segment)
@@ -151,7 +140,7 @@ void* Load(const char* module, std::string& failure)
         return nullptr;
     }
     if (const std::string build = BuildOf(library); build != HOLIDAYS_MODULE_BUILD) {
-        ::dlclose(library); // nothing of it has run but its initialisers
+        ::dlclose(library); // only its initialisers and its version have run
         failure = path + ": " + kModuleOfAnotherBuild + " (" + build
             + ", this window is " HOLIDAYS_MODULE_BUILD ")";
         return nullptr;

@@ -22,10 +22,11 @@ inline constexpr char kModuleOfAnotherBuild[] = "Module of another build";
 
 // The entry point `entry` of the module `module` ("holidays_print"), found beside the program (the
 // build tree), else where the package installs it; loaded once. The first of those places that
-// holds anything is the one loaded from, or reported. Throws std::runtime_error, "<feature> is not
-// available: <path>: <reason>", when the module is missing, is no whole library (checked before it
-// is mapped, as a file cut short would fault then) or is of another build than the window;
-// "<feature> is not available: no <entry>" when it lacks the entry point.
+// holds anything is the one loaded from or reported, the first place when neither does. Throws
+// std::runtime_error, "<feature> is not available: <path>: <reason>", when the module is missing,
+// is no whole library (checked before it is mapped, as a file cut short would fault then) or is of
+// another build than the window; "<feature> is not available: no <entry>" when it lacks the entry
+// point.
 using TModuleEntry = void (*)();
 TModuleEntry ModuleEntry(const char* module, const char* entry, const char* feature);
 

@@ -985,13 +985,14 @@ protected:
     {
         return QCoreApplication::applicationDirPath().toStdString() + "/" + file;
     }
-    static std::string CutInHalf(
+    // Its first page alone, as a copy stopped there leaves it: the headers whole, the code gone
+    // (a build with debug information has as much again after it, which no part of it maps).
+    static std::string FirstPageOf(
         const std::filesystem::path& built, const std::filesystem::path& at)
     {
         std::filesystem::copy_file(built, at);
-        const auto half = std::filesystem::file_size(at) / 2;
-        std::filesystem::resize_file(at, half);
-        return std::string(kModuleCutShort) + " (" + std::to_string(half) + " bytes)";
+        std::filesystem::resize_file(at, 4096);
+        return std::string(kModuleCutShort) + " (4096 bytes)";
     }
 };
 
@@ -1008,11 +1009,11 @@ TEST_F(BrokenModule, IsRefusedWithWhyAtItsExpectedPlace)
     const TRow rows[] = {
         {"cut short save", "libholidays_save.so", "Saving",
             [](const std::filesystem::path& at) {
-                return CutInHalf(Built("libholidays_save.so"), at);
+                return FirstPageOf(Built("libholidays_save.so"), at);
             }},
         {"cut short print", "libholidays_print.so", "Printing",
             [](const std::filesystem::path& at) {
-                return CutInHalf(Built("libholidays_print.so"), at);
+                return FirstPageOf(Built("libholidays_print.so"), at);
             }},
         {"empty", "libholidays_save.so", "Saving",
             [](const std::filesystem::path& at) {

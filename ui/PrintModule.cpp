@@ -17,6 +17,12 @@ QPageSize PaperOf(const QLocale& locale)
 
 } // namespace
 
+// Which build of the window this module is for: the window refuses one of another.
+extern "C" Q_DECL_EXPORT const char* holidays_module_version()
+{
+    return HOLIDAYS_MODULE_BUILD;
+}
+
 extern "C" Q_DECL_EXPORT void holidays_print_page(
     QWidget* parent, const QString* name, const holidays::TPagePainter* paint)
 {

@@ -8,6 +8,12 @@
 
 #include <exception>
 
+// Which build of the window this module is for: the window refuses one of another.
+extern "C" Q_DECL_EXPORT const char* holidays_module_version()
+{
+    return HOLIDAYS_MODULE_BUILD;
+}
+
 extern "C" Q_DECL_EXPORT bool holidays_save(const std::string* path,
     holidaycal::TExportFormat format, holidaycal::TLanguage language,
     const std::vector<holidaycal::TExportRecord>* records, const std::string* name,

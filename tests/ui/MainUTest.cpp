@@ -2,6 +2,8 @@
 #include "MainU.h"
 #include "Application.h"
 #include "ComboBox.h"
+#include "Commands.h"
+#include "Modules.h"
 #include "SpinEdit.h"
 #include "YearView.h"
 
@@ -33,6 +35,7 @@
 #include <QTranslator>
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -40,6 +43,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <set>
@@ -972,6 +976,108 @@ TEST_F(SaveAs, AFailedSaveIsReportedAndLeavesNoFile)
     EXPECT_TRUE(std::filesystem::is_empty(FDir));
 }
 
+// A module that is not the whole library of this build (an upgrade cut off, a stray file, an
+// older release) is refused with why, named at the place it was expected, and nothing of it runs.
+class BrokenModule : public SaveAs
+{
+protected:
+    static std::filesystem::path Built(const char* file)
+    {
+        return QCoreApplication::applicationDirPath().toStdString() + "/" + file;
+    }
+    // Its first page alone, as a copy stopped there leaves it: the headers whole, the code gone
+    // (a build with debug information has as much again after it, which no part of it maps).
+    static std::string FirstPageOf(
+        const std::filesystem::path& built, const std::filesystem::path& at)
+    {
+        std::filesystem::copy_file(built, at);
+        std::filesystem::resize_file(at, 4096);
+        return std::string(kModuleCutShort) + " (4096 bytes)";
+    }
+};
+
+TEST_F(BrokenModule, IsRefusedWithWhyAtItsExpectedPlace)
+{
+    using TMake = std::string (*)(const std::filesystem::path& at); // the reason expected
+    struct TRow
+    {
+        const char* Name;
+        const char* File;
+        const char* Feature;
+        TMake Make;
+    };
+    const TRow rows[] = {
+        {"cut short save", "libholidays_save.so", "Saving",
+            [](const std::filesystem::path& at) {
+                return FirstPageOf(Built("libholidays_save.so"), at);
+            }},
+        {"cut short print", "libholidays_print.so", "Printing",
+            [](const std::filesystem::path& at) {
+                return FirstPageOf(Built("libholidays_print.so"), at);
+            }},
+        {"empty", "libholidays_save.so", "Saving",
+            [](const std::filesystem::path& at) {
+                std::ofstream {at};
+                return std::string(kModuleEmpty);
+            }},
+        {"text", "libholidays_save.so", "Saving",
+            [](const std::filesystem::path& at) {
+                std::ofstream {at} << "not a library\n";
+                return std::string(kModuleNotALibrary);
+            }},
+        {"folder", "libholidays_save.so", "Saving",
+            [](const std::filesystem::path& at) {
+                std::filesystem::create_directory(at);
+                return std::string("Is a directory");
+            }},
+        {"unreadable", "libholidays_save.so", "Saving",
+            [](const std::filesystem::path& at) {
+                std::filesystem::copy_file(Built("libholidays_save.so"), at);
+                std::filesystem::permissions(at, std::filesystem::perms::none);
+                return std::string("Permission denied");
+            }},
+        {"missing", "libholidays_save.so", "Saving",
+            [](const std::filesystem::path&) { return std::string("No such file or directory"); }},
+        {"other build", "libholidays_save.so", "Saving",
+            [](const std::filesystem::path& at) {
+                std::filesystem::copy_file(HOLIDAYS_OTHER_BUILD_SAVE_MODULE, at);
+                return std::string(kModuleOfAnotherBuild)
+                    + " (0.9, this window is " HOLIDAYS_MODULE_BUILD ")";
+            }},
+    };
+    YearText().setText("2012");
+    Click("btnList");
+    const struct TRestore
+    {
+        ~TRestore() { SetModuleProgramFolder({}); }
+    } restore;
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.Name);
+        if (std::string_view(row.Name) == "unreadable" && ::geteuid() == 0) {
+            std::cout << "Row \"unreadable\" left out: root reads any file\n";
+            continue;
+        }
+        // The program's folder, with the place the package installs to (tried second) empty.
+        const auto program = FDir / row.Name;
+        std::filesystem::create_directories(program);
+        SetModuleProgramFolder(program.string());
+        const auto module = program / row.File;
+        const std::string reason = row.Make(module);
+        gReports.clear();
+        if (std::string_view(row.Feature) == "Saving") {
+            EXPECT_FALSE(FForm->SaveAs(
+                QString::fromStdString((FDir / "x.csv").string()), holidaycal::TExportFormat::Csv));
+        } else {
+            QTest::keyClick(&List(), Qt::Key_P, Qt::ControlModifier);
+        }
+        ASSERT_EQ(gReports.size(), 1u);
+        EXPECT_EQ(gReports[0].Text.toStdString(),
+            ErrorReportText(std::string(row.Feature) + " is not available: " + module.string()
+                + ": " + reason));
+        EXPECT_FALSE(std::filesystem::exists(FDir / "x.csv"));
+    }
+}
+
 // The region box: its country's regions by native name after "(no region)", each with its areas
 // indented after it, usable only by
 // law and where there are regions, applied at the next command.
@@ -1408,16 +1514,24 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The window's settings go to a folder of this run, never the user's.
-    const std::filesystem::path settings = std::filesystem::temp_directory_path()
-        / ("holidays-ui-tests-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(settings);
-    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(settings.string()));
-    struct TRemove
+    // The window's settings, and Qt's runtime files, go to a folder of this run, never the user's.
+    // Removed at the process's end however it ends normally: a death test's child ends in
+    // std::exit, which skips main's locals but not statics.
+    static const struct TRunFolder
     {
-        std::filesystem::path Folder;
-        ~TRemove() { std::filesystem::remove_all(Folder); }
-    } remove {settings};
+        std::filesystem::path Folder = std::filesystem::temp_directory_path()
+            / ("holidays-ui-tests-" + std::to_string(::getpid()));
+        pid_t Owner = ::getpid();
+        ~TRunFolder()
+        {
+            if (::getpid() == Owner) // not in a forked child
+                std::filesystem::remove_all(Folder);
+        }
+    } run;
+    std::filesystem::create_directories(run.Folder / "runtime");
+    std::filesystem::permissions(run.Folder / "runtime", std::filesystem::perms::owner_all);
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(run.Folder.string()));
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString((run.Folder / "runtime").string()));
     holidays::TApplication application(argc, argv);
     holidays::Application->SetMessageBox([](const QString& caption, const QString& text) {
         holidays::gReports.push_back({caption, text});

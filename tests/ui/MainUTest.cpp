@@ -1393,7 +1393,9 @@ TEST_F(MainWindow, ThousandsOfCommandsKeepMemoryFlatAndTheListRight)
 {
     constexpr const char* kButtons[] = {"btnNative", "btnEnglish", "btnList"};
     constexpr const char* kBadYears[] = {"0", "10000", "-1", "", "x", "67548"};
-    constexpr int kCommands = 3000, kWarmUp = 300;
+    // The first commands fill caches that stay (about 50 KB over the first 1500); from then on
+    // the heap stays within a few KB, where a leak of 43 bytes a command would pass the bound.
+    constexpr int kCommands = 3000, kWarmUp = 1500;
     std::size_t heapAfterWarmUp = 0;
     std::vector<std::string> previous = Lines();
     for (int i = 0; i < kCommands; ++i) {

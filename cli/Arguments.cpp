@@ -234,12 +234,13 @@ void DefineOptions(CLI::App& app, TArguments& a)
     // CLI11 checks the groups in the order they are made, and an option's conflicts in the order
     // the options were made (as it lists them in the help); the first conflict it meets is the one
     // reported ("--regions excludes --kinds", not the reverse). Both orders are kept as they were.
+    // Two groups only: each is a CLI11 app of its own, made at every start. The form and place of
+    // every answer stand with --help and --version.
     auto* listing = app.add_option_group("Listing",
-        "a country's holidays of the years given, or its regions; --law or --fixed, and "
-        "--regions without --kinds");
-    auto* output = app.add_option_group("Output", "the form of every answer, and where it goes");
-    auto* oneDay =
-        app.add_option_group("One day", "the holidays of one day: --on or --next, not both");
+        "a country's holidays of the years given, of one day (--on or --next, not both), or its "
+        "regions; --law or --fixed, and --regions without --kinds");
+    CLI::App* output = &app;
+    CLI::App* oneDay = listing;
     auto* working = app.add_option_group("Working days",
         "days off by the weekend, the holidays counted off and one's own days: one of "
         "--workdays, --add-workdays, --workday, --long-weekends, --explain and --days-off at a "

@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int c = 0; c < kCountryCount; ++c) {
         const auto country = static_cast<TCountryLocale>(c);
         try {
-            const auto calendar = holidays::BuildCalendar(year, country);
+            const auto calendar = holidays::BuildCalendar({.Country = country}, year);
             FUZZ_CHECK(year >= 1 && year <= 9999);
             FUZZ_CHECK(calendar->Count() >= 11 && calendar->Count() <= 15);
             for (const THoliDay& record : *calendar)

@@ -10,7 +10,9 @@
 //   region = "BY"                 any code form -r takes ("DE-BY", "by", "Bayern"); optional
 //   edition = "law"               "law" (the default) or "fixed"
 //   off = ["public", "local"]     the kinds of days counted as off, or "all"; default public
-//   weekend = ["sat", "sun"]      weekdays as mon..sun, or "none"; default Saturday and Sunday
+//   weekend = ["sat", "sun"]      weekdays as mon..sun or monday..sunday, or "none"; default
+//                                 Saturday and Sunday. Either as a list or as the command line
+//                                 takes them ("sat, sun"); an empty one is refused
 //   import = ["closures.ics"]     iCalendar files of days off, relative to this file
 //   [[closed]] / [[open]]         an own day off / an own working day, each with a name and one of
 //     date = 2026-12-28           one day (a TOML date, or the same as a string)

@@ -62,10 +62,15 @@ public:
     {
         if (option->get_type_size() == 0 || option->get_type_name().empty())
             return {};
-        std::string text = " " + option->get_type_name();
-        if (option->get_expected_max() == CLI::detail::expected_max_vector_size)
-            text += " ...";
-        return text;
+        return " " + option->get_type_name();
+    }
+    // One year or range, though the positional takes every word (see TArguments).
+    std::string make_usage(const CLI::App* app, std::string name) const override
+    {
+        std::string usage = CLI::Formatter::make_usage(app, std::move(name));
+        if (const std::size_t at = usage.find("[years...]"); at != std::string::npos)
+            usage.replace(at, 10, "[years]");
+        return usage;
     }
 };
 
@@ -229,7 +234,7 @@ void DefineOptions(CLI::App& app, TArguments& a)
     });
     app.formatter(std::make_shared<THelpFormatter>());
     app.set_version_flag("--version", kVersion);
-    app.add_option("years", a.Years, "YEAR or FROM-TO, 1 to 9999 (default: this year)")
+    app.add_option("years", a.Positionals, "YEAR or FROM-TO, 1 to 9999 (default: this year)")
         ->type_name("YEAR|FROM-TO");
     // CLI11 checks the groups in the order they are made, and an option's conflicts in the order
     // the options were made (as it lists them in the help); the first conflict it meets is the one
@@ -362,8 +367,19 @@ void DefineOptions(CLI::App& app, TArguments& a)
     }
 }
 
-TRequest CheckArguments(const TArguments& a, const TEnvironment& environment)
+TRequest CheckArguments(TArguments a, const TEnvironment& environment)
 {
+    // The positionals beyond the years, in CLI11's own words and order (the last first).
+    if (a.Positionals.size() > 1) {
+        std::string extras;
+        for (std::size_t i = a.Positionals.size() - 1; i >= 1; --i)
+            extras += (extras.empty() ? "" : " ") + a.Positionals[i];
+        throw EBadInput(
+            std::string(a.Positionals.size() == 2 ? "The following argument was not expected: "
+                                                  : "The following arguments were not expected: ")
+            + extras);
+    }
+    a.Years = a.Positionals.empty() ? std::string {} : a.Positionals[0];
     if (!a.Years.empty() && (a.On || a.Next))
         throw EBadInput("a year or range does not go with --on or --next");
     if (a.Output && a.Output->empty())

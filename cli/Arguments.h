@@ -19,6 +19,9 @@ namespace holidaycal::cli {
 // value is optional: given empty, it is an empty value.
 struct TArguments
 {
+    // Every positional argument: CLI11 2.1 takes an empty one it cannot place for the name of an
+    // option group, and loops. The first is the years; CheckArguments refuses the rest.
+    std::vector<std::string> Positionals;
     std::string Years, Country, Region, Format, From;
     std::optional<std::string> Output, On, Workday, LongWeekends, Weekend, Kinds, Explain, Calendar;
     std::vector<std::string> Workdays, AddWorkdays, DaysOff, Closed;
@@ -35,6 +38,6 @@ std::string Description();
 
 // Checks every argument before anything is written, in the order their messages come: throws
 // EBadInput with the message, or the library's exception (an unknown region, a file unread).
-TRequest CheckArguments(const TArguments& a, const TEnvironment& environment);
+TRequest CheckArguments(TArguments a, const TEnvironment& environment);
 
 } // namespace holidaycal::cli

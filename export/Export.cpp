@@ -38,17 +38,22 @@ std::string KindWords(const TExportRecord& record, TLanguage language)
         language == TLanguage::hdEnglish ? record.WhereEnglish : record.WhereNative);
 }
 
-// The mark of one day's records of one name: none for a public holiday alone, else their kinds in
-// one pair of brackets (" [defacto, bank]").
+// The mark of one day's records of one name: none for public holidays alone, else their kinds in
+// one pair of brackets, each once (" [defacto, bank]").
 std::string JoinedMark(const std::vector<std::string>& kinds)
 {
-    if (kinds.size() == 1 && kinds[0] == KindName(THolidayKind::Public))
+    std::vector<std::string_view> once;
+    for (const std::string& kind : kinds) {
+        if (std::find(once.begin(), once.end(), kind) == once.end())
+            once.push_back(kind);
+    }
+    if (once.size() == 1 && once[0] == KindName(THolidayKind::Public))
         return {};
     std::string mark = " [";
-    for (std::size_t i = 0; i < kinds.size(); ++i) {
+    for (std::size_t i = 0; i < once.size(); ++i) {
         if (i > 0)
             mark += ", ";
-        mark += kinds[i];
+        mark += once[i];
     }
     mark += ']';
     return mark;

@@ -789,6 +789,9 @@ class BadInput(unittest.TestCase):
              'unknown country "d\\xe2\\x80\\xa8\\xe2\\x80\\xa9\\xc2\\xad\\xe1\\xa0\\x8e\\xcd\\x8f'
              '\\xef\\xbf\\xb9\\xf3\\xa0\\x81\\x81é"'),
             (("2012", "-c", "dk", "-o", ""), "-o needs a file name; - is standard output"),
+            # An empty word where no option takes it, then an option: once CLI11 looped on it.
+            (("2026", "", "-a", "-c", "dk"), 'unknown option "-a"'),
+            (("2026", "", "2027", "-c", "dk"), "the following arguments were not expected: 2027 "),
             # CLI11's own messages open in lower case too, after the option they are about.
             (("--workdays", "2026-01-01", "-c", "dk"), "--workdays: at least 2 required but received 1"),
             (("2012", "-c", "dk", "-o", "/tmp/"), 'cannot write "/tmp/": Is a directory'),

@@ -127,9 +127,9 @@ void CheckOutput(const std::string& out)
         FUZZ_CHECK(nlohmann::json::parse(out, nullptr, false).is_array());
     else if (out.starts_with("BEGIN:VCALENDAR"))
         Summaries(out);
-    else if (out.starts_with("date,country,region,native,english,kind,time\r\n"))
+    else if (out.starts_with("date,country,region,native,english,kind,time,where\r\n"))
         for (const auto& row : ReadCsv(out))
-            FUZZ_CHECK(row.size() == 7);
+            FUZZ_CHECK(row.size() == 8);
 }
 
 void RunProgram(FuzzedDataProvider& input)
@@ -184,21 +184,33 @@ void ExportRecords(FuzzedDataProvider& input)
         FUZZ_CHECK(IsUtf8(text));
         if (format == TExportFormat::Text) {
             FUZZ_CHECK(HasOnlyControls(text, "\t\n"));
-            FUZZ_CHECK(std::count(text.begin(), text.end(), '\n') == std::ssize(records));
+            // A line for each name of a day's run of records, in the order the names come.
+            std::vector<const TExportRecord*> lines;
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                std::size_t day = i;
+                while (day > 0 && records[day - 1].Date == records[i].Date)
+                    --day;
+                bool named = false;
+                for (std::size_t j = day; j < i; ++j)
+                    named = named || shown(records[j]) == shown(records[i]);
+                if (!named)
+                    lines.push_back(&records[i]);
+            }
+            FUZZ_CHECK(std::count(text.begin(), text.end(), '\n') == std::ssize(lines));
             std::size_t start = 0;
-            for (const TExportRecord& r : records) {
+            for (const TExportRecord* r : lines) {
                 const std::size_t end = text.find('\n', start);
-                if (IsUtf8(shown(r)) && HasOnlyControls(shown(r), "\t"))
+                if (IsUtf8(shown(*r)) && HasOnlyControls(shown(*r), "\t"))
                     FUZZ_CHECK(std::string_view(text)
                                    .substr(start, end - start)
-                                   .ends_with(" " + shown(r)));
+                                   .ends_with(" " + shown(*r)));
                 start = end + 1;
             }
         } else if (format == TExportFormat::Csv) {
             const auto rows = ReadCsv(text);
             FUZZ_CHECK(rows.size() == records.size() + 1);
             for (std::size_t i = 0; i < records.size(); ++i) {
-                FUZZ_CHECK(rows[i + 1].size() == 7);
+                FUZZ_CHECK(rows[i + 1].size() == 8);
                 for (const auto& [field, value] : {std::pair(rows[i + 1][3], records[i].NativeName),
                          std::pair(rows[i + 1][4], records[i].EnglishName)}) {
                     if (IsUtf8(value) && HasOnlyControls(value, "\t\r\n\x85"))

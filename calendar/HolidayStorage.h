@@ -46,12 +46,12 @@ inline int THolidayList::EmplaceOfRow(std::string_view Native, std::string_view 
     // and kind are new.
     if (FLive < FOwned.size() && Region.empty()) {
         THoliDay& kept = *FOwned[FLive];
-        if (kept.FNamesOfRow && kept.FDetails == &Details && kept.FRegion.empty()) {
+        if (kept.FState == THoliDay::kNamesOfRow && kept.FDetails == &Details
+            && kept.FRegion.empty()) {
             kept.FDate = aDate;
             kept.FFriendlyDate = true;
             kept.FKind = Kind;
             kept.FLanguage = TLanguage::hdNative;
-            kept.FObservedFor = THoliDay::kNotObserved;
             return static_cast<int>(FLive++);
         }
     }

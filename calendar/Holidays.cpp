@@ -70,8 +70,7 @@ inline void THoliDay::Renew(std::string_view Native, std::string_view English, T
     FFriendlyDate = true;
     FKind = Kind;
     FLanguage = TLanguage::hdNative;
-    FNamesOfRow = false;
-    FObservedFor = kNotObserved;
+    FState = 0;
 }
 
 THolidayList::THolidayList(bool AOwnsObjects)
@@ -227,7 +226,7 @@ int THolidayList::EmplaceNewOfRow(std::string_view Native, std::string_view Engl
     TDateTime aDate, std::string_view Region, THolidayKind Kind, const THolidayDetails& Details)
 {
     const int made = EmplaceRecord(Native, English, aDate, Region, Kind, &Details);
-    FOwned[static_cast<std::size_t>(made)]->FNamesOfRow = true;
+    FOwned[static_cast<std::size_t>(made)]->FState = THoliDay::kNamesOfRow;
     return made;
 }
 

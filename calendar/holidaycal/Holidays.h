@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <iterator>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,13 +48,13 @@ public:
     void SetNativeName(std::string value)
     {
         FNativeName = std::move(value);
-        FNamesOfRow = false;
+        FState &= static_cast<std::uint8_t>(~kNamesOfRow);
     }
     const std::string& EnglishName() const { return FEnglishName; }
     void SetEnglishName(std::string value)
     {
         FEnglishName = std::move(value);
-        FNamesOfRow = false;
+        FState &= static_cast<std::uint8_t>(~kNamesOfRow);
     }
     TDateTime Date() const { return FDate; }
     void SetDate(TDateTime value) { FDate = value; }
@@ -90,12 +89,13 @@ public:
     // leaves as it is.
     std::optional<TDateTime> ObservedFor() const
     {
-        return FObservedFor == kNotObserved ? std::nullopt : std::optional<TDateTime>(FObservedFor);
+        return (FState & kObserved) != 0 ? std::optional<TDateTime>(FObservedFor) : std::nullopt;
     }
     // Stores the day's whole part; empty makes the record no observed one.
     void SetObservedFor(std::optional<TDateTime> value)
     {
-        FObservedFor = value ? static_cast<std::int32_t>(*value) : kNotObserved;
+        FObservedFor = value ? static_cast<std::int32_t>(*value) : 0;
+        FState = static_cast<std::uint8_t>(value ? FState | kObserved : FState & ~kObserved);
     }
 
     // Date in the process-wide long (FriendlyDate, the default) or short date pattern of
@@ -119,11 +119,13 @@ private:
     // The designed record's language: set at creation, never read, changed or shown. Kept as the
     // design has it; it fills padding beside FFriendlyDate, so the record is no larger for it.
     [[maybe_unused]] TLanguage FLanguage = TLanguage::hdNative;
-    // The names are still those of the row FDetails belongs to (in padding as well).
-    bool FNamesOfRow = false;
+    // What a fill needs to know of a kept record, in padding as well: whether its names are still
+    // those of the row FDetails belongs to, and whether it is an observed one (FObservedFor). One
+    // byte, written with its neighbours when a record is made again.
+    static constexpr std::uint8_t kNamesOfRow = 1, kObserved = 2;
+    std::uint8_t FState = 0;
     // ObservedFor's day number, in the padding that is left: the record stays 128 bytes.
-    static constexpr std::int32_t kNotObserved = std::numeric_limits<std::int32_t>::min();
-    std::int32_t FObservedFor = kNotObserved;
+    std::int32_t FObservedFor = 0;
 };
 
 // An ordered list of holidays in insertion order, never sorted. It either owns its records

@@ -27,7 +27,6 @@ struct TPending
     const THolidayRule* Rule;
     bool Observed;
     bool Regional;
-    std::int32_t HolidayDay; // an observed record's holiday
 };
 
 // Room for every row plus its observed days in the year before, the year and the year after,
@@ -181,12 +180,16 @@ void AppendLawYear(std::span<const THolidayRule> rules, std::uint16_t year, THol
     const std::int32_t lastDay = start.Day(12, 31);
     // The records in the order they come; most years they come in date order already.
     std::array<TPending, kMostPending> pending;
+    // An observed record's holiday, by the record's place in `pending`; written for those alone.
+    std::array<std::int32_t, kMostPending> holidayDays;
     std::size_t count = 0;
     bool inDateOrder = true;
     const auto push = [&](std::int32_t day, const THolidayRule& rule, bool observed, bool regional,
                           std::int32_t holidayDay) {
         inDateOrder = inDateOrder && (count == 0 || pending[count - 1].Day <= day);
-        pending[count++] = {day, &rule, observed, regional, holidayDay};
+        if (observed)
+            holidayDays[count] = holidayDay;
+        pending[count++] = {day, &rule, observed, regional};
     };
     const auto observe = [&](const THolidayRule& rule, std::int32_t holidayYear, std::int32_t day) {
         const std::int32_t observed = ObservedDay(rule.Observed, holidayYear, day);
@@ -273,7 +276,8 @@ void AppendLawYear(std::span<const THolidayRule> rules, std::uint16_t year, THol
     const auto add = [&](const TPending& p) {
         const std::string_view code = p.Regional ? region.Code : std::string_view {};
         if (p.Observed)
-            AddObservedRecord(list, *p.Rule, p.Day, p.HolidayDay, code,
+            AddObservedRecord(list, *p.Rule, p.Day,
+                holidayDays[static_cast<std::size_t>(&p - pending.data())], code,
                 p.Regional ? region.NativeObservedSuffix : kObservedSuffix);
         else
             AddRecord(list, *p.Rule, p.Day, code);

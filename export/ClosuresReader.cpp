@@ -5,6 +5,8 @@
 
 #include "FileReading.h"
 
+#include <holidaycal/TextForms.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -21,7 +23,6 @@ namespace holidaycal {
 namespace {
 
 using detail::Fail;
-using detail::Lower;
 using detail::ReadGivenFile;
 
 // libical's recurrence iterator stops here (its time_t range), and makes none that starts later.
@@ -91,7 +92,7 @@ void ForEachContentLine(std::string_view text, std::string_view name, TVisit vis
 // A content line's property or BEGIN/END name, in lower case: "exdate" of "EXDATE;VALUE=DATE:...".
 std::string NameOf(std::string_view line)
 {
-    return Lower(line.substr(0, std::min(line.find_first_of(";:"), line.size())));
+    return LowerAscii(line.substr(0, std::min(line.find_first_of(";:"), line.size())));
 }
 
 // Where a content line's value begins: after the first colon outside a quoted parameter value.
@@ -125,14 +126,14 @@ std::vector<std::size_t> EventLines(std::string_view text, std::string_view name
     ForEachContentLine(text, name, [&](std::string_view content, std::size_t line) {
         if (leftOpen)
             return;
-        if (Lower(content.substr(0, 6)) == "begin:") {
-            if (Lower(content) == "begin:vevent" && open.size() <= 1)
+        if (LowerAscii(content.substr(0, 6)) == "begin:") {
+            if (LowerAscii(content) == "begin:vevent" && open.size() <= 1)
                 lines.push_back(line);
             open.push_back({std::string(content.substr(6)), line});
-        } else if (Lower(content.substr(0, 4)) == "end:") {
-            const std::string component = Lower(content.substr(4));
+        } else if (LowerAscii(content.substr(0, 4)) == "end:") {
+            const std::string component = LowerAscii(content.substr(4));
             const auto begun = std::find_if(open.rbegin(), open.rend(),
-                [&](const TOpen& o) { return Lower(o.Name) == component; });
+                [&](const TOpen& o) { return LowerAscii(o.Name) == component; });
             if (begun == open.rend())
                 Fail(name, line, Excerpt(content) + " without its BEGIN");
             if (begun != open.rbegin())
@@ -140,7 +141,7 @@ std::vector<std::size_t> EventLines(std::string_view text, std::string_view name
             else
                 open.pop_back();
         } else if (NameOf(content) == "rrule" && !open.empty()
-            && Lower(open.back().Name) == "vevent") {
+            && LowerAscii(open.back().Name) == "vevent") {
             if (open.back().Repeated)
                 Fail(name, line, "a second RRULE in the event: give each rule an event of its own");
             open.back().Repeated = true;

@@ -30,6 +30,11 @@ std::string KindField(const TExportRecord& record)
         record.Own == TOwnMark::None ? KindName(record.Kind) : OwnMarkName(record.Own));
 }
 
+const std::string& NameOf(const TExportRecord& record, TLanguage language)
+{
+    return language == TLanguage::hdEnglish ? record.EnglishName : record.NativeName;
+}
+
 // A record's kind as a text line writes it among others of its day and name: "public",
 // "half 14:00", "local: Stadt Augsburg" (where it holds in the line's language).
 std::string KindWords(const TExportRecord& record, TLanguage language)
@@ -59,9 +64,32 @@ std::string JoinedMark(const std::vector<std::string>& kinds)
     return mark;
 }
 
-const std::string& NameOf(const TExportRecord& record, TLanguage language)
+// One day's records as text lines, name and mark: the records of one name on one line, their
+// kinds joined, in the order the names first come; an own day on a line of its own.
+std::vector<std::string> LinesOfDay(std::span<const TExportRecord> day, TLanguage language)
 {
-    return language == TLanguage::hdEnglish ? record.EnglishName : record.NativeName;
+    struct TLine
+    {
+        const std::string* Name;
+        std::vector<std::string> Kinds;
+        bool Own;
+    };
+    std::vector<TLine> lines;
+    for (const TExportRecord& record : day) {
+        const std::string& name = NameOf(record, language);
+        const bool own = record.Own != TOwnMark::None;
+        const auto line = std::find_if(lines.begin(), lines.end(),
+            [&](const TLine& l) { return !own && !l.Own && *l.Name == name; });
+        if (line != lines.end())
+            line->Kinds.push_back(KindWords(record, language));
+        else
+            lines.push_back({&name, {own ? KindField(record) : KindWords(record, language)}, own});
+    }
+    std::vector<std::string> text;
+    for (const TLine& line : lines)
+        text.push_back(
+            *line.Name + (line.Own ? " [" + line.Kinds[0] + "]" : JoinedMark(line.Kinds)));
+    return text;
 }
 
 // RFC 4180: a field with a comma, a quote or a line break is quoted, its quotes doubled.
@@ -114,21 +142,10 @@ public:
         const TSplitDate date = CheckedDay(record.Date);
         switch (FFormat) {
         case TExportFormat::Text: {
-            // A day's lines wait for the day's last record: records of one name join one line,
-            // their kinds in one mark. An own day keeps a line of its own.
-            const std::string& name = NameOf(record, FLanguage);
+            // A day's records wait for the day's last: they are written as its lines.
             if (!FDay.empty() && FDay.front().Date != record.Date)
                 WriteDay();
-            if (record.Own != TOwnMark::None) {
-                FDay.push_back({record.Date, name, {KindField(record)}, true});
-                break;
-            }
-            const auto line = std::find_if(
-                FDay.begin(), FDay.end(), [&](const TLine& l) { return !l.Own && l.Name == name; });
-            if (line != FDay.end())
-                line->Kinds.push_back(KindWords(record, FLanguage));
-            else
-                FDay.push_back({record.Date, name, {KindWords(record, FLanguage)}, false});
+            FDay.push_back(record);
             break;
         }
         case TExportFormat::Csv:
@@ -193,24 +210,14 @@ public:
     }
 
 private:
-    // A text line and the kinds of the records it stands for.
-    struct TLine
-    {
-        TDateTime Date;
-        std::string Name;
-        std::vector<std::string> Kinds;
-        bool Own;
-    };
-
     void WriteDay()
     {
-        for (const TLine& line : FDay) {
-            FOut << FormatDate(line.Date, FDates.LongDateFormat, FDates.Locale) << ' '
-                 << CleanText(line.Name, TControls::Text)
-                 << CleanText(line.Own ? " [" + line.Kinds[0] + "]" : JoinedMark(line.Kinds),
-                        TControls::Text)
-                 << '\n';
-        }
+        if (FDay.empty())
+            return;
+        const std::string date =
+            FormatDate(FDay.front().Date, FDates.LongDateFormat, FDates.Locale);
+        for (const std::string& line : LinesOfDay(FDay, FLanguage))
+            FOut << date << ' ' << CleanText(line, TControls::Text) << '\n';
         FDay.clear();
     }
 
@@ -218,7 +225,7 @@ private:
     TExportFormat FFormat;
     TLanguage FLanguage;
     TFormatSettings FDates;
-    std::vector<TLine> FDay; // the lines of the last record's day, in the order they came
+    std::vector<TExportRecord> FDay; // the text records of the last record's day
     std::size_t FCount = 0;
     bool FFinished = false;
     std::string FCalendarEnd;
@@ -535,20 +542,8 @@ void ExportHolidaysOfDay(std::ostream& out, TExportFormat format, TLanguage lang
         Export(out, format, language, records, calendarName, TFormatSettings {});
         return;
     }
-    // One line a name, the kinds of its records joined ("Julafton [defacto, bank]"), in the order
-    // the names first come.
-    std::vector<std::pair<std::string, std::vector<std::string>>> lines;
-    for (const TExportRecord& record : records) {
-        const std::string& name = NameOf(record, language);
-        const auto line = std::find_if(
-            lines.begin(), lines.end(), [&](const auto& l) { return l.first == name; });
-        if (line != lines.end())
-            line->second.push_back(KindWords(record, language));
-        else
-            lines.push_back({name, {KindWords(record, language)}});
-    }
-    for (const auto& [name, kinds] : lines)
-        out << CleanText(name + JoinedMark(kinds), TControls::Text) << '\n';
+    for (const std::string& line : LinesOfDay(records, language))
+        out << CleanText(line, TControls::Text) << '\n';
 }
 
 void ExportWorkingDayCheck(std::ostream& out, TExportFormat format, const TWorkingDayCheck& check)

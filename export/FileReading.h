@@ -3,8 +3,6 @@
 // What the readers of work calendar and closures files share: a file's text, words without case,
 // and failures that name the file and line. Not installed.
 
-#include <holidaycal/TextForms.h>
-
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -15,12 +13,6 @@ namespace holidaycal::detail {
 
 // Throws EParseError "office.toml:9: what is wrong".
 [[noreturn]] void Fail(std::string_view name, std::size_t line, const std::string& what);
-
-// `text` with A..Z as a..z, every other byte as it is: the one lower-casing of every door.
-inline std::string Lower(std::string_view text)
-{
-    return LowerAscii(text);
-}
 
 // The whole text of a file, or empty and in `why` the reason: a file of more than 16 MiB (a device
 // that never ends, a wrong file) is refused rather than read into memory.

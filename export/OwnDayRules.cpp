@@ -59,7 +59,7 @@ constexpr const char* kRuleForms =
 
 std::string ParseRule(std::string_view text, TOwnDate& when)
 {
-    const std::string rule = Lower(text);
+    const std::string rule = LowerAscii(text);
     if (const std::size_t dots = rule.find(".."); dots != std::string::npos) {
         const auto from = MonthDayOf(rule.substr(0, dots));
         const auto to = MonthDayOf(rule.substr(dots + 2));

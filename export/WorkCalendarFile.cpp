@@ -50,7 +50,6 @@ namespace holidaycal {
 namespace {
 
 using detail::Fail;
-using detail::Lower;
 using detail::ParseRule;
 using detail::ReadText;
 

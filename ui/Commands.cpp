@@ -2,9 +2,9 @@
 
 #include <holidaycal/DateOps.h>
 #include <holidaycal/Holidays.h>
+#include <holidaycal/TextForms.h>
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 
 namespace holidays {
@@ -85,18 +85,6 @@ void ListHolidays(TListCommand command, const TStdDato& calendar,
     }
 }
 
-namespace {
-
-std::string Lower(std::string_view text)
-{
-    std::string lower;
-    for (const char c : text)
-        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
-
-} // namespace
-
 // Built with += piece by piece: g++ 12 sees false overlaps in chains of string +.
 std::string LineDetails(const holidaycal::THoliDay& record)
 {
@@ -144,13 +132,13 @@ std::string SuggestedFileName(
     const holidaycal::TCalendarSettings& settings, std::int32_t year, std::string_view suffix)
 {
     std::string name = "holidays-";
-    name += Lower(holidaycal::CountryCode(settings.Country));
+    name += holidaycal::LowerAscii(holidaycal::CountryCode(settings.Country));
     if (const holidaycal::TRegion* found =
             holidaycal::FindRegion(settings.Country, settings.Region)) {
         // The region's code without the country's ("by" for DE-BY).
         const std::string_view code = found->Code;
         name += '-';
-        name += Lower(code.substr(code.find('-') + 1));
+        name += holidaycal::LowerAscii(code.substr(code.find('-') + 1));
     }
     name += settings.Rules == holidaycal::TRules::Law ? "-law-" : "-fixed-";
     name += std::to_string(year);
@@ -172,9 +160,11 @@ std::string ApplicationTitle(std::string_view executablePath)
     std::string_view name =
         slash == std::string_view::npos ? executablePath : executablePath.substr(slash + 1);
     name = name.substr(0, name.find('.'));
-    std::string title(name);
-    for (std::size_t i = 1; i < title.size(); ++i)
-        title[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(title[i])));
+    // The first character as it is, the rest in lower case; appended piece by piece, as g++ 12
+    // sees a false overlap in a chain of string +.
+    std::string title(name.substr(0, 1));
+    if (!name.empty())
+        title += holidaycal::LowerAscii(name.substr(1));
     return title;
 }
 

@@ -12,12 +12,13 @@ record=${XDG_STATE_HOME:-~/.local/state}/holidaycal/installed-packages
 
 app=(g++ cmake ninja-build pkg-config libicu-dev qt6-base-dev qt6-qpa-plugins libxkbcommon-dev
     fonts-dejavu-core libical-dev nlohmann-json3-dev libcli11-dev libtomlplusplus-dev help2man
-    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libboost-dev python3-dev pybind11-dev)
 package=(dpkg-dev lintian)
 test=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev xvfb xauth xfonts-base xdotool valgrind
     python3 python3-icalendar desktop-file-utils appstream openbox xclip libquantlib0-dev
     gcal time acl dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
-    fonts-dejavu-extra clang libclang-rt-14-dev poppler-utils)
+    fonts-dejavu-extra clang libclang-rt-14-dev poppler-utils python3-pytest python3-numpy
+    python3-pandas python3-holidays calcurse chromium nginx-light wrk)
 
 installed() { [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null) == "install ok installed" ]]; }
 

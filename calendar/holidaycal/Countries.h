@@ -27,6 +27,15 @@ enum class TCountryLocale : std::uint8_t {
 
 inline constexpr int kCountryCount = 7;
 
+// The day the holiday tables last changed, raised with every change to a table: what an export
+// or a served feed gives as its data's date (iCalendar's DTSTAMP and LAST-MODIFIED, HTTP's
+// Last-Modified), so that the same tables give the same bytes on any day.
+struct TDataRevision
+{
+    int Year, Month, Day;
+};
+inline constexpr TDataRevision kDataRevision = {2027, 1, 3};
+
 // Which rule sets a calendar applies. Fixed: the same holidays in every year, in each country's
 // own order (not date order). Law: the national public holidays that each country's law makes
 // in that year, under the names of that time, in date order, with the USA's observed days; with

@@ -32,6 +32,14 @@ std::string CalendarName(const TCalendarSettings& listing, const TYearRange& yea
         years.From, years.To);
 }
 
+TCalendarProperties CalendarProperties(const TCalendarSettings& listing, const TYearRange& years)
+{
+    return {.Name = CalendarName(listing, years),
+        .Description =
+            ExportDescription(listing.Country, FindRegion(listing.Country, listing.Region),
+                listing.Rules, listing.Kinds, years.From, years.To)};
+}
+
 // A mode's output, to standard output or, with -o, to a file written completely or not at all;
 // the exit status `write` gives.
 int WriteOutput(
@@ -94,7 +102,7 @@ int ListHolidays(const TRequest& request, std::ostream& out)
 {
     return WriteOutput(request, out, [&](std::ostream& stream) {
         TExportWriter writer(stream, request.Format, request.Language,
-            CalendarName(request.Listing, request.Years), DatesFor(request.Format));
+            CalendarProperties(request.Listing, request.Years), DatesFor(request.Format));
         TStdDato calendar;
         calendar.SetSettings(request.Listing);
         // Own days among the holidays, after those of their day; at the year's end under the

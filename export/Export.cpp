@@ -114,7 +114,7 @@ class TExportWriter::TImpl
 {
 public:
     TImpl(std::ostream& out, TExportFormat format, TLanguage language,
-        std::string_view calendarName, const TFormatSettings& dates)
+        const TCalendarProperties& properties, const TFormatSettings& dates)
         : FOut(out)
         , FFormat(format)
         , FLanguage(language)
@@ -129,7 +129,7 @@ public:
             break;
         case TExportFormat::ICalendar: {
             // The closing line waits for Finish, so that events stream before it.
-            detail::TICalendarFrame frame = detail::ICalendarFrame(calendarName);
+            detail::TICalendarFrame frame = detail::ICalendarFrame(properties);
             FOut << frame.Head;
             FCalendarEnd = std::move(frame.Tail);
             break;
@@ -233,7 +233,13 @@ private:
 
 TExportWriter::TExportWriter(std::ostream& out, TExportFormat format, TLanguage language,
     std::string_view calendarName, const TFormatSettings& dates)
-    : FImpl(std::make_unique<TImpl>(out, format, language, calendarName, dates))
+    : TExportWriter(
+        out, format, language, TCalendarProperties {.Name = std::string(calendarName)}, dates)
+{ }
+
+TExportWriter::TExportWriter(std::ostream& out, TExportFormat format, TLanguage language,
+    const TCalendarProperties& properties, const TFormatSettings& dates)
+    : FImpl(std::make_unique<TImpl>(out, format, language, properties, dates))
 { }
 
 TExportWriter::~TExportWriter() = default;
@@ -252,7 +258,15 @@ void Export(std::ostream& out, TExportFormat format, TLanguage language,
     std::span<const TExportRecord> records, std::string_view calendarName,
     const TFormatSettings& dates)
 {
-    TExportWriter writer(out, format, language, calendarName, dates);
+    Export(out, format, language, records, TCalendarProperties {.Name = std::string(calendarName)},
+        dates);
+}
+
+void Export(std::ostream& out, TExportFormat format, TLanguage language,
+    std::span<const TExportRecord> records, const TCalendarProperties& properties,
+    const TFormatSettings& dates)
+{
+    TExportWriter writer(out, format, language, properties, dates);
     for (const TExportRecord& record : records)
         writer.Write(record);
     writer.Finish();

@@ -115,4 +115,35 @@ std::string ExportName(TCountryLocale country, std::string_view region, int from
     return name;
 }
 
+std::string ExportDescription(TCountryLocale country, const TRegion* region, TRules rules,
+    TKinds kinds, int fromYear, int toYear)
+{
+    std::string text = "Holidays of ";
+    text += CountryNames[country];
+    if (region != nullptr) {
+        text += ", ";
+        text += region->EnglishName;
+        text += " (";
+        text += region->Code;
+        text += ')';
+    }
+    text += "; kinds: ";
+    bool first = true;
+    for (std::size_t i = 0; i < kKindNames.size(); ++i) {
+        if (!kinds.Contains(static_cast<THolidayKind>(i)))
+            continue;
+        if (!first)
+            text += ", ";
+        text += kKindNames[i];
+        first = false;
+    }
+    text += rules == TRules::Law ? "; law edition; " : "; fixed edition; ";
+    text += std::to_string(fromYear);
+    if (toYear != fromYear) {
+        text += '-';
+        text += std::to_string(toYear);
+    }
+    return text;
+}
+
 } // namespace holidaycal

@@ -118,6 +118,17 @@ std::string IcalText(icalcomponent* component)
     return Refolded(Taken(icalcomponent_as_ical_string_r(component)));
 }
 
+// A TEXT value as libical escapes it.
+std::string EscapedText(const std::string& text)
+{
+    icalvalue* value = icalvalue_new_text(text.c_str());
+    std::string escaped = Taken(icalvalue_as_ical_string_r(value));
+    icalvalue_free(value);
+    return escaped;
+}
+
+constexpr int kDay = 24 * 60 * 60;
+
 struct TIcalComponent
 {
     explicit TIcalComponent(icalcomponent_kind kind)
@@ -131,22 +142,38 @@ struct TIcalComponent
 
 } // namespace
 
-TICalendarFrame ICalendarFrame(std::string_view calendarName)
+TICalendarFrame ICalendarFrame(const TCalendarProperties& properties)
 {
     TIcalComponent calendar(ICAL_VCALENDAR_COMPONENT);
-    icalcomponent_add_property(
-        calendar.Component, icalproperty_new_prodid("-//holiday-calendar//holidaycal//EN"));
-    icalcomponent_add_property(calendar.Component, icalproperty_new_version("2.0"));
-    icalcomponent_add_property(calendar.Component, icalproperty_new_calscale("GREGORIAN"));
-    const std::string text = IcalText(calendar.Component);
+    icalcomponent* c = calendar.Component;
+    icalcomponent_add_property(c, icalproperty_new_prodid("-//holiday-calendar//holidaycal//EN"));
+    icalcomponent_add_property(c, icalproperty_new_version("2.0"));
+    icalcomponent_add_property(c, icalproperty_new_calscale("GREGORIAN"));
+    icalcomponent_add_property(c, icalproperty_new_method(ICAL_METHOD_PUBLISH));
+    const std::string name = CleanText(properties.Name, TControls::ICalendar);
+    const std::string description = CleanText(properties.Description, TControls::ICalendar);
+    icalcomponent_add_property(c, icalproperty_new_name(name.c_str()));
+    if (!description.empty())
+        icalcomponent_add_property(c, icalproperty_new_description(description.c_str()));
+    // Subscribing clients poll once a day; the VALUE parameters are written out, as some clients
+    // look for them.
+    icalproperty* refresh = icalproperty_new_refreshinterval(icaldurationtype_from_int(kDay));
+    icalproperty_add_parameter(refresh, icalparameter_new_value(ICAL_VALUE_DURATION));
+    icalcomponent_add_property(c, refresh);
+    if (!properties.Source.empty()) {
+        icalproperty* source = icalproperty_new_source(properties.Source.c_str());
+        icalproperty_add_parameter(source, icalparameter_new_value(ICAL_VALUE_URI));
+        icalcomponent_add_property(c, source);
+    }
+    const std::string text = IcalText(c);
     const std::size_t end = text.rfind("END:VCALENDAR");
-    // libical leaves "," and ";" unescaped in an X property: the name is written as the TEXT
-    // value it is, escaped by libical as such.
-    icalvalue* name = icalvalue_new_text(CleanText(calendarName, TControls::ICalendar).c_str());
-    const std::string escaped = Taken(icalvalue_as_ical_string_r(name));
-    icalvalue_free(name);
-    return {.Head = text.substr(0, end) + Refolded("X-WR-CALNAME:" + escaped + "\r\n"),
-        .Tail = text.substr(end)};
+    // The clients that know no RFC 7986 read the X-WR- forms. libical leaves "," and ";"
+    // unescaped in an X property: each is written as the TEXT value it is, escaped by libical.
+    std::string extra = "X-WR-CALNAME:" + EscapedText(name) + "\r\n";
+    if (!description.empty())
+        extra += "X-WR-CALDESC:" + EscapedText(description) + "\r\n";
+    extra += "X-PUBLISHED-TTL:P1D\r\n";
+    return {.Head = text.substr(0, end) + Refolded(extra), .Tail = text.substr(end)};
 }
 
 std::string ICalendarEvent(const TExportRecord& record, const TSplitDate& date,

@@ -10,13 +10,14 @@
 
 namespace holidaycal::detail {
 
-// A calendar's own lines: Head opens it and names it (X-WR-CALNAME), Tail closes it; the events
-// stream between them.
+// A calendar's own lines: Head opens it and gives its properties (NAME and X-WR-CALNAME,
+// DESCRIPTION and X-WR-CALDESC where there is one, SOURCE where known, METHOD:PUBLISH and a daily
+// refresh), Tail closes it; the events stream between them.
 struct TICalendarFrame
 {
     std::string Head, Tail;
 };
-TICalendarFrame ICalendarFrame(std::string_view calendarName);
+TICalendarFrame ICalendarFrame(const TCalendarProperties& properties);
 
 // One record's VEVENT on `date`, its day: `name` its summary, `kind` the kind it is written as,
 // `where` its location (where a local holiday holds; none when empty).

@@ -78,6 +78,21 @@ std::vector<TExportRecord> ExportRecordsOf(const TStdDato& calendar);
 // The name of an export of a country's (and a region's) holidays of some years, as calendar
 // programs show it: "Holidays Germany 2026", "Holidays Germany DE-BY 2025-2027".
 std::string ExportName(TCountryLocale country, std::string_view region, int fromYear, int toYear);
+// What such an export holds, for its description: "Holidays of Germany, Bavaria (DE-BY); kinds:
+// public, local; law edition; 2026-2036"; `region` null for the whole country.
+std::string ExportDescription(TCountryLocale country, const TRegion* region, TRules rules,
+    TKinds kinds, int fromYear, int toYear);
+
+// What an iCalendar export says of itself: NAME and X-WR-CALNAME, DESCRIPTION and X-WR-CALDESC
+// (what it holds; none when empty), SOURCE (the address it is published at; none when empty).
+// Every calendar also says METHOD:PUBLISH and that clients refresh it daily (REFRESH-INTERVAL,
+// X-PUBLISHED-TTL). Names are cleaned and escaped as an event's are.
+struct TCalendarProperties
+{
+    std::string Name = "Holidays";
+    std::string Description = {};
+    std::string Source = {};
+};
 
 // Writes one export to a stream as records arrive. Every format treats names alike: a byte that is
 // no part of well-formed UTF-8 becomes U+FFFD, and so does a control character the format cannot
@@ -108,6 +123,9 @@ public:
     TExportWriter(std::ostream& out, TExportFormat format, TLanguage language,
         std::string_view calendarName = "Holidays",
         const TFormatSettings& dates = FormatSettings());
+    // The same, the iCalendar calendar with all of its properties.
+    TExportWriter(std::ostream& out, TExportFormat format, TLanguage language,
+        const TCalendarProperties& properties, const TFormatSettings& dates = FormatSettings());
     ~TExportWriter();
     TExportWriter(const TExportWriter&) = delete;
     TExportWriter& operator=(const TExportWriter&) = delete;
@@ -125,6 +143,9 @@ private:
 // Every record through one writer, finished.
 void Export(std::ostream& out, TExportFormat format, TLanguage language,
     std::span<const TExportRecord> records, std::string_view calendarName = "Holidays",
+    const TFormatSettings& dates = FormatSettings());
+void Export(std::ostream& out, TExportFormat format, TLanguage language,
+    std::span<const TExportRecord> records, const TCalendarProperties& properties,
     const TFormatSettings& dates = FormatSettings());
 
 // The answers below are small, and written whole. Names and codes are treated as in a

@@ -1,6 +1,7 @@
 #include "Cli.h"
 
 #include "Arguments.h"
+#include "FeedsCommand.h"
 #include "Messages.h"
 #include "Modes.h"
 
@@ -23,6 +24,9 @@ TEnvironment CurrentEnvironment()
 int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
     const TEnvironment& environment)
 {
+    // A subcommand has its own options: the other modes never build them, nor it theirs.
+    if (!args.empty() && args.front() == "feeds")
+        return RunFeeds(args.subspan(1), out, err, environment);
     CLI::App app {"", "holidaycal"};
     TArguments arguments;
     DefineOptions(app, arguments);

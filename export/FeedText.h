@@ -12,7 +12,8 @@ std::string HtmlEscaped(std::string_view text);
 
 // Why `url` cannot be a feed tree's base address ("must start with https:// or http://"), or
 // empty where it can: an absolute http(s) address with a host, and no blank, control character,
-// query or fragment, which a feed's path appended to it would break.
+// query or fragment, which a feed's path appended to it would break, nor a character a URI must
+// percent-encode (" < > \ ^ ` { | }).
 std::string BaseUrlProblem(std::string_view url);
 
 // Whether `path` has the form of a feed's path ("de/by-a/off.en.ics"), whether or not the tree

@@ -428,6 +428,9 @@ std::string BaseUrlProblem(std::string_view url)
             return "has a blank or a control character";
         if (c == '?' || c == '#')
             return "has a query or a fragment, which a feed's path cannot follow";
+        // Characters no URI holds unencoded (RFC 3986): a SOURCE line takes the address as is.
+        if (std::string_view("\"<>\\^`{|}").find(c) != std::string_view::npos)
+            return "has a character that an address must percent-encode";
     }
     return {};
 }

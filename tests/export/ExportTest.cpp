@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <set>
@@ -541,8 +542,8 @@ TEST(Export, TreatsNamesAlikeInEveryFormat)
         const bool quoted = c.Csv.find_first_of("\r\n") != std::string_view::npos;
         const std::string field = quoted ? "\"" + std::string(c.Csv) + "\"" : std::string(c.Csv);
         EXPECT_EQ(ExportText(TExportFormat::Csv, TLanguage::hdNative, records),
-            "date,country,region,native,english,kind,time,where\r\n2026-01-01,DK,," + field + "," + field
-                + ",public,,\r\n");
+            "date,country,region,native,english,kind,time,where\r\n2026-01-01,DK,," + field + ","
+                + field + ",public,,\r\n");
         const auto json =
             nlohmann::json::parse(ExportText(TExportFormat::Json, TLanguage::hdNative, records));
         EXPECT_EQ(json[0]["native"].get<std::string>(), c.Json);
@@ -586,6 +587,83 @@ TEST(Export, EscapesTheCalendarsName)
         std::string::npos)
         << ics;
     ExpectWellFormedLines(ics);
+}
+
+// The properties a subscribing client reads, as libical reads them back, with awkward text in
+// each; a property left empty is left out.
+TEST(Export, GivesTheCalendarItsProperties)
+{
+    struct TCase
+    {
+        TCalendarProperties Properties;
+        std::vector<std::string> Lines; // the calendar's own property lines, in order
+    };
+    const TCase cases[] = {
+        {{.Name = "Holidays, DE; \\ all",
+             .Description = "Bavaria; kinds: public, local\nand more",
+             .Source = "https://example.org/de/by/off.de.ics"},
+            {"PRODID:-//holiday-calendar//holidaycal//EN", "VERSION:2.0", "CALSCALE:GREGORIAN",
+                "METHOD:PUBLISH", "NAME:Holidays\\, DE\\; \\\\ all",
+                "DESCRIPTION:Bavaria\\; kinds: public\\, local\\nand more",
+                "REFRESH-INTERVAL;VALUE=DURATION:P1D",
+                "SOURCE;VALUE=URI:https://example.org/de/by/off.de.ics",
+                "X-WR-CALNAME:Holidays\\, DE\\; \\\\ all",
+                "X-WR-CALDESC:Bavaria\\; kinds: public\\, local\\nand more",
+                "X-PUBLISHED-TTL:P1D"}},
+        {{.Name = "Holidays"},
+            {"PRODID:-//holiday-calendar//holidaycal//EN", "VERSION:2.0", "CALSCALE:GREGORIAN",
+                "METHOD:PUBLISH", "NAME:Holidays", "REFRESH-INTERVAL;VALUE=DURATION:P1D",
+                "X-WR-CALNAME:Holidays", "X-PUBLISHED-TTL:P1D"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Properties.Name);
+        std::ostringstream out;
+        Export(out, TExportFormat::ICalendar, TLanguage::hdNative, kFixture, c.Properties, {});
+        const std::string ics = out.str();
+        ExpectWellFormedLines(ics);
+        icalcomponent* calendar = icalparser_parse_string(ics.c_str());
+        ASSERT_NE(calendar, nullptr);
+        // The calendar's own lines as written, unfolded: libical writes X- properties back
+        // unescaped, so they are read here.
+        std::string head = ics.substr(0, ics.find("BEGIN:VEVENT"));
+        for (std::size_t at; (at = head.find("\r\n ")) != std::string::npos;)
+            head.erase(at, 3);
+        std::vector<std::string> lines;
+        for (std::size_t at = head.find("\r\n") + 2; at < head.size();) {
+            const std::size_t end = head.find("\r\n", at);
+            lines.push_back(head.substr(at, end - at));
+            at = end + 2;
+        }
+        EXPECT_EQ(lines, c.Lines);
+        // The text reads back as it was given, in the standard property and in the X- one alike.
+        ASSERT_NE(icalcomponent_get_first_property(calendar, ICAL_NAME_PROPERTY), nullptr);
+        EXPECT_STREQ(
+            icalproperty_get_name(icalcomponent_get_first_property(calendar, ICAL_NAME_PROPERTY)),
+            c.Properties.Name.c_str());
+        if (!c.Properties.Description.empty()) {
+            EXPECT_STREQ(icalproperty_get_description(
+                             icalcomponent_get_first_property(calendar, ICAL_DESCRIPTION_PROPERTY)),
+                c.Properties.Description.c_str());
+        }
+        EXPECT_EQ(ParsedEvents(ics).size(), kFixture.size());
+        icalcomponent_free(calendar);
+    }
+    // The writer that takes a name alone names the calendar as before, and gives the rest too.
+    const std::string named = ExportText(TExportFormat::ICalendar);
+    EXPECT_NE(named.find("\r\nNAME:Test\\, calendar\r\n"), std::string::npos);
+    EXPECT_NE(named.find("\r\nMETHOD:PUBLISH\r\n"), std::string::npos);
+    EXPECT_EQ(named.find("DESCRIPTION"), std::string::npos);
+}
+
+TEST(Export, DescribesWhatAnExportHolds)
+{
+    const TRegion* bavaria = FindRegion(TCountryLocale::Germany, "DE-BY");
+    ASSERT_NE(bavaria, nullptr);
+    EXPECT_EQ(ExportDescription(TCountryLocale::Germany, bavaria, TRules::Law,
+                  TKinds().With(THolidayKind::Local), 2026, 2036),
+        "Holidays of Germany, Bavaria (DE-BY); kinds: public, local; law edition; 2026-2036");
+    EXPECT_EQ(ExportDescription(TCountryLocale::Denmark, nullptr, TRules::Fixed, {}, 2026, 2026),
+        "Holidays of Denmark; kinds: public; fixed edition; 2026");
 }
 
 // A record just before midnight rounds to the next day, for its end as for its start.

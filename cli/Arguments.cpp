@@ -48,6 +48,9 @@ constexpr const char* kExamples = R"(Examples:
   holidaycal --days-off 2027 -c de -r DE-BY-KATH --kinds all
                                          the days a Munich office is closed in 2027 (Munich is
                                          among Bavaria's Catholic communities, DE-BY-KATH)
+  holidaycal feeds --out feeds --base-url https://example.org/holidays
+                                         every feed to subscribe to, with index.html and feeds.json
+                                         (holidaycal feeds --help)
 )";
 
 constexpr const char* kStatuses =

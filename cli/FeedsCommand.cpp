@@ -51,8 +51,9 @@ std::optional<std::string> Contents(const fs::path& path, std::size_t expectedSi
     return in.bad() ? std::optional<std::string>() : std::optional<std::string>(std::move(text));
 }
 
-// Throws EFeedsFailed where `target` cannot be written: every folder on its way from `root` is
-// a folder or can be made in one that can be written, and the target is no folder.
+// Throws EFeedsFailed where the file at `relative` cannot be written: every folder on its way
+// from `root` must be a folder, or be missing in a folder that can be written, and the file no
+// folder in a folder that can be written.
 void CheckWritable(const fs::path& root, const fs::path& relative)
 {
     fs::path folder = root;
@@ -73,10 +74,20 @@ void CheckWritable(const fs::path& root, const fs::path& relative)
     }
     if (made)
         return;
-    const fs::path target = root / relative;
+    fs::path target = root / relative;
     std::error_code error;
+    // A link is followed, as the file writer follows it: the file it names is replaced, in that
+    // file's folder.
+    for (int links = 0; fs::is_symlink(target, error) && links < 40; ++links) {
+        const fs::path link = fs::read_symlink(target, error);
+        target = link.is_absolute() ? link : target.parent_path() / link;
+        folder = target.parent_path();
+    }
     if (fs::is_directory(target, error))
         throw EFeedsFailed("cannot write \"" + target.string() + "\": Is a directory");
+    if (!fs::is_directory(folder, error))
+        throw EFeedsFailed(
+            "cannot write \"" + target.string() + "\": its folder is missing or no folder");
     if (::access(folder.c_str(), W_OK | X_OK) != 0)
         throw EFeedsFailed("cannot write \"" + target.string() + "\": " + std::strerror(errno));
 }
@@ -93,8 +104,8 @@ void Prune(const fs::path& root, const std::set<std::string>& kept, TCounts& cou
     std::set<fs::path> folders;
     for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
          ++it) {
-        // A feed folder is two levels deep at most.
-        if (it.depth() >= 1)
+        // A feed is in a country's folder or one level below it: nothing deeper is looked at.
+        if (it.depth() >= 2)
             it.disable_recursion_pending();
         if (it->is_symlink() || !it->is_regular_file())
             continue;

@@ -74,12 +74,17 @@ list(JOIN dev_depends ", " dev_depends)
 
 # The libraries linked into the programs, which Debian records so that a security update of one
 # finds the package to rebuild: Static-Built-Using for every one, Built-Using for those whose
-# licence asks for their source beside the program (glibc and libical, LGPL). The C library and
+# licence asks for their source beside the program (glibc, libical and Nettle, LGPL). The C library and
 # the C++ runtime only where the command line is a static program, ICU where its archives are
 # linked; libical is always linked in.
 set(static_archives)
 if(HOLIDAYCAL_BUILD_EXPORT AND ical_archive)
     list(APPEND static_archives ${ical_archive})
+endif()
+# Nettle's SHA-256, in the command line's feed tree.
+if(HOLIDAYCAL_BUILD_CLI AND HOLIDAYCAL_NETTLE_STATIC)
+    get_filename_component(nettle_archive "${HOLIDAYCAL_NETTLE_STATIC}" REALPATH)
+    list(APPEND static_archives ${nettle_archive})
 endif()
 if(HOLIDAYCAL_BUILD_CLI AND HOLIDAYCAL_STATIC_CLI AND HOLIDAYCAL_HAVE_STATIC_ICU
     AND NOT CMAKE_CXX_FLAGS MATCHES "sanitize")
@@ -106,7 +111,7 @@ foreach(file IN LISTS static_archives)
             execute_process(COMMAND ${DPKG_QUERY} -W "-f=\${source:Package} (= \${source:Version})"
                 ${owner} OUTPUT_VARIABLE source ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
             list(APPEND static_sources "${source}")
-            if(source MATCHES "^(glibc|libical3) ")
+            if(source MATCHES "^(glibc|libical3|nettle) ")
                 list(APPEND licence_sources "${source}")
             endif()
         endif()

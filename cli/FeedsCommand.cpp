@@ -8,6 +8,7 @@
 
 #include "FeedText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -148,6 +149,9 @@ TCounts WriteTree(const fs::path& root, const std::vector<TFeedFile>& files, boo
         CheckWritable(root, relative);
         changed.push_back(&file);
     }
+    // The page and the data file last: they describe the new feeds only once all are in place.
+    std::stable_partition(changed.begin(), changed.end(),
+        [](const TFeedFile* file) { return file->Path.ends_with(".ics"); });
     for (const TFeedFile* file : changed) {
         const fs::path target = root / fs::path(file->Path);
         fs::create_directories(target.parent_path());

@@ -227,7 +227,8 @@ TEST(FeedTree, PathsAndNamesStayWhenTheYearsMove)
 }
 
 // Every property of every component of every feed, as libical reads it; the parse errors it
-// records as X-LIC-ERROR properties among them.
+// records as X-LIC-ERROR properties among them. (Not icalrestriction_check's iTIP rules: they
+// want an ORGANIZER in every published event, which public holiday feeds do not carry.)
 struct TParsed
 {
     std::size_t Events = 0;

@@ -40,9 +40,9 @@ struct TKindsSet
 
 // clang-format off
 constexpr std::array<TKindsSet, 3> kKindsSets = {{
-    {"public", "public holidays",                             TKinds()},
-    {"off",    "days off (public, local, defacto, closure)",  kDaysOff},
-    {"all",    "every kind (with half days and bank days)",   TKinds::All()},
+    {"public", "Public holidays",                             TKinds()},
+    {"off",    "Days off (public, local, defacto, closure)",  kDaysOff},
+    {"all",    "Every kind (with half days and bank days)",   TKinds::All()},
 }};
 
 // The language of each country's own names, by country: Greenland's tables are Danish.
@@ -153,10 +153,10 @@ constexpr std::string_view kPageHead = R"(<!DOCTYPE html>
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <title>Holiday feeds</title>
 <style>
-body { font-family: sans-serif; margin: 1em auto; max-width: 60em; padding: 0 1em; }
+body { font-family: sans-serif; margin: 1em auto; max-width: 72em; padding: 0 1em; }
 table { border-collapse: collapse; }
 th, td { border-bottom: 1px solid #ccc; padding: 0.2em 0.6em; text-align: left; }
-code { overflow-wrap: anywhere; }
+td.code, td.feeds { white-space: nowrap; }
 </style>
 </head>
 <body>
@@ -205,28 +205,45 @@ std::string IndexPage(const std::vector<TFeedEntry>& entries, const TFeedTreeOpt
             "<li><a href=\"#" + code + "\">" + HtmlEscaped(CountryNames[country]) + "</a></li>\n";
     }
     page += "</ul>\n";
+    // A row a country, region or area; a column a kinds set; in each cell its feeds, a line a
+    // language. The entries come unit by unit, kinds set by kinds set.
     std::optional<TCountryLocale> current;
-    for (const TFeedEntry& entry : entries) {
-        const TFeedUnit& unit = *entry.Unit;
+    for (std::size_t i = 0; i < entries.size();) {
+        const TFeedUnit& unit = *entries[i].Unit;
         if (current != unit.Country) {
             if (current)
                 page += "</tbody>\n</table>\n";
             current = unit.Country;
             page += "<h3 id=\"" + Lower(CountryCode(unit.Country)) + "\">"
-                + HtmlEscaped(CountryNames[unit.Country]) + "</h3>\n<table>\n<thead><tr><th>Region"
-                + "</th><th>Code</th><th>Kinds</th><th>Language</th><th>Feed</th></tr></thead>\n"
-                + "<tbody>\n";
+                + HtmlEscaped(CountryNames[unit.Country])
+                + "</h3>\n<table>\n<thead><tr><th>Region</th><th>Code</th>";
+            for (const TKindsSet& kinds : kKindsSets)
+                page += "<th>" + HtmlEscaped(kinds.Label) + "</th>";
+            page += "</tr></thead>\n<tbody>\n";
         }
-        const std::string http = HtmlEscaped(HttpLink(base, entry.Path));
-        page += "<tr><td>" + HtmlEscaped(RegionLabel(unit)) + "</td><td>"
+        page += "<tr><td>" + HtmlEscaped(RegionLabel(unit)) + "</td><td class=\"code\">"
             + HtmlEscaped(unit.Region != nullptr ? unit.Region->Code : CountryCode(unit.Country))
-            + "</td><td>" + HtmlEscaped(entry.Kinds->Label) + "</td><td>"
-            + HtmlEscaped(entry.LanguageName) + "</td><td>";
-        if (!base.empty())
-            page += "<a class=\"webcal\" href=\"" + HtmlEscaped(WebcalLink(base, entry.Path))
-                + "\">webcal</a> · ";
-        page += "<a class=\"feed\" href=\"" + http + "\"><code>" + HtmlEscaped(entry.Path)
-            + "</code></a></td></tr>\n";
+            + "</td>";
+        for (; i < entries.size() && entries[i].Unit == &unit;) {
+            const TKindsSet* kinds = entries[i].Kinds;
+            page += "<td class=\"feeds\">";
+            for (bool first = true;
+                 i < entries.size() && entries[i].Kinds == kinds && entries[i].Unit == &unit;
+                 ++i, first = false) {
+                const TFeedEntry& entry = entries[i];
+                if (!first)
+                    page += "<br>";
+                page += HtmlEscaped(entry.LanguageName) + ": ";
+                if (!base.empty())
+                    page += "<a class=\"webcal\" href=\""
+                        + HtmlEscaped(WebcalLink(base, entry.Path)) + "\">webcal</a> · ";
+                page += "<a class=\"feed\" href=\"" + HtmlEscaped(HttpLink(base, entry.Path))
+                    + "\" title=\"" + HtmlEscaped(entry.Path) + "\">"
+                    + (base.empty() ? "file" : "https") + "</a>";
+            }
+            page += "</td>";
+        }
+        page += "</tr>\n";
     }
     if (current)
         page += "</tbody>\n</table>\n";

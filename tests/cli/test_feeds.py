@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """holidaycal feeds run as a process, and its tree read by real clients (Python's icalendar,
 calcurse, headless Chromium): python3 test_feeds.py PATH-TO-HOLIDAYCAL."""
+import datetime
 import hashlib
 import html.parser
 import json
@@ -187,6 +188,14 @@ class FeedsCommand(unittest.TestCase):
                 self.assertIn(message, err)
                 self.assertFalse(os.path.exists(self.tree))
 
+    def test_covers_the_previous_year_and_the_next_ten_by_default(self):
+        year = datetime.date.today().year
+        self.assertEqual(self.feeds()[0], 0)
+        with open(os.path.join(self.tree, "feeds.json")) as f:
+            index = json.load(f)
+        self.assertEqual(index["years"], [year - 1, year + 10])
+        self.assertTrue(all(e["years"] == [year - 1, year + 10] for e in index["feeds"]))
+
     def test_a_file_where_the_tree_belongs_is_refused(self):
         with open(self.tree, "w") as f:
             f.write("mine")
@@ -239,7 +248,7 @@ class RealClients(unittest.TestCase):
                 self.assertEqual(hashlib.sha256(body).hexdigest(), entry["sha256"])
                 calendar = icalendar.Calendar.from_ical(body)
                 for component in calendar.walk():
-                    self.assertEqual(getattr(component, "errors", []), [], component.name)
+                    self.assertEqual(component.errors, [], component.name)
                 events = calendar.walk("VEVENT")
                 self.assertEqual(len(events), entry["events"])
                 self.assertEqual(str(calendar["SOURCE"]), f"{BASE}/{entry['path']}")

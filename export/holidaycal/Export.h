@@ -117,7 +117,7 @@ struct TCalendarProperties
 class TExportWriter
 {
 public:
-    // `calendarName` names the iCalendar calendar (X-WR-CALNAME); the other formats ignore it.
+    // `calendarName` names the iCalendar calendar (NAME, X-WR-CALNAME); other formats ignore it.
     // `dates` gives the text lines their long dates (a copy is kept, so the bytes depend only on
     // what the caller gave); by default the process-wide settings as they are now.
     TExportWriter(std::ostream& out, TExportFormat format, TLanguage language,

@@ -780,7 +780,7 @@ TEST(LawRules, SwitchBackAndForthOnOneCalendar)
 TEST(LawRules, ListNothingForACountryOutsideTheEnumeration)
 {
     TStdDato calendar;
-    calendar.SetCountry(static_cast<C>(7));
+    calendar.SetCountry(static_cast<C>(kCountryCount));
     calendar.SetMarkSunday(false);
     calendar.SetRules(TRules::Law);
     calendar.SetYear(2026);

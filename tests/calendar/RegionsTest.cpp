@@ -456,6 +456,8 @@ TEST(Regions, LeaveTheNationalListsAlone)
 {
     for (int c = 0; c < kCountryCount; ++c) {
         for (const TRules rules : {TRules::Fixed, TRules::Law}) {
+            if (rules == TRules::Fixed && !HasDesignedTable(static_cast<TCountryLocale>(c)))
+                continue;
             TStdDato calendar;
             calendar.SetCountry(static_cast<TCountryLocale>(c));
             calendar.SetRules(rules);

@@ -32,12 +32,14 @@ TEST(TStdDato, StartsEmptyForDenmarkAndTheCurrentYear)
     EXPECT_TRUE(calendar.OwnsObjects());
 }
 
-TEST(CountryNames, ListsTheSevenCountriesInOrdinalOrder)
+TEST(CountryNames, ListsTheCountriesInOrdinalOrder)
 {
     EXPECT_THAT(CountryNames.Names,
-        ElementsAre("Germany", "Denmark", "Norway", "Sweden", "USA", "Greenland", "France"));
+        ElementsAre("Germany", "Denmark", "Norway", "Sweden", "USA", "Greenland", "France",
+            "Finland", "Iceland", "Faroe Islands"));
     EXPECT_EQ(CountryNames[TCountryLocale::Greenland], "Greenland");
-    EXPECT_EQ(CountryNames[static_cast<TCountryLocale>(7)], "");
+    EXPECT_EQ(CountryNames[TCountryLocale::FaroeIslands], "Faroe Islands");
+    EXPECT_EQ(CountryNames[static_cast<TCountryLocale>(kCountryCount)], "");
 }
 
 // Every Sunday of the year, in date order, before the holidays.

@@ -1081,10 +1081,12 @@ class Help(unittest.TestCase):
         status, out, _ = run("--help")
         self.assertEqual(status, 0)
         for text in ("--format", "--on", "--next", "Examples:", "holidaycal --on 2026-12-25",
-                     "Germany, Denmark, Norway, Sweden, the USA, Greenland or France.",
-                     "Countries: DE DK NO SE US GL FR,",
-                     "Denmark, Norway, Sweden and Greenland have none."):
-            self.assertIn(text, out)
+                     "Germany, Denmark, Norway, Sweden, the USA, Greenland, France, Finland, "
+                     "Iceland or the Faroe Islands.",
+                     "Countries: DE DK NO SE US GL FR FI IS FO,",
+                     "no table of Finland, Iceland or the Faroe Islands.",
+                     "Denmark, Norway, Sweden, Greenland, Iceland and the Faroe Islands have none."):
+            self.assertIn(text, " ".join(out.split()))
         self.assertEqual(run("--version"), (0, f"holidaycal {VERSION}\n", ""))
         self.assertEqual(run("2026", "-c", "dk", "-o", "-"), run("2026", "-c", "dk"))
         manual = os.path.join(os.path.dirname(PROGRAM), "holidaycal.1")  # gzipped when installed

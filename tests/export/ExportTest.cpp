@@ -186,6 +186,8 @@ TEST(Export, KeepsUidsStableAndDistinct)
     std::vector<TExportRecord> records;
     for (const TRules rules : {TRules::Fixed, TRules::Law}) {
         for (int c = 0; c < kCountryCount; ++c) {
+            if (rules == TRules::Fixed && !HasDesignedTable(static_cast<TCountryLocale>(c)))
+                continue;
             TStdDato calendar;
             calendar.SetCountry(static_cast<TCountryLocale>(c));
             calendar.SetRules(rules);
@@ -364,6 +366,8 @@ TEST(Export, NamesFormatsAndCountries)
         {"Gl", TCountryLocale::Greenland},
         {"usa", TCountryLocale::USA},
         {"FRANCE", TCountryLocale::France},
+        {"faroe islands", TCountryLocale::FaroeIslands},
+        {"fo", TCountryLocale::FaroeIslands},
         {"UK", std::nullopt},
         {"", std::nullopt},
         {"Deutschland", std::nullopt},
@@ -372,7 +376,7 @@ TEST(Export, NamesFormatsAndCountries)
         SCOPED_TRACE(c.Text);
         EXPECT_EQ(CountryFromText(c.Text), c.Country);
     }
-    EXPECT_EQ(CountryCode(static_cast<TCountryLocale>(7)), "");
+    EXPECT_EQ(CountryCode(static_cast<TCountryLocale>(kCountryCount)), "");
 }
 
 // The answers about regions and working days, in each format they have.
@@ -541,8 +545,8 @@ TEST(Export, TreatsNamesAlikeInEveryFormat)
         const bool quoted = c.Csv.find_first_of("\r\n") != std::string_view::npos;
         const std::string field = quoted ? "\"" + std::string(c.Csv) + "\"" : std::string(c.Csv);
         EXPECT_EQ(ExportText(TExportFormat::Csv, TLanguage::hdNative, records),
-            "date,country,region,native,english,kind,time,where\r\n2026-01-01,DK,," + field + "," + field
-                + ",public,,\r\n");
+            "date,country,region,native,english,kind,time,where\r\n2026-01-01,DK,," + field + ","
+                + field + ",public,,\r\n");
         const auto json =
             nlohmann::json::parse(ExportText(TExportFormat::Json, TLanguage::hdNative, records));
         EXPECT_EQ(json[0]["native"].get<std::string>(), c.Json);

@@ -84,8 +84,8 @@ const TRegion* ResolveRegion(TCountryLocale country, TRules rules, const std::st
 void CheckCountry(const rules::TCountryRules* country, TCountryLocale locale, TRules rules)
 {
     if (rules != TRules::Law && country != nullptr && country->Fixed.empty()) [[unlikely]]
-        throw EConvertError(
-            std::string(CountryNames[locale]) + " " + std::string(kCountryNeedsLaw));
+        throw EConvertError("Country \"" + std::string(CountryNames[locale]) + "\" "
+            + std::string(kCountryNeedsLaw));
 }
 
 void CheckKinds(TRules rules, TKinds kinds)

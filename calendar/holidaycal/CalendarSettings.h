@@ -22,7 +22,8 @@ inline constexpr std::string_view kUnknownRegion = "Unknown region";
 inline constexpr std::string_view kRegionNeedsLaw =
     "needs the law edition: the fixed tables have no regions";
 // The failure of a country that has no designed table under the fixed tables, as an EConvertError
-// message after the country's English name: "Finland needs the law edition: ...".
+// message, after the country's English name as the region's code is quoted:
+// Country "Finland" needs the law edition: the fixed tables do not have it
 inline constexpr std::string_view kCountryNeedsLaw =
     "needs the law edition: the fixed tables do not have it";
 // The failure of kinds other than public under the fixed tables, as an EConvertError message.

@@ -246,7 +246,7 @@ TEST(TStdDato, FillsFromSettingsAsTheSettersDo)
     }
 }
 
-TEST(CheckSettings, NamesTheRegionFirstThenTheKinds)
+TEST(CheckSettings, NamesTheCountryFirstThenTheRegionThenTheKinds)
 {
     struct Case
     {
@@ -262,6 +262,9 @@ TEST(CheckSettings, NamesTheRegionFirstThenTheKinds)
         {{TCountryLocale::Germany, TRules::Fixed, "DE-BY", TKinds::All()},
             "Region \"DE-BY\" needs the law edition: the fixed tables have no regions"},
         {{TCountryLocale::Sweden, TRules::Fixed, "", TKinds::All()}, kKindsNeedLaw.data()},
+        {{TCountryLocale::Finland, TRules::Fixed, "FI-01", TKinds::All()},
+            "Country \"Finland\" needs the law edition: the fixed tables do not have it"},
+        {{TCountryLocale::Finland, TRules::Law, "FI-02"}, "Unknown region \"FI-02\" for Finland"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.Message);
@@ -270,6 +273,7 @@ TEST(CheckSettings, NamesTheRegionFirstThenTheKinds)
     }
     EXPECT_EQ(CheckSettings({TCountryLocale::Germany, TRules::Law, "by-a"})->Code, "DE-BY-A");
     EXPECT_EQ(CheckSettings({TCountryLocale::Sweden, TRules::Law, "", TKinds::All()}), nullptr);
+    EXPECT_EQ(CheckSettings({TCountryLocale::Finland, TRules::Law, "AX"})->Code, "FI-01");
 }
 
 TEST(TStdDato, GetEasterDayUsesTheCalendarsYearForZero)

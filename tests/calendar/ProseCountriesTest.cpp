@@ -7,7 +7,6 @@
 
 #include <array>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,9 +19,34 @@ std::string Prose(const char* path)
 {
     std::ifstream in(std::string(HOLIDAYCAL_SOURCE_DIR) + "/" + path);
     EXPECT_TRUE(in) << path;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::regex_replace(text.str(), std::regex(R"(\s+)"), " ");
+    std::string prose;
+    bool blank = false;
+    for (char c; in.get(c);) {
+        const bool space = c == ' ' || c == '\n' || c == '\t' || c == '\r';
+        if (!space)
+            prose += c;
+        else if (!blank)
+            prose += ' ';
+        blank = space;
+    }
+    return prose;
+}
+
+// The words right before each "countries": "ten" in "of ten countries".
+std::vector<std::string> WordsBeforeCountries(const std::string& text)
+{
+    std::vector<std::string> words;
+    const std::string kCountries = " countries";
+    for (std::size_t at = text.find(kCountries); at != std::string::npos;
+         at = text.find(kCountries, at + 1)) {
+        const std::size_t start = text.rfind(' ', at - 1);
+        std::string word = text.substr(start == std::string::npos ? 0 : start + 1,
+            at - (start == std::string::npos ? 0 : start + 1));
+        for (char& c : word)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        words.push_back(word);
+    }
+    return words;
 }
 
 std::string CountOfCountries()
@@ -50,18 +74,14 @@ TEST(ProseCountries, NameEveryCountryOfTheList)
         {"cmake/Packaging.cmake", {either, all}},
     };
     ASSERT_NE(CountOfCountries(), "");
-    const std::regex counted(R"(\b(\w+) countries\b)", std::regex::icase);
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.Path);
         const std::string text = Prose(c.Path);
         int counts = 0;
-        for (auto m = std::sregex_iterator(text.begin(), text.end(), counted);
-             m != std::sregex_iterator(); ++m) {
-            std::string word = (*m)[1];
-            word[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(word[0])));
+        for (const std::string& word : WordsBeforeCountries(text)) {
             if (word == "the" || word == "other" || word == "all" || word == "many")
                 continue;
-            EXPECT_EQ(word, CountOfCountries()) << m->str();
+            EXPECT_EQ(word, CountOfCountries());
             ++counts;
         }
         EXPECT_GT(counts, 0);

@@ -184,7 +184,8 @@ TKinds ParseKinds(const std::optional<std::string>& text)
         + ") separated by commas, or all");
 }
 
-// The territory of a POSIX locale ("de_DE.UTF-8@euro" is DE) when it is one of the seven.
+// The territory of a POSIX locale ("de_DE.UTF-8@euro" is DE, "sv_FI" FI) when it is one of the
+// countries.
 std::optional<TCountryLocale> CountryOfLocale(const std::string& locale)
 {
     const std::string name = locale.substr(0, locale.find_first_of(".@"));

@@ -18,6 +18,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -28,8 +29,6 @@
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QToolButton>
-
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>

@@ -185,7 +185,8 @@ set(CPACK_COMPONENT_DEV_DESCRIPTION [[C++ library of public holidays of ten coun
 holidaycal is a C++20 library of date arithmetic with an Easter computus,
 holiday records and lists, a calendar object and the holiday rules of
 Germany, Denmark, Norway, Sweden, the USA, Greenland, France, Finland,
-Iceland and the Faroe Islands, from the year 1 to 9999, with exporters to text, CSV, JSON and iCalendar.
+Iceland and the Faroe Islands, from the year 1 to 9999, with exporters to
+text, CSV, JSON and iCalendar.
 
 This package holds the static libraries, their headers and the CMake
 package: find_package(holidaycal CONFIG REQUIRED COMPONENTS export).]])

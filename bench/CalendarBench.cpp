@@ -77,7 +77,10 @@ void BM_MakeHoliDaysCountry(benchmark::State& state)
     const auto country = static_cast<TCountryLocale>(state.range(0));
     state.SetLabel(std::string(CountryNames[country]));
     TStdDato calendar;
-    calendar.SetSettings({.Country = country, .MarkSunday = false});
+    // The designed table, or the law for a country that has none.
+    calendar.SetSettings({.Country = country,
+        .Rules = HasDesignedTable(country) ? TRules::Fixed : TRules::Law,
+        .MarkSunday = false});
     for (auto _ : state) {
         calendar.MakeHoliDays(2012);
         benchmark::DoNotOptimize(calendar.Count());
@@ -96,7 +99,7 @@ void BM_DateAsStr(benchmark::State& state)
 BENCHMARK(BM_DateAsStr);
 
 // What a library user does: one calendar per country, Year written for every year; the fixed
-// edition (argument 0) or the law edition (1).
+// edition (argument 0, the countries it has) or the law edition (1, every country).
 void BM_SweepAllCountriesAllYears(benchmark::State& state)
 {
     const auto edition = static_cast<TRules>(state.range(0));
@@ -105,7 +108,8 @@ void BM_SweepAllCountriesAllYears(benchmark::State& state)
     std::int64_t records = 0;
     for (auto _ : state)
         records += holidaycal::bench::SweepReused(calendars);
-    state.SetItemsProcessed(state.iterations() * kCountryCount * kYears);
+    state.SetItemsProcessed(
+        state.iterations() * static_cast<std::int64_t>(calendars.size()) * kYears);
     state.counters["records"] =
         static_cast<double>(records) / static_cast<double>(state.iterations());
 }
@@ -159,14 +163,16 @@ public:
         }
     }
 
+    std::size_t Countries() const { return FCountryYears.size() / kYears; }
+
     std::int64_t Sweep()
     {
         std::int64_t records = 0;
-        for (int c = 0; c < kCountryCount; ++c) {
-            std::vector<std::unique_ptr<TPlainRecord>>& list = FLists[static_cast<std::size_t>(c)];
+        for (std::size_t c = 0; c < Countries(); ++c) {
+            std::vector<std::unique_ptr<TPlainRecord>>& list = FLists[c];
             for (int y = 0; y < kYears; ++y) {
                 list.clear();
-                for (const TName& r : FCountryYears[static_cast<std::size_t>(c * kYears + y)])
+                for (const TName& r : FCountryYears[c * kYears + static_cast<std::size_t>(y)])
                     list.push_back(std::make_unique<TPlainRecord>(
                         TPlainRecord {std::string(r.Native), std::string(r.English), r.Date}));
                 records += static_cast<std::int64_t>(list.size());
@@ -200,7 +206,8 @@ void BM_SweepFloorPlainStructs(benchmark::State& state)
     std::int64_t records = 0;
     for (auto _ : state)
         records += floor.Sweep();
-    state.SetItemsProcessed(state.iterations() * kCountryCount * kYears);
+    state.SetItemsProcessed(
+        state.iterations() * static_cast<std::int64_t>(floor.Countries()) * kYears);
     state.counters["records"] =
         static_cast<double>(records) / static_cast<double>(state.iterations());
 }
@@ -215,7 +222,8 @@ void BM_SweepAgainstFloor(benchmark::State& state)
     using namespace holidaycal::bench;
     TPlainFloor floor;
     auto fixed = CalendarPerCountry(TRules::Fixed);
-    auto law = CalendarPerCountry(TRules::Law);
+    // The same countries by law, so that law/fixed compares like with like.
+    auto law = CalendarPerCountry(TRules::Law, CountriesOf(TRules::Fixed));
     std::vector<double> fixedMs, lawMs, floorMs, freshMs;
     for (auto _ : state) {
         auto t = Clock::now();

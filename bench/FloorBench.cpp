@@ -66,9 +66,9 @@ public:
     std::int64_t Sweep()
     {
         std::int64_t records = 0;
-        for (int c = 0; c < kCountryCount; ++c) {
+        for (const TCountryLocale c : bench::CountriesOf(TRules::Fixed)) {
             for (int year = kFirstYear; year <= kLastYear; ++year) {
-                records += static_cast<std::int64_t>(Fill(static_cast<TCountryLocale>(c), year));
+                records += static_cast<std::int64_t>(Fill(c, year));
                 benchmark::DoNotOptimize(FRecords.data());
             }
         }
@@ -85,8 +85,9 @@ void CheckFloorEqualsCalendar()
     TTableFloor floor;
     std::int64_t records = 0;
     auto calendars = bench::CalendarPerCountry(TRules::Fixed);
-    for (int c = 0; c < kCountryCount; ++c) {
-        TStdDato& calendar = *calendars[static_cast<std::size_t>(c)];
+    for (std::size_t i = 0; i < calendars.size(); ++i) {
+        TStdDato& calendar = *calendars[i];
+        const int c = static_cast<int>(calendar.Country());
         for (int year = kFirstYear; year <= kLastYear; ++year) {
             calendar.SetYear(year);
             const std::size_t count = floor.Fill(static_cast<TCountryLocale>(c), year);
@@ -119,7 +120,8 @@ void BM_SweepAgainstTheTableFloor(benchmark::State& state)
 {
     TTableFloor floor;
     auto reused = bench::CalendarPerCountry(TRules::Fixed);
-    auto law = bench::CalendarPerCountry(TRules::Law);
+    // The same countries by law, so that law/fixed compares like with like.
+    auto law = bench::CalendarPerCountry(TRules::Law, bench::CountriesOf(TRules::Fixed));
     std::vector<double> floorMs, reusedMs, freshMs, lawMs;
     for (auto _ : state) {
         auto t = Clock::now();
@@ -143,7 +145,7 @@ void BM_SweepAgainstTheTableFloor(benchmark::State& state)
     state.counters["reused/floor"] = gSummary.ReusedMs / gSummary.FloorMs;
     state.counters["fresh/floor"] = gSummary.FreshMs / gSummary.FloorMs;
     state.counters["law/fixed"] = gSummary.LawMs / gSummary.ReusedMs;
-    state.SetItemsProcessed(state.iterations() * kCountryCount * kYears);
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(reused.size()) * kYears);
 }
 BENCHMARK(BM_SweepAgainstTheTableFloor)->Iterations(15)->Unit(benchmark::kMillisecond);
 
@@ -156,7 +158,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (gSummary.FloorMs > 0) {
-        const double perCountryYear = 1e6 / (kCountryCount * kYears);
+        const double perCountryYear =
+            1e6 / (static_cast<double>(bench::CountriesOf(TRules::Fixed).size()) * kYears);
         std::printf("every country and year, fixed edition, against the floor (%.0f ns per "
                     "country-year):\n",
             gSummary.FloorMs * perCountryYear);

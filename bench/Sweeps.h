@@ -27,16 +27,31 @@ inline double MsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// One calendar per country, without Sunday entries, of the edition.
-inline std::vector<std::unique_ptr<TStdDato>> CalendarPerCountry(TRules rules)
+// The countries the edition has: all for the law, those with a designed table for the fixed.
+inline std::vector<TCountryLocale> CountriesOf(TRules rules)
+{
+    std::vector<TCountryLocale> countries;
+    for (const TCountryLocale country : Countries()) {
+        if (rules == TRules::Law || HasDesignedTable(country))
+            countries.push_back(country);
+    }
+    return countries;
+}
+
+// One calendar per country given (all that the edition has), without Sunday entries.
+inline std::vector<std::unique_ptr<TStdDato>> CalendarPerCountry(
+    TRules rules, const std::vector<TCountryLocale>& countries)
 {
     std::vector<std::unique_ptr<TStdDato>> calendars;
-    for (int c = 0; c < kCountryCount; ++c) {
+    for (const TCountryLocale c : countries) {
         calendars.push_back(std::make_unique<TStdDato>());
-        calendars.back()->SetSettings(
-            {.Country = static_cast<TCountryLocale>(c), .Rules = rules, .MarkSunday = false});
+        calendars.back()->SetSettings({.Country = c, .Rules = rules, .MarkSunday = false});
     }
     return calendars;
+}
+inline std::vector<std::unique_ptr<TStdDato>> CalendarPerCountry(TRules rules)
+{
+    return CalendarPerCountry(rules, CountriesOf(rules));
 }
 
 // Every year through the given calendars, their records reused year after year; the records made.
@@ -57,10 +72,9 @@ inline std::int64_t SweepReused(std::vector<std::unique_ptr<TStdDato>>& calendar
 inline std::int64_t SweepFresh()
 {
     std::int64_t records = 0;
-    for (int c = 0; c < kCountryCount; ++c) {
+    for (const TCountryLocale c : CountriesOf(TRules::Fixed)) {
         for (int year = kFirstYear; year <= kLastYear; ++year) {
-            const TStdDato calendar(
-                {.Country = static_cast<TCountryLocale>(c), .MarkSunday = false}, year);
+            const TStdDato calendar({.Country = c, .MarkSunday = false}, year);
             records += calendar.Count();
         }
     }

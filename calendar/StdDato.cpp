@@ -80,6 +80,14 @@ const TRegion* ResolveRegion(TCountryLocale country, TRules rules, const std::st
     return region;
 }
 
+// A country that exists in the law edition only has no fixed table to fall back on.
+void CheckCountry(const rules::TCountryRules* country, TCountryLocale locale, TRules rules)
+{
+    if (rules != TRules::Law && country != nullptr && country->Fixed.empty()) [[unlikely]]
+        throw EConvertError("Country \"" + std::string(CountryNames[locale]) + "\" "
+            + std::string(kCountryNeedsLaw));
+}
+
 void CheckKinds(TRules rules, TKinds kinds)
 {
     if (!kinds.PublicOnly() && rules != TRules::Law)
@@ -90,6 +98,7 @@ void CheckKinds(TRules rules, TKinds kinds)
 
 const TRegion* CheckSettings(const TCalendarSettings& settings)
 {
+    CheckCountry(rules::CountryRulesOf(settings.Country), settings.Country, settings.Rules);
     const TRegion* region = ResolveRegion(settings.Country, settings.Rules, settings.Region);
     CheckKinds(settings.Rules, settings.Kinds);
     return region;
@@ -119,6 +128,7 @@ void TStdDato::MakeHoliDays(std::int32_t year)
     if (country != nullptr)
         FSundayStr = country->Identity.SundayWord;
     const std::uint16_t resolved = CheckedYear(wanted);
+    CheckCountry(country, FCountry, FRules);
     const TRegion* region = FRegion.empty() ? nullptr : ResolvedRegion();
     CheckKinds(FRules, FKinds);
     if (FMarkSunday) {

@@ -77,6 +77,29 @@ public:
     }
 };
 
+// A paragraph of the help's footer in lines of at most 94 characters, as the lines around it.
+std::string Wrapped(const std::string& paragraph)
+{
+    constexpr std::size_t kWidth = 94;
+    std::string text, line;
+    std::size_t from = 0;
+    while (from < paragraph.size()) {
+        std::size_t to = paragraph.find(' ', from);
+        if (to == std::string::npos)
+            to = paragraph.size();
+        const std::string_view word = std::string_view(paragraph).substr(from, to - from);
+        if (!line.empty() && line.size() + 1 + word.size() > kWidth) {
+            text += line + '\n';
+            line.clear();
+        }
+        if (!line.empty())
+            line += ' ';
+        line += word;
+        from = to + 1;
+    }
+    return text + line + '\n';
+}
+
 // "Kinds of days (--kinds):" and a line for each.
 std::string KindsHelp()
 {
@@ -164,7 +187,8 @@ TKinds ParseKinds(const std::optional<std::string>& text)
         + ") separated by commas, or all");
 }
 
-// The territory of a POSIX locale ("de_DE.UTF-8@euro" is DE) when it is one of the seven.
+// The territory of a POSIX locale ("de_DE.UTF-8@euro" is DE, "sv_FI" FI) when it is one of the
+// countries.
 std::optional<TCountryLocale> CountryOfLocale(const std::string& locale)
 {
     const std::string name = locale.substr(0, locale.find_first_of(".@"));
@@ -223,17 +247,25 @@ void DefineOptions(CLI::App& app, TArguments& a)
 {
     // The footer is made only when the help is shown, and so is the description (in Run).
     app.footer([] {
-        std::vector<TCountryLocale> withoutRegions;
+        std::vector<TCountryLocale> withoutRegions, lawOnly;
         for (const TCountryLocale country : Countries()) {
             if (Regions(country).empty())
                 withoutRegions.push_back(country);
+            if (!HasDesignedTable(country))
+                lawOnly.push_back(country);
         }
-        return std::string(kExamples) + "\nCountries: " + CountryCodes()
-            + ", or their English names, in any case. Without -c the country of the\nlocale "
-              "(LC_ALL, else LC_TIME, else LANG). The law edition is the default; --fixed gives "
-              "the\ndesigned tables, the same holidays in every year, which have no "
-              "regions.\nRegions (-r): see --regions; "
-            + CountriesInProse(withoutRegions, "and") + " have none.\n" + KindsHelp() + kStatuses;
+        return std::string(kExamples) + "\n"
+            + Wrapped("Countries: " + CountryCodes()
+                + ", or their English names, in any case. Without -c the country of the locale "
+                  "(LC_ALL, else LC_TIME, else LANG). The law edition is the default; --fixed "
+                  "gives the designed tables, the same holidays in every year, which have no "
+                  "regions"
+                + (lawOnly.empty() ? std::string()
+                                   : " and no table of " + CountriesInProse(lawOnly, "or"))
+                + ".")
+            + Wrapped("Regions (-r): see --regions; " + CountriesInProse(withoutRegions, "and")
+                + " have none.")
+            + KindsHelp() + kStatuses;
     });
     app.formatter(std::make_shared<THelpFormatter>());
     app.set_version_flag("--version", kVersion);

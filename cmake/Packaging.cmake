@@ -172,12 +172,13 @@ set(CPACK_DEBIAN_HOLIDAYS_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_HOLIDAYS_PACKAGE_DEPENDS qt6-qpa-plugins)
 # Qt's own words in its dialogs, in the languages the window speaks.
 set(CPACK_DEBIAN_HOLIDAYS_PACKAGE_RECOMMENDS qt6-translations-l10n)
-set(CPACK_COMPONENT_HOLIDAYS_DESCRIPTION [[public holidays of seven countries for any year
+set(CPACK_COMPONENT_HOLIDAYS_DESCRIPTION [[public holidays of ten countries for any year
 Holidays lists the public holidays of Germany, Denmark, Norway, Sweden, the
-USA, Greenland or France for any year from 1 to 9999: by their names in the
-country's own language, by their English names, or as long dates with names,
-as the designed tables give them or as each country's law gives them that
-year.
+USA, Greenland, France, Finland, Iceland or the Faroe Islands for any year
+from 1 to 9999: by their names in the country's own language, by their
+English names, or as long dates with names, as the designed tables give them
+or as each country's law gives them that year (Finland, Iceland and the Faroe
+Islands by law only).
 
 This package holds the window program, holidays, and the command-line
 program, holidaycal, which also exports text, CSV, JSON and iCalendar.]])
@@ -185,11 +186,12 @@ program, holidaycal, which also exports text, CSV, JSON and iCalendar.]])
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libholidaycal-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "${dev_depends}")
-set(CPACK_COMPONENT_DEV_DESCRIPTION [[C++ library of public holidays of seven countries
+set(CPACK_COMPONENT_DEV_DESCRIPTION [[C++ library of public holidays of ten countries
 holidaycal is a C++20 library of date arithmetic with an Easter computus,
 holiday records and lists, a calendar object and the holiday rules of
-Germany, Denmark, Norway, Sweden, the USA, Greenland and France, from the
-year 1 to 9999, with exporters to text, CSV, JSON and iCalendar.
+Germany, Denmark, Norway, Sweden, the USA, Greenland, France, Finland,
+Iceland and the Faroe Islands, from the year 1 to 9999, with exporters to
+text, CSV, JSON and iCalendar.
 
 This package holds the static libraries, their headers and the CMake
 package: find_package(holidaycal CONFIG REQUIRED COMPONENTS export).]])

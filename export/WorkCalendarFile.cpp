@@ -268,6 +268,10 @@ void TReader::ReadBase(const toml::table& root, TWorkCalendarDescription& descri
             FailAt(*edition,
                 "unknown edition \"" + StringOf(*edition, "edition") + "\": give law or fixed");
         description.Settings.Rules = text == "law" ? TRules::Law : TRules::Fixed;
+        if (description.Settings.Rules == TRules::Fixed && !HasDesignedTable(*found))
+            FailAt(*edition,
+                "country \"" + std::string(CountryNames[*found]) + "\" "
+                    + std::string(kCountryNeedsLaw));
         if (description.Settings.Rules == TRules::Fixed && !description.Settings.Region.empty())
             FailAt(*edition, "the fixed edition has no regions");
     }

@@ -17,7 +17,7 @@
 
 namespace holidays {
 
-std::optional<QSize> GrowthFor(const QWidget& widget, QSize size, int measuredItems)
+std::optional<QSize> GrowthFor(const QWidget& widget, QSize size, const TMeasuredItems& measured)
 {
     const QStyle& style = *widget.style();
     const QFontMetrics metrics(widget.font());
@@ -46,10 +46,10 @@ std::optional<QSize> GrowthFor(const QWidget& widget, QSize size, int measuredIt
         field =
             style.subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
         int widest = 0;
-        const int measured =
-            measuredItems < 0 ? combo->count() : std::min(measuredItems, combo->count());
-        for (int i = 0; i < measured; ++i)
-            widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)));
+        for (int i = 0; i < combo->count(); ++i) {
+            if (!measured || measured(i))
+                widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)));
+        }
         content = {widest + 2, metrics.height()}; // the label is drawn 1 pixel in on each side
         // From the items measured, not QComboBox::sizeHint, which it works out once and keeps:
         // for the region box that was while it was still empty.
@@ -74,8 +74,8 @@ std::optional<QSize> GrowthFor(const QWidget& widget, QSize size, int measuredIt
                                            : std::max(size.height(), hint.height()));
 }
 
-TColumnExtent FitColumn(
-    const QHash<QWidget*, QRect>& designed, const std::function<int(const QWidget&)>& measuredItems)
+TColumnExtent FitColumn(const QHash<QWidget*, QRect>& designed,
+    const std::function<TMeasuredItems(const QWidget&)>& measuredItems)
 {
     QList<QWidget*> column = designed.keys();
     std::sort(column.begin(), column.end(),

@@ -44,10 +44,13 @@ private:
     int FHeight;
 };
 
+// Which of a combo box's items its text must fit, by index; empty: all.
+using TMeasuredItems = std::function<bool(int item)>;
+
 // Whether a control of `size` shows its content whole under its running style, and if not, the
-// size the style asks for it. `measuredItems`: how many of a combo box's first items its text
-// must fit; all when negative.
-std::optional<QSize> GrowthFor(const QWidget& widget, QSize size, int measuredItems = -1);
+// size the style asks for it, measuring a combo box's items that `measured` picks.
+std::optional<QSize> GrowthFor(
+    const QWidget& widget, QSize size, const TMeasuredItems& measured = {});
 
 // How far a fitted column reaches: its right edge and its bottom.
 struct TColumnExtent
@@ -58,8 +61,8 @@ struct TColumnExtent
 
 // Places each control of the column at its designed place (the rectangles as scaled), top to
 // bottom: a label as wide as its caption, another control grown by GrowthFor (measuring the items
-// that `measuredItems` gives for it), and everything below moved down by what grew above.
+// that `measuredItems` picks for it), and everything below moved down by what grew above.
 TColumnExtent FitColumn(const QHash<QWidget*, QRect>& designed,
-    const std::function<int(const QWidget&)>& measuredItems);
+    const std::function<TMeasuredItems(const QWidget&)>& measuredItems);
 
 } // namespace holidays

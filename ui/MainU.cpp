@@ -18,6 +18,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -30,6 +31,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <functional>
 
@@ -42,6 +44,14 @@ using holidaycal::TStdDato;
 TMainForm* MainForm = nullptr;
 
 namespace {
+
+// The names of the countries that exist by law only, as the By law tooltip's sentence takes
+// them, for the translations.
+[[maybe_unused]] constexpr const char* kLawOnlyNames[] = {
+    QT_TRANSLATE_NOOP("holidays::Countries", "Finland"),
+    QT_TRANSLATE_NOOP("holidays::Countries", "Iceland"),
+    QT_TRANSLATE_NOOP("holidays::Countries", "the Faroe Islands"),
+};
 
 const QString kByLawKey = QStringLiteral("window/byLaw");
 
@@ -137,9 +147,15 @@ TMainForm::TMainForm(QWidget* parent)
         button->installEventFilter(this);
     connect(ui->chkLaw, &QCheckBox::toggled, receiver, [this](bool checked) {
         EnableRegions();
-        Remembered()->setValue(kByLawKey, checked);
+        // Only the user's own choice is kept, never the tick a country holds.
+        if (!FLawBeforeHeld)
+            Remembered()->setValue(kByLawKey, checked);
     });
-    connect(ui->ComboBox1, &QComboBox::currentIndexChanged, this, [this] { FillRegions(); });
+    FLawToolTip = ui->chkLaw->toolTip();
+    connect(ui->ComboBox1, &QComboBox::currentIndexChanged, this, [this] {
+        HoldLawForCountry();
+        FillRegions();
+    });
     ui->ListBox1->installEventFilter(this);
     ui->ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->ListBox1, &QWidget::customContextMenuRequested, this,
@@ -181,9 +197,20 @@ void TMainForm::ScaleLayout()
 void TMainForm::FitToStyle()
 {
     // The region box keeps its designed width and elides what is wider under a wide font; its
-    // list shows the names whole. No name may push the holiday list aside.
-    const TColumnExtent column = FitColumn(
-        FDesigned, [this](const QWidget& widget) { return &widget == ui->cmbRegion ? 0 : -1; });
+    // list shows the names whole. No name may push the holiday list aside. The country box fits
+    // the designed countries' names, as it always has; a longer name of a country of the law
+    // edition only is elided in the box and whole in its list.
+    const TColumnExtent column =
+        FitColumn(FDesigned, [this](const QWidget& widget) -> TMeasuredItems {
+            if (&widget == ui->cmbRegion)
+                return [](int) { return false; };
+            if (&widget == ui->ComboBox1)
+                return [this](int item) {
+                    return holidaycal::HasDesignedTable(
+                        static_cast<TCountryLocale>(ui->ComboBox1->ObjectAt(item)));
+                };
+            return {};
+        });
     FListLeft = Scaled(kListLeft) + std::max(0, column.Right - Scaled(kColumnRight));
     // The kinds button beside the Region label, in the room between it and the column's edge,
     // ending where the region box begins: it never moves the column.
@@ -277,6 +304,12 @@ void TMainForm::FormCreate(QObject* /*Sender*/)
             ui->ComboBox1->AddObject(FromUtf8(name), c);
         }
         ui->ComboBox1->setCurrentIndex(0);
+        // Its list shows every name whole, however narrow the box.
+        int widest = 0;
+        for (int i = 0; i < ui->ComboBox1->count(); ++i)
+            widest = std::max(widest,
+                ui->ComboBox1->view()->fontMetrics().horizontalAdvance(ui->ComboBox1->itemText(i)));
+        ui->ComboBox1->view()->setMinimumWidth(widest + Scaled(24));
     }
     {
         // By law as the user left it; storing it again at every start would write the settings.
@@ -285,6 +318,30 @@ void TMainForm::FormCreate(QObject* /*Sender*/)
     }
     FillRegions(); // which enables the region box by the law box
     FitToStyle(); // the country box's longest name is known now
+}
+
+void TMainForm::HoldLawForCountry()
+{
+    const int item = ui->ComboBox1->currentIndex();
+    const auto country = static_cast<TCountryLocale>(item >= 0 ? ui->ComboBox1->ObjectAt(item) : 0);
+    if (item < 0 || holidaycal::HasDesignedTable(country)) {
+        if (FLawBeforeHeld) {
+            ui->chkLaw->setChecked(*FLawBeforeHeld);
+            FLawBeforeHeld.reset();
+        }
+        ui->chkLaw->setEnabled(true);
+        ui->chkLaw->setToolTip(FLawToolTip);
+        return;
+    }
+    if (!FLawBeforeHeld)
+        FLawBeforeHeld = ui->chkLaw->isChecked();
+    ui->chkLaw->setChecked(true);
+    ui->chkLaw->setEnabled(false);
+    const std::string name = holidaycal::CountriesInProse(std::array {country}, "and");
+    ui->chkLaw->setToolTip(
+        tr("No designed table for %1: its holidays are listed by law only, so By law stays "
+           "ticked while it is chosen")
+            .arg(QCoreApplication::translate("holidays::Countries", name.c_str())));
 }
 
 void TMainForm::FillRegions()

@@ -86,6 +86,9 @@ private:
     // What the controls ask to list, and a calendar of it for the year box's year.
     holidaycal::TCalendarSettings ChosenSettings() const;
     std::unique_ptr<holidaycal::TStdDato> BuildCalendar();
+    // By law ticked and held while the chosen country exists by law only, with a tooltip saying
+    // why; the user's own choice comes back with a country of the fixed tables.
+    void HoldLawForCountry();
     // The chosen country's regions, "(whole country)" first, and whether the box may be used.
     void FillRegions();
     void EnableRegions();
@@ -113,6 +116,8 @@ private:
     TYearView* FYearView = nullptr; // a window of its own, made on first use
     QList<QAction*> FKindActions; // in the order of THolidayKind
     int FRegionBeforeLawOff = 0; // the region box's choice while By law is off
+    std::optional<bool> FLawBeforeHeld; // the user's By law while a country holds it ticked
+    QString FLawToolTip; // as designed
     bool FWatching = false;
     bool FWarmedUp = false;
 };

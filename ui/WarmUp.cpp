@@ -72,15 +72,19 @@ void WhenUserReachesIn(QWidget& window, std::function<void()> reached)
 void WarmUpListing(
     const QListWidget& like, int rowHeight, std::int32_t year, holidaycal::TCountryLocale country)
 {
-    const auto calendar = BuildCalendar({.Country = country}, year);
+    const auto calendar =
+        BuildCalendar({.Country = country,
+                          .Rules = holidaycal::HasDesignedTable(country) ? holidaycal::TRules::Fixed
+                                                                         : holidaycal::TRules::Law},
+            year);
     QListWidget probe;
     probe.setFont(like.font());
     probe.setTextElideMode(like.textElideMode());
     probe.setItemDelegate(new TFixedRowHeight(rowHeight, &probe));
     ListHolidays(TListCommand::List, *calendar,
         [&](const std::string& line) { probe.addItem(FromUtf8(line)); });
-    // Every other letter the seven countries' names use, for the glyph cache.
-    probe.addItem(QStringLiteral("ÄÅÆÖØÜßàâäåæçéèêëîïôöøùûüÿ"));
+    // Every other letter the countries' names use, for the glyph cache.
+    probe.addItem(QStringLiteral("ÁÄÅÆÐÍÓÖØÚÜÝÞßàáâäåæçðéèêëíîïóôöøúùûüýÿþ"));
     probe.resize(like.size());
     QImage image(probe.size(), QImage::Format_ARGB32_Premultiplied);
     probe.render(&image);

@@ -21,6 +21,11 @@ namespace holidaycal {
 inline constexpr std::string_view kUnknownRegion = "Unknown region";
 inline constexpr std::string_view kRegionNeedsLaw =
     "needs the law edition: the fixed tables have no regions";
+// The failure of a country that has no designed table under the fixed tables, as an EConvertError
+// message, after the country's English name as the region's code is quoted:
+// Country "Finland" needs the law edition: the fixed tables do not have it
+inline constexpr std::string_view kCountryNeedsLaw =
+    "needs the law edition: the fixed tables do not have it";
 // The failure of kinds other than public under the fixed tables, as an EConvertError message.
 inline constexpr std::string_view kKindsNeedLaw =
     "Kinds other than public need the law edition: the fixed tables have only public holidays";
@@ -40,8 +45,9 @@ struct TCalendarSettings
 };
 
 // The region or area the settings name (null for the whole country), when a calendar can apply
-// them; else throws EConvertError with the message a fill would give: for the region first
-// (kRegionNeedsLaw, kUnknownRegion), then for the kinds (kKindsNeedLaw). Fills no year.
+// them; else throws EConvertError with the message a fill would give: for the country first
+// (kCountryNeedsLaw), then for the region (kRegionNeedsLaw, kUnknownRegion), then for the kinds
+// (kKindsNeedLaw). Fills no year.
 const TRegion* CheckSettings(const TCalendarSettings& settings);
 
 } // namespace holidaycal

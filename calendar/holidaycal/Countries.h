@@ -1,6 +1,6 @@
 #pragma once
 
-// The seven countries and their regions, as front ends name them: codes, names, and the regions
+// The countries and their regions, as front ends name them: codes, names, and the regions
 // whose own holidays the law edition adds to a country's.
 
 #include <array>
@@ -22,10 +22,14 @@ enum class TCountryLocale : std::uint8_t {
     Sweden,
     USA,
     Greenland,
-    France
+    France,
+    // In the law edition only: they have no designed table.
+    Finland,
+    Iceland,
+    FaroeIslands
 };
 
-inline constexpr int kCountryCount = 7;
+inline constexpr int kCountryCount = 10;
 
 // The day the holiday tables last changed, raised with every change to a table: what an export
 // or a served feed gives as its data's date (iCalendar's DTSTAMP and LAST-MODIFIED, HTTP's
@@ -58,19 +62,25 @@ struct TCountryNames
     constexpr std::size_t size() const { return Names.size(); }
 };
 
-// "Germany", "Denmark", "Norway", "Sweden", "USA", "Greenland", "France".
+// "Germany", "Denmark", "Norway", "Sweden", "USA", "Greenland", "France", "Finland", "Iceland",
+// "Faroe Islands".
 extern const TCountryNames CountryNames;
 
 // Every country, in enumeration order.
 std::span<const TCountryLocale> Countries();
 
 // The countries' English names as a sentence lists them, in the order given, with commas and
-// `conjunction` before the last; a name in capitals takes "the": "Germany, Denmark, Norway,
-// Sweden, the USA, Greenland or France". For help texts, which then need no list of their own.
+// `conjunction` before the last; a name in capitals or of islands takes "the": "Germany, Denmark,
+// Norway, Sweden, the USA, Greenland, France, Finland, Iceland or the Faroe Islands". For help
+// texts, which then need no list of their own.
 std::string CountriesInProse(
     std::span<const TCountryLocale> countries, std::string_view conjunction);
 
-// The ISO 3166 code, "DE" ... "FR"; empty for a value outside the enumeration.
+// Whether the fixed tables have the country: false for Finland, Iceland and the Faroe Islands,
+// which exist in the law edition only, and for a value outside the enumeration.
+bool HasDesignedTable(TCountryLocale country);
+
+// The ISO 3166 code, "DE" ... "FO"; empty for a value outside the enumeration.
 std::string_view CountryCode(TCountryLocale country);
 // A code or an English country name in any case ("dk", "Denmark", "usa"); empty for others.
 std::optional<TCountryLocale> CountryFromText(std::string_view text);
@@ -86,8 +96,9 @@ struct TRegion
 };
 
 // The country's regions in table order: Germany's 16 states, 13 French codes, the 50 US states,
-// the District of Columbia and five territories. Empty for Denmark, Norway, Sweden and Greenland,
-// where no public holiday holds in only part of the country.
+// the District of Columbia and five territories, Finland's Åland (FI-01). Empty for Denmark,
+// Norway, Sweden, Greenland, Iceland and the Faroe Islands, where no public holiday holds in only
+// part of the country.
 std::span<const TRegion> Regions(TCountryLocale country);
 
 // The country's areas in table order, each with its parent region: Augsburg (DE-BY-A), the
@@ -96,10 +107,11 @@ std::span<const TRegion> Regions(TCountryLocale country);
 std::span<const TRegion> Areas(TCountryLocale country);
 
 // The region `text` names for `country`: "DE-BY", or "BY" with the country understood, in any
-// case, or an alias ("FR-67" is FR-6AE, "GP" is FR-971), or an area ("DE-BY-A", "BY-A"), or a
-// region's or area's name in the country's language or in English, its ASCII letters in any case
-// ("Bayern", "bavaria", "Stadt Augsburg"). Empty for text that names none of the country's
-// regions or areas, one of another country among them.
+// case, or an alias ("FR-67" is FR-6AE, "GP" is FR-971, "AX" is FI-01), or an area ("DE-BY-A",
+// "BY-A"), or a region's or area's name in the country's language or in English, its ASCII letters
+// in any case ("Bayern", "bavaria", "Stadt Augsburg"), or a name of a region in another of the
+// country's languages ("Ahvenanmaan maakunta" is FI-01). Empty for text that names none of the
+// country's regions or areas, one of another country among them.
 const TRegion* FindRegion(TCountryLocale country, std::string_view text);
 
 } // namespace holidaycal

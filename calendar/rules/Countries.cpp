@@ -13,7 +13,8 @@ namespace holidaycal {
 namespace rules {
 
 namespace countries {
-extern const TCountryRules Germany, Denmark, Norway, Sweden, Usa, Greenland, France;
+extern const TCountryRules Germany, Denmark, Norway, Sweden, Usa, Greenland, France, Finland,
+    Iceland, FaroeIslands;
 } // namespace countries
 
 namespace {
@@ -32,6 +33,9 @@ constexpr TListed kCountries[] = {
     {TCountryLocale::USA, countries::Usa},
     {TCountryLocale::Greenland, countries::Greenland},
     {TCountryLocale::France, countries::France},
+    {TCountryLocale::Finland, countries::Finland},
+    {TCountryLocale::Iceland, countries::Iceland},
+    {TCountryLocale::FaroeIslands, countries::FaroeIslands},
 };
 
 static_assert(std::size(kCountries) == kCountryCount);
@@ -129,12 +133,20 @@ std::string CountriesInProse(
             prose += ", ";
         }
         const std::string_view name = CountryNames[countries[i]];
-        if (name.size() > 1
-            && std::all_of(name.begin(), name.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+        if ((name.size() > 1
+                && std::all_of(
+                    name.begin(), name.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+            || name.ends_with(" Islands"))
             prose += "the ";
         prose += name;
     }
     return prose;
+}
+
+bool HasDesignedTable(TCountryLocale country)
+{
+    const rules::TCountryRules* found = rules::CountryRulesOf(country);
+    return found != nullptr && !found->Fixed.empty();
 }
 
 std::string_view CountryCode(TCountryLocale country)
@@ -201,12 +213,21 @@ const TRegion* FindRegion(TCountryLocale country, std::string_view text)
             }
         }
     }
-    // A name, as the tables write it but for the case of its ASCII letters.
+    // A name, as the tables write it but for the case of its ASCII letters; an alias may be a
+    // name in another of the country's languages.
     for (const auto regions : {data->Regions.Regions, data->Regions.Areas}) {
         for (const TRegion& region : regions) {
             if (rules::EqualsIgnoringCase(text, region.NativeName)
                 || rules::EqualsIgnoringCase(text, region.EnglishName))
                 return &region;
+        }
+    }
+    for (const rules::TRegionAlias& alias : data->Regions.Aliases) {
+        if (rules::EqualsIgnoringCase(text, alias.Alias)) {
+            for (const TRegion& region : data->Regions.Regions) {
+                if (region.Code == alias.Code)
+                    return &region;
+            }
         }
     }
     return nullptr;

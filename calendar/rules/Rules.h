@@ -185,7 +185,8 @@ struct TRegionalRule
     THolidayRule Rule;
 };
 
-// An alias code and the code of the region it stands for: "FR-67" is "FR-6AE".
+// An alias code and the code of the region it stands for: "FR-67" is "FR-6AE"; or a name of the
+// region in another of the country's languages: "Ahvenanmaan maakunta" is "FI-01".
 struct TRegionAlias
 {
     std::string_view Alias, Code;
@@ -245,7 +246,8 @@ struct TRegionRules
 struct TCountryRules
 {
     TCountryIdentity Identity;
-    std::span<const THolidayRule> Fixed; // the designed table, in its own order
+    // The designed table, in its own order; empty for a country of the law edition only.
+    std::span<const THolidayRule> Fixed = {};
     std::span<const THolidayRule> Law; // in the order of the law's list
     TRegionRules Regions = {}; // none: no region adds holidays
     std::span<const TKindRule> Kinds = {}; // the days of the other kinds, in the order of ties

@@ -71,6 +71,10 @@ TEST_F(DateText, FollowsTheLocalesLongAndShortDates)
         {"de_DE", "Freitag, 6. April 2012", "06.04.12"},
         {"da_DK", "fredag den 6. april 2012", "06.04.2012"},
         {"fr_FR", "vendredi 6 avril 2012", "06/04/2012"},
+        {"fi_FI", "perjantai 6. huhtikuuta 2012", "6.4.2012"},
+        {"sv_FI", "fredag 6 april 2012", "2012-04-06"},
+        {"is_IS", "föstudagur, 6. apríl 2012", "6.4.2012"},
+        {"fo_FO", "fríggjadagur, 6. apríl 2012", "06.04.12"},
     };
     THoliDay goodFriday("Karfreitag", "Good Friday", ComposeDate(2012, 4, 6));
     for (const Case& c : kCases) {

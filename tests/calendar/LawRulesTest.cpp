@@ -777,10 +777,78 @@ TEST(LawRules, SwitchBackAndForthOnOneCalendar)
     EXPECT_EQ(calendar.NativeNames().ToArray(), law);
 }
 
+// Every law list of the designed countries, of every region and area, public holidays alone and
+// every kind, over every year, folded into one FNV-1a digest per country and kinds of counts,
+// names, dates, kinds, regions and times. The digests were taken before Finland, Iceland and the
+// Faroe Islands came: a country added must leave the others' lists as they were, byte for byte.
+TEST(LawRules, KeepTheDesignedCountriesLawListsByteForByte)
+{
+    struct Case
+    {
+        C Country;
+        std::uint64_t PublicOnly, AllKinds;
+    };
+    // clang-format off
+    const Case kCases[] = {
+        {C::Germany,   0x95aaaa78876b5081ULL, 0x8f694c9f14c15ffcULL},
+        {C::Denmark,   0x828737c263b71497ULL, 0xa35bbb860dad1683ULL},
+        {C::Norway,    0x1468a46688b45ebdULL, 0x16232359760d5a83ULL},
+        {C::Sweden,    0xc935e4197950e6abULL, 0x84994c8b2b74ae0fULL},
+        {C::USA,       0x4a35072b9278bda7ULL, 0x6f305984decc8756ULL},
+        {C::Greenland, 0xa762b35019d7414eULL, 0x1f12da0fd220d383ULL},
+        {C::France,    0xf1a660a6f436d0f1ULL, 0x6b08447d1450667cULL},
+    };
+    // clang-format on
+    for (const Case& c : kCases) {
+        std::vector<std::string> codes {""};
+        for (const TRegion& region : Regions(c.Country))
+            codes.emplace_back(region.Code);
+        for (const TRegion& area : Areas(c.Country))
+            codes.emplace_back(area.Code);
+        for (const bool all : {false, true}) {
+            std::uint64_t digest = 14'695'981'039'346'656'037ULL;
+            const auto mix = [&](const void* data, std::size_t size) {
+                const auto* bytes = static_cast<const unsigned char*>(data);
+                for (std::size_t i = 0; i < size; ++i) {
+                    digest ^= bytes[i];
+                    digest *= 1'099'511'628'211ULL;
+                }
+            };
+            for (const std::string& code : codes) {
+                TStdDato calendar;
+                calendar.SetSettings({.Country = c.Country,
+                    .Rules = TRules::Law,
+                    .Region = code,
+                    .Kinds = all ? TKinds::All() : TKinds(),
+                    .MarkSunday = false});
+                for (int year = 1; year <= 9999; ++year) {
+                    calendar.SetYear(year);
+                    const int count = calendar.Count();
+                    mix(&count, sizeof count);
+                    for (const THoliDay& h : calendar) {
+                        mix(h.NativeName().c_str(), h.NativeName().size() + 1);
+                        mix(h.EnglishName().c_str(), h.EnglishName().size() + 1);
+                        const double date = h.Date();
+                        mix(&date, sizeof date);
+                        const auto kind = static_cast<int>(h.Kind());
+                        mix(&kind, sizeof kind);
+                        mix(h.Region().data(), h.Region().size());
+                        mix("", 1);
+                        mix(h.Time().data(), h.Time().size());
+                        mix("", 1);
+                    }
+                }
+            }
+            EXPECT_EQ(digest, all ? c.AllKinds : c.PublicOnly)
+                << CountryNames[c.Country] << (all ? " all kinds" : " public");
+        }
+    }
+}
+
 TEST(LawRules, ListNothingForACountryOutsideTheEnumeration)
 {
     TStdDato calendar;
-    calendar.SetCountry(static_cast<C>(7));
+    calendar.SetCountry(static_cast<C>(kCountryCount));
     calendar.SetMarkSunday(false);
     calendar.SetRules(TRules::Law);
     calendar.SetYear(2026);

@@ -639,6 +639,22 @@ inline const TRegionExample kRegionExamples[] = {
         {"2022-12-26", "Day After Christmas", "Day After Christmas", true},
         {"2022-12-27", "Day After Christmas (observed)", "Day After Christmas (observed)", true},
     }},
+    {"FI-01", {"AX", "fi-ax", "Landskapet Åland", "ÅLAND ISLANDS", "Ahvenanmaan maakunta"}, 2026, {
+        {"2026-01-01", "Uudenvuodenpäivä", "New Year's Day", std::nullopt},
+        {"2026-01-06", "Loppiainen", "Epiphany", std::nullopt},
+        {"2026-04-03", "Pitkäperjantai", "Good Friday", std::nullopt},
+        {"2026-04-05", "Pääsiäispäivä", "Easter Sunday", std::nullopt},
+        {"2026-04-06", "Toinen pääsiäispäivä", "Easter Monday", std::nullopt},
+        {"2026-05-01", "Vappu", "May Day", std::nullopt},
+        {"2026-05-14", "Helatorstai", "Ascension Day", std::nullopt},
+        {"2026-05-24", "Helluntaipäivä", "Whit Sunday", std::nullopt},
+        {"2026-06-09", "Ålands självstyrelsedag", "Åland Autonomy Day", std::nullopt},
+        {"2026-06-20", "Juhannuspäivä", "Midsummer Day", std::nullopt},
+        {"2026-10-31", "Pyhäinpäivä", "All Saints' Day", std::nullopt},
+        {"2026-12-06", "Itsenäisyyspäivä", "Independence Day", std::nullopt},
+        {"2026-12-25", "Joulupäivä", "Christmas Day", std::nullopt},
+        {"2026-12-26", "Tapaninpäivä", "Second Day of Christmas", std::nullopt},
+    }},
 };
 // clang-format on
 

@@ -302,6 +302,18 @@ TEST(Regions, TakeEveryFormOfTheirCodes)
         {TCountryLocale::Germany, "-BY", nullptr},
         {TCountryLocale::Germany, "DE-", nullptr},
         {TCountryLocale::Denmark, "84", nullptr},
+        {TCountryLocale::Finland, "FI-01", "FI-01"},
+        {TCountryLocale::Finland, "01", "FI-01"},
+        {TCountryLocale::Finland, "ax", "FI-01"},
+        {TCountryLocale::Finland, "FI-AX", "FI-01"},
+        {TCountryLocale::Finland, "Landskapet Åland", "FI-01"},
+        {TCountryLocale::Finland, "Åland Islands", "FI-01"},
+        {TCountryLocale::Finland, "AHVENANMAAN maakunta", "FI-01"},
+        {TCountryLocale::Finland, "FI-02", nullptr}, // no day of its own
+        {TCountryLocale::Finland, "Åland", nullptr},
+        {TCountryLocale::Sweden, "AX", nullptr},
+        {TCountryLocale::France, "Ahvenanmaan maakunta", nullptr},
+        {TCountryLocale::Iceland, "01", nullptr},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.Text);
@@ -314,8 +326,10 @@ TEST(Regions, TakeEveryFormOfTheirCodes)
     EXPECT_EQ(Regions(TCountryLocale::Germany).size(), 16u);
     EXPECT_EQ(Regions(TCountryLocale::France).size(), 13u);
     EXPECT_EQ(Regions(TCountryLocale::USA).size(), 56u);
-    for (const auto country : {TCountryLocale::Denmark, TCountryLocale::Norway,
-             TCountryLocale::Sweden, TCountryLocale::Greenland})
+    EXPECT_EQ(Regions(TCountryLocale::Finland).size(), 1u);
+    for (const auto country :
+        {TCountryLocale::Denmark, TCountryLocale::Norway, TCountryLocale::Sweden,
+            TCountryLocale::Greenland, TCountryLocale::Iceland, TCountryLocale::FaroeIslands})
         EXPECT_TRUE(Regions(country).empty());
     EXPECT_EQ(Regions(TCountryLocale::Germany)[1].NativeName, "Bayern");
     EXPECT_EQ(Regions(TCountryLocale::Germany)[1].EnglishName, "Bavaria");
@@ -456,6 +470,8 @@ TEST(Regions, LeaveTheNationalListsAlone)
 {
     for (int c = 0; c < kCountryCount; ++c) {
         for (const TRules rules : {TRules::Fixed, TRules::Law}) {
+            if (rules == TRules::Fixed && !HasDesignedTable(static_cast<TCountryLocale>(c)))
+                continue;
             TStdDato calendar;
             calendar.SetCountry(static_cast<TCountryLocale>(c));
             calendar.SetRules(rules);

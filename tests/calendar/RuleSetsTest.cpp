@@ -263,6 +263,8 @@ TEST(RuleSets, HoldTheirInvariantsInEveryYear)
     int failures = 0;
     for (int c = 0; c < kCountryCount; ++c) {
         const auto country = static_cast<C>(c);
+        if (!HasDesignedTable(country))
+            continue;
         TStdDato calendar;
         calendar.SetCountry(country);
         calendar.SetMarkSunday(false);
@@ -457,6 +459,10 @@ std::vector<Entry> Expected2012(C country)
         {"Ascension",                 "Ascension Day",                  {2012, 5, 17}},
         {"Pentecôte",                 "Whit Sunday",                    {2012, 5, 27}},
         {"Lundi de pentecôte",        "Whit Monday",                    {2012, 5, 28}}};
+    case C::Finland:
+    case C::Iceland:
+    case C::FaroeIslands:
+        return {}; // no designed table
     }
     return {};
 }

@@ -32,12 +32,14 @@ TEST(TStdDato, StartsEmptyForDenmarkAndTheCurrentYear)
     EXPECT_TRUE(calendar.OwnsObjects());
 }
 
-TEST(CountryNames, ListsTheSevenCountriesInOrdinalOrder)
+TEST(CountryNames, ListsTheCountriesInOrdinalOrder)
 {
     EXPECT_THAT(CountryNames.Names,
-        ElementsAre("Germany", "Denmark", "Norway", "Sweden", "USA", "Greenland", "France"));
+        ElementsAre("Germany", "Denmark", "Norway", "Sweden", "USA", "Greenland", "France",
+            "Finland", "Iceland", "Faroe Islands"));
     EXPECT_EQ(CountryNames[TCountryLocale::Greenland], "Greenland");
-    EXPECT_EQ(CountryNames[static_cast<TCountryLocale>(7)], "");
+    EXPECT_EQ(CountryNames[TCountryLocale::FaroeIslands], "Faroe Islands");
+    EXPECT_EQ(CountryNames[static_cast<TCountryLocale>(kCountryCount)], "");
 }
 
 // Every Sunday of the year, in date order, before the holidays.
@@ -244,7 +246,7 @@ TEST(TStdDato, FillsFromSettingsAsTheSettersDo)
     }
 }
 
-TEST(CheckSettings, NamesTheRegionFirstThenTheKinds)
+TEST(CheckSettings, NamesTheCountryFirstThenTheRegionThenTheKinds)
 {
     struct Case
     {
@@ -260,6 +262,9 @@ TEST(CheckSettings, NamesTheRegionFirstThenTheKinds)
         {{TCountryLocale::Germany, TRules::Fixed, "DE-BY", TKinds::All()},
             "Region \"DE-BY\" needs the law edition: the fixed tables have no regions"},
         {{TCountryLocale::Sweden, TRules::Fixed, "", TKinds::All()}, kKindsNeedLaw.data()},
+        {{TCountryLocale::Finland, TRules::Fixed, "FI-01", TKinds::All()},
+            "Country \"Finland\" needs the law edition: the fixed tables do not have it"},
+        {{TCountryLocale::Finland, TRules::Law, "FI-02"}, "Unknown region \"FI-02\" for Finland"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.Message);
@@ -268,6 +273,7 @@ TEST(CheckSettings, NamesTheRegionFirstThenTheKinds)
     }
     EXPECT_EQ(CheckSettings({TCountryLocale::Germany, TRules::Law, "by-a"})->Code, "DE-BY-A");
     EXPECT_EQ(CheckSettings({TCountryLocale::Sweden, TRules::Law, "", TKinds::All()}), nullptr);
+    EXPECT_EQ(CheckSettings({TCountryLocale::Finland, TRules::Law, "AX"})->Code, "FI-01");
 }
 
 TEST(TStdDato, GetEasterDayUsesTheCalendarsYearForZero)

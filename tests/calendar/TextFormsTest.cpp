@@ -201,7 +201,7 @@ TEST(TextForms, ReadsWholeNumbersAndTellsThoseTooLarge)
 TEST(TextForms, LowersAsciiOnlyAndNamesEveryCountrysCode)
 {
     EXPECT_EQ(LowerAscii("Fri,SAT ÄÖ-Z@[`"), "fri,sat ÄÖ-z@[`");
-    EXPECT_EQ(CountryCodes(), "DE DK NO SE US GL FR");
+    EXPECT_EQ(CountryCodes(), "DE DK NO SE US GL FR FI IS FO");
     // Each code names its own country, as -c and a file's country take it.
     for (const TCountryLocale country : Countries()) {
         SCOPED_TRACE(std::string(CountryCode(country)));

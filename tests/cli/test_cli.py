@@ -249,6 +249,64 @@ class Regions(unittest.TestCase):
                     self.assertEqual(os.listdir(folder), [])
 
 
+class LawOnlyCountries(unittest.TestCase):
+    """Finland with Aaland, Iceland and the Faroe Islands, which have no designed table."""
+
+    def test_a_locale_picks_its_country_and_icu_gives_its_long_dates(self):
+        cases = [
+            ("fi_FI.UTF-8", "torstai 1. tammikuuta 2026 Uudenvuodenpäivä"),
+            ("sv_FI.UTF-8", "torsdag 1 januari 2026 Uudenvuodenpäivä"),
+            ("is_IS.UTF-8", "fimmtudagur, 1. janúar 2026 Nýársdagur"),
+            ("fo_FO.UTF-8", "hósdagur, 1. januar 2026 Nýggjársdagur"),
+        ]
+        for locale, first in cases:
+            with self.subTest(locale=locale):
+                status, out, err = run("2026", env={"LC_ALL": locale})
+                self.assertEqual((status, err), (0, ""))
+                self.assertEqual(out.splitlines()[0], first)
+
+    def test_take_codes_and_english_names(self):
+        for country, code in (("fi", "FI"), ("Finland", "FI"), ("IS", "IS"), ("iceland", "IS"),
+                              ("fo", "FO"), ("FAROE ISLANDS", "FO")):
+            with self.subTest(country=country):
+                status, out, err = run("2026", "-c", country, "--format", "csv")
+                self.assertEqual((status, err), (0, ""))
+                self.assertTrue(all(row.split(",")[1] == code for row in out.splitlines()[1:]))
+
+    def test_refuse_the_fixed_edition_in_one_line(self):
+        for country, name in (("FI", "Finland"), ("is", "Iceland"), ("Faroe Islands", "Faroe Islands")):
+            with self.subTest(country=country):
+                self.assertEqual(run("2026", "-c", country, "--fixed"),
+                                 (2, "", f'holidaycal: country "{name}" needs the law edition: '
+                                         "the fixed tables do not have it\n"))
+        # Also by a locale's country, and before the region's own failure.
+        self.assertEqual(run("--fixed", "-r", "AX", env={"LC_ALL": "sv_FI.UTF-8"})[0::2],
+                         (2, 'holidaycal: country "Finland" needs the law edition: '
+                             "the fixed tables do not have it\n"))
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "office.toml")
+            with open(path, "w") as f:
+                f.write('version = 1\ncountry = "IS"\nedition = "fixed"\n')
+            status, out, err = run("--calendar", path, "--workdays", "2026-01-01", "2026-01-31")
+            self.assertEqual((status, out), (2, ""))
+            self.assertEqual(err, f'holidaycal: {path}:3: country "Iceland" needs the law edition: '
+                                  "the fixed tables do not have it\n")
+
+    def test_aaland_in_every_code_form(self):
+        _, expected, _ = run("2026", "-c", "fi", "-r", "FI-01", "--format", "csv")
+        rows = list(csvlib.reader(io.StringIO(expected, newline="")))
+        self.assertEqual([r for r in rows[1:] if r[2]],
+                         [["2026-06-09", "FI", "FI-01", "Ålands självstyrelsedag", "Åland Autonomy Day",
+                           "public", "", ""]])
+        for code in ("01", "ax", "AX", "FI-AX", "Landskapet Åland", "Åland Islands",
+                     "Ahvenanmaan maakunta"):
+            with self.subTest(code=code):
+                self.assertEqual(run("2026", "-c", "fi", "-r", code, "--format", "csv"),
+                                 (0, expected, ""))
+        self.assertEqual(run("--regions", "-c", "fi"), (0, "FI-01  Landskapet Åland (Åland Islands)\n", ""))
+        self.assertEqual(run("--regions", "-c", "fo"), (0, "", "holidaycal: Faroe Islands has no regions\n"))
+
+
 class WorkingDays(unittest.TestCase):
     def test_counts_adds_and_tells_working_days(self):
         cases = [
@@ -1081,10 +1139,12 @@ class Help(unittest.TestCase):
         status, out, _ = run("--help")
         self.assertEqual(status, 0)
         for text in ("--format", "--on", "--next", "Examples:", "holidaycal --on 2026-12-25",
-                     "Germany, Denmark, Norway, Sweden, the USA, Greenland or France.",
-                     "Countries: DE DK NO SE US GL FR,",
-                     "Denmark, Norway, Sweden and Greenland have none."):
-            self.assertIn(text, out)
+                     "Germany, Denmark, Norway, Sweden, the USA, Greenland, France, Finland, "
+                     "Iceland or the Faroe Islands.",
+                     "Countries: DE DK NO SE US GL FR FI IS FO,",
+                     "no table of Finland, Iceland or the Faroe Islands.",
+                     "Denmark, Norway, Sweden, Greenland, Iceland and the Faroe Islands have none."):
+            self.assertIn(text, " ".join(out.split()))
         self.assertEqual(run("--version"), (0, f"holidaycal {VERSION}\n", ""))
         self.assertEqual(run("2026", "-c", "dk", "-o", "-"), run("2026", "-c", "dk"))
         manual = os.path.join(os.path.dirname(PROGRAM), "holidaycal.1")  # gzipped when installed

@@ -8,7 +8,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 [[ $("$holidays" --version) == "holidays $version" ]] || fail "--version"
 "$holidays" --help | grep -q -- "--version" || fail "--help"
-"$holidays" --help | grep -q "of Germany, Denmark, Norway, Sweden, the USA, Greenland or France$" \
+"$holidays" --help | grep -q "of Germany, Denmark, Norway, Sweden, the USA, Greenland, France, Finland, Iceland or the Faroe Islands$" \
     || fail "--help names the countries"
 status=0
 message=$("$holidays" 2>&1) || status=$?

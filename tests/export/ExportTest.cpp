@@ -187,6 +187,8 @@ TEST(Export, KeepsUidsStableAndDistinct)
     std::vector<TExportRecord> records;
     for (const TRules rules : {TRules::Fixed, TRules::Law}) {
         for (int c = 0; c < kCountryCount; ++c) {
+            if (rules == TRules::Fixed && !HasDesignedTable(static_cast<TCountryLocale>(c)))
+                continue;
             TStdDato calendar;
             calendar.SetCountry(static_cast<TCountryLocale>(c));
             calendar.SetRules(rules);
@@ -365,6 +367,8 @@ TEST(Export, NamesFormatsAndCountries)
         {"Gl", TCountryLocale::Greenland},
         {"usa", TCountryLocale::USA},
         {"FRANCE", TCountryLocale::France},
+        {"faroe islands", TCountryLocale::FaroeIslands},
+        {"fo", TCountryLocale::FaroeIslands},
         {"UK", std::nullopt},
         {"", std::nullopt},
         {"Deutschland", std::nullopt},
@@ -373,7 +377,7 @@ TEST(Export, NamesFormatsAndCountries)
         SCOPED_TRACE(c.Text);
         EXPECT_EQ(CountryFromText(c.Text), c.Country);
     }
-    EXPECT_EQ(CountryCode(static_cast<TCountryLocale>(7)), "");
+    EXPECT_EQ(CountryCode(static_cast<TCountryLocale>(kCountryCount)), "");
 }
 
 // The answers about regions and working days, in each format they have.

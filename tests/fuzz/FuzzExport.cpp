@@ -168,9 +168,10 @@ void ExportRecords(FuzzedDataProvider& input)
     std::vector<TExportRecord> records;
     const auto count = input.ConsumeIntegralInRange(0, 12);
     for (int i = 0; i < count; ++i)
-        records.push_back({static_cast<TCountryLocale>(input.ConsumeIntegralInRange(0, 7)),
-            static_cast<TDateTime>(input.ConsumeIntegralInRange(-693'593, 2'958'465)),
-            AnyText(input), AnyText(input), input.ConsumeBool() ? TRules::Law : TRules::Fixed});
+        records.push_back(
+            {static_cast<TCountryLocale>(input.ConsumeIntegralInRange(0, kCountryCount)),
+                static_cast<TDateTime>(input.ConsumeIntegralInRange(-693'593, 2'958'465)),
+                AnyText(input), AnyText(input), input.ConsumeBool() ? TRules::Law : TRules::Fixed});
     const auto language = input.ConsumeBool() ? TLanguage::hdEnglish : TLanguage::hdNative;
     const std::string name = AnyText(input);
     const auto shown = [&](const TExportRecord& r) -> const std::string& {

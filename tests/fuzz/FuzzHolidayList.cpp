@@ -75,7 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 2: // refill from the rules
             references.Clear();
             referenced.clear();
-            calendar.SetCountry(static_cast<TCountryLocale>(input.ConsumeIntegralInRange(0, 7)));
+            // Any country, or one value outside the enumeration; each under an edition it has.
+            calendar.SetCountry(
+                static_cast<TCountryLocale>(input.ConsumeIntegralInRange(0, kCountryCount)));
+            calendar.SetRules(HasDesignedTable(calendar.Country())
+                        || static_cast<int>(calendar.Country()) == kCountryCount
+                    ? TRules::Fixed
+                    : TRules::Law);
             calendar.SetMarkSunday(input.ConsumeBool());
             calendar.MakeHoliDays(
                 static_cast<std::uint16_t>(input.ConsumeIntegralInRange(1, 9999)));

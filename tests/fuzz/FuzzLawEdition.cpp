@@ -108,7 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 calendar.SetRegion(input.ConsumeRandomLengthString(12));
                 break;
             }
-            const auto country = static_cast<TCountryLocale>(input.ConsumeIntegralInRange(0, 6));
+            const auto country =
+                static_cast<TCountryLocale>(input.ConsumeIntegralInRange(0, kCountryCount - 1));
             const auto regions = input.ConsumeBool() ? Regions(country) : Areas(country);
             if (regions.empty()) {
                 calendar.SetRegion("");
@@ -149,6 +150,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     break;
                 }
                 const std::string_view message = e.what();
+                // A country of the law edition only under the fixed tables, before all else.
+                if (message.starts_with("Country \"")) {
+                    FUZZ_CHECK(
+                        calendar.Rules() != TRules::Law && !HasDesignedTable(calendar.Country()));
+                    break;
+                }
                 // Kinds other than public under the fixed tables, where the region applies.
                 if (message == kKindsNeedLaw) {
                     FUZZ_CHECK(calendar.Rules() != TRules::Law && !calendar.Kinds().PublicOnly());

@@ -57,6 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (int c = 0; c < kCountryCount; ++c) {
         const auto country = static_cast<TCountryLocale>(c);
+        if (!HasDesignedTable(country))
+            continue; // the window's designed tables only
         try {
             const auto calendar = holidays::BuildCalendar({.Country = country}, year);
             FUZZ_CHECK(year >= 1 && year <= 9999);

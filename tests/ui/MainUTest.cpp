@@ -228,20 +228,23 @@ TEST_F(MainWindow, ListsCountriesSortedWithTheirCountryAttached)
     };
     constexpr Case kItems[] = {
         {"Denmark", TCountryLocale::Denmark},
+        {"Faroe Islands", TCountryLocale::FaroeIslands},
+        {"Finland", TCountryLocale::Finland},
         {"France", TCountryLocale::France},
         {"Germany", TCountryLocale::Germany},
         {"Greenland", TCountryLocale::Greenland},
+        {"Iceland", TCountryLocale::Iceland},
         {"Norway", TCountryLocale::Norway},
         {"Sweden", TCountryLocale::Sweden},
         {"USA", TCountryLocale::USA},
     };
-    ASSERT_EQ(Country().count(), 7);
-    for (int i = 0; i < 7; ++i) {
+    ASSERT_EQ(Country().count(), 10);
+    for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(Country().itemText(i), kItems[i].Text);
         EXPECT_EQ(Country().ObjectAt(i), static_cast<int>(kItems[i].Country));
     }
-    EXPECT_THROW(Country().ObjectAt(7), holidaycal::EArgumentOutOfRangeException);
+    EXPECT_THROW(Country().ObjectAt(10), holidaycal::EArgumentOutOfRangeException);
     EXPECT_THROW(Country().ObjectAt(-1), holidaycal::EArgumentOutOfRangeException);
     // Whatever the order of adding, an item lands at its sorted place.
     TComboBox box;
@@ -347,13 +350,61 @@ TEST_F(MainWindow, AFailedCommandReportsItAndKeepsThePreviousLines)
     EXPECT_EQ(Lines()[2], "Påskedag");
 }
 
+// A country of the law edition only ticks By law and holds it, saying why; the user's own choice,
+// never the held tick, is remembered and comes back with a country of the fixed tables.
+TEST_F(MainWindow, HoldsByLawWhileACountryOfTheLawEditionOnlyIsChosen)
+{
+    auto& law = Find<QCheckBox>("chkLaw");
+    const QString designedTip = law.toolTip();
+    const auto remembered = [] {
+        return QSettings(QStringLiteral("holidaycal"), QStringLiteral("Holidays"))
+            .value(QStringLiteral("window/byLaw"));
+    };
+    YearText().setText("2026");
+    for (const bool userLaw : {false, true}) {
+        SCOPED_TRACE(userLaw);
+        law.setChecked(userLaw);
+        const QVariant before = remembered();
+        for (const char* name : {"Finland", "Iceland", "Faroe Islands"}) {
+            SCOPED_TRACE(name);
+            Choose(name);
+            EXPECT_TRUE(law.isChecked());
+            EXPECT_FALSE(law.isEnabled());
+            EXPECT_TRUE(law.toolTip().contains(QString::fromUtf8(
+                std::string_view(name) == "Faroe Islands" ? "the Faroe Islands" : name)))
+                << law.toolTip().toStdString();
+            Click("btnNative");
+            EXPECT_TRUE(gReports.empty());
+            const auto country = static_cast<holidaycal::TCountryLocale>(
+                Country().ObjectAt(Country().currentIndex()));
+            std::vector<std::string> expected;
+            ListHolidays(TListCommand::Native,
+                *BuildCalendar({.Country = country, .Rules = holidaycal::TRules::Law}, 2026),
+                [&](const std::string& line) { expected.push_back(line); });
+            EXPECT_EQ(Lines(), expected);
+            EXPECT_EQ(remembered(), before);
+        }
+        Choose("Sweden");
+        EXPECT_EQ(law.isChecked(), userLaw);
+        EXPECT_TRUE(law.isEnabled());
+        EXPECT_EQ(law.toolTip(), designedTip);
+        EXPECT_EQ(remembered(), before);
+    }
+    // Åland's region is offered while Finland holds By law.
+    Choose("Finland");
+    auto& region = Find<TComboBox>("cmbRegion");
+    EXPECT_TRUE(region.isEnabled());
+    ASSERT_EQ(region.count(), 2);
+    EXPECT_EQ(region.itemData(1).toString(), "FI-01");
+}
+
 TEST_F(MainWindow, ChangingTheInputsLeavesTheListAlone)
 {
     YearText().setText("2012");
     Click("btnNative");
     const std::vector<std::string> before = Lines();
     QTest::keyClick(&Country(), Qt::Key_Down);
-    EXPECT_EQ(Country().currentText(), "France");
+    EXPECT_EQ(Country().currentText(), "Faroe Islands");
     Year().selectAll();
     QTest::keyClicks(&Year(), "1999");
     EXPECT_EQ(Lines(), before);
@@ -864,6 +915,14 @@ TEST(Translations, GiveTheWindowsOwnWordsInTheUsersLanguage)
         EXPECT_EQ(form.findChild<QPushButton*>(QStringLiteral("btnNative"))->text(), "Native");
         auto* region = form.findChild<TComboBox*>(QStringLiteral("cmbRegion"));
         EXPECT_EQ(region->itemText(0), "(keine Region)");
+        // A country's name in the By law tooltip, as the sentence takes it.
+        auto* country = form.findChild<TComboBox*>(QStringLiteral("ComboBox1"));
+        country->setCurrentIndex(country->findText(QStringLiteral("Faroe Islands")));
+        EXPECT_EQ(form.findChild<QCheckBox*>(QStringLiteral("chkLaw"))->toolTip(),
+            QStringLiteral("Keine feste Tabelle für die Färöer: die Feiertage gibt es nur nach "
+                           "Gesetz, daher bleibt „Nach Gesetz“ angekreuzt, solange das Land "
+                           "gewählt ist"));
+        country->setCurrentIndex(0);
         EXPECT_EQ(form.findChild<QAction*>(QStringLiteral("actKind_public"))->text(),
             "Gesetzliche Feiertage");
         QMetaObject::invokeMethod(form.findChild<QListWidget*>(QStringLiteral("ListBox1")),
@@ -957,8 +1016,8 @@ TEST_F(SaveAs, WritesTheRegionListed)
     ASSERT_TRUE(
         FForm->SaveAs(QString::fromStdString(path.string()), holidaycal::TExportFormat::Csv));
     const std::string csv = Read(path);
-    EXPECT_NE(
-        csv.find("2026-01-06,DE,DE-BY,Heilige Drei Könige,Epiphany,public,,\r\n"), std::string::npos)
+    EXPECT_NE(csv.find("2026-01-06,DE,DE-BY,Heilige Drei Könige,Epiphany,public,,\r\n"),
+        std::string::npos)
         << csv;
     EXPECT_NE(csv.find("2026-01-01,DE,,Neujahr,New Year's Day,public,,\r\n"), std::string::npos);
 }
@@ -1401,7 +1460,7 @@ TEST_F(MainWindow, ThousandsOfCommandsKeepMemoryFlatAndTheListRight)
     for (int i = 0; i < kCommands; ++i) {
         if (i == kWarmUp)
             heapAfterWarmUp = HeapInUse();
-        Country().setCurrentIndex(i % 7);
+        Country().setCurrentIndex(i % Country().count());
         const bool bad = i % 5 == 4;
         const int year = 1 + (i * 379) % 9999;
         YearText().setText(bad ? QString::fromLatin1(kBadYears[i % 6]) : QString::number(year));
@@ -1413,8 +1472,14 @@ TEST_F(MainWindow, ThousandsOfCommandsKeepMemoryFlatAndTheListRight)
             continue;
         }
         ASSERT_TRUE(gReports.empty()) << i;
+        const auto country =
+            static_cast<holidaycal::TCountryLocale>(Country().ObjectAt(i % Country().count()));
+        // By law as the window holds it for a country of the law edition only.
         const auto calendar = BuildCalendar(
-            {.Country = static_cast<holidaycal::TCountryLocale>(Country().ObjectAt(i % 7))}, year);
+            {.Country = country,
+                .Rules = holidaycal::HasDesignedTable(country) ? holidaycal::TRules::Fixed
+                                                               : holidaycal::TRules::Law},
+            year);
         std::vector<std::string> expected;
         ListHolidays(static_cast<TListCommand>(i % 3), *calendar,
             [&](const std::string& line) { expected.push_back(line); });

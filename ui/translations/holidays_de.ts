@@ -29,6 +29,21 @@
     </message>
 </context>
 <context>
+    <name>holidays::Countries</name>
+    <message>
+        <source>Finland</source>
+        <translation>Finnland</translation>
+    </message>
+    <message>
+        <source>Iceland</source>
+        <translation>Island</translation>
+    </message>
+    <message>
+        <source>the Faroe Islands</source>
+        <translation>die Färöer</translation>
+    </message>
+</context>
+<context>
     <name>holidays::TMainForm</name>
     <message>
         <source>Kinds of days</source>
@@ -97,6 +112,10 @@
     <message>
         <source>Year at a glance…</source>
         <translation>Jahresübersicht…</translation>
+    </message>
+    <message>
+        <source>No designed table for %1: its holidays are listed by law only, so By law stays ticked while it is chosen</source>
+        <translation>Keine feste Tabelle für %1: die Feiertage gibt es nur nach Gesetz, daher bleibt „Nach Gesetz“ angekreuzt, solange das Land gewählt ist</translation>
     </message>
 </context>
 <context>

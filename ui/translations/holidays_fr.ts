@@ -29,6 +29,21 @@
     </message>
 </context>
 <context>
+    <name>holidays::Countries</name>
+    <message>
+        <source>Finland</source>
+        <translation>la Finlande</translation>
+    </message>
+    <message>
+        <source>Iceland</source>
+        <translation>l&apos;Islande</translation>
+    </message>
+    <message>
+        <source>the Faroe Islands</source>
+        <translation>les îles Féroé</translation>
+    </message>
+</context>
+<context>
     <name>holidays::TMainForm</name>
     <message>
         <source>Kinds of days</source>
@@ -97,6 +112,10 @@
     <message>
         <source>Year at a glance…</source>
         <translation>Vue de l&apos;année…</translation>
+    </message>
+    <message>
+        <source>No designed table for %1: its holidays are listed by law only, so By law stays ticked while it is chosen</source>
+        <translation>Pas de table fixe pour %1 : les jours fériés ne sont listés que selon la loi, donc « Selon la loi » reste cochée tant que ce pays est choisi</translation>
     </message>
 </context>
 <context>

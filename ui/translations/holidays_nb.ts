@@ -29,6 +29,21 @@
     </message>
 </context>
 <context>
+    <name>holidays::Countries</name>
+    <message>
+        <source>Finland</source>
+        <translation>Finland</translation>
+    </message>
+    <message>
+        <source>Iceland</source>
+        <translation>Island</translation>
+    </message>
+    <message>
+        <source>the Faroe Islands</source>
+        <translation>Færøyene</translation>
+    </message>
+</context>
+<context>
     <name>holidays::TMainForm</name>
     <message>
         <source>Kinds of days</source>
@@ -97,6 +112,10 @@
     <message>
         <source>Year at a glance…</source>
         <translation>Årsoversikt…</translation>
+    </message>
+    <message>
+        <source>No designed table for %1: its holidays are listed by law only, so By law stays ticked while it is chosen</source>
+        <translation>Ingen fast tabell for %1: helligdagene vises bare etter loven, så Etter loven forblir avkrysset mens landet er valgt</translation>
     </message>
 </context>
 <context>

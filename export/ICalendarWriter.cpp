@@ -6,64 +6,18 @@
 #include "CleanText.h"
 #include "DateText.h"
 
+#include <array>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include <libical/ical.h>
 
 namespace holidaycal::detail {
 namespace {
 
-constexpr std::string_view kEditionNames[] = {"fixed", "law"};
-
-std::string_view EditionName(TRules rules)
-{
-    return rules == TRules::Law ? kEditionNames[1] : kEditionNames[0];
-}
-
-// The same holiday keeps its UID from export to export, so that importing again updates it:
-// "20261225-DK-law-<FNV-1a of the native name>@holidaycal", a region's own holiday with its code
-// in place of the country's: "20261225-DE-BY-law-...".
-std::string Uid(const TExportRecord& record, const std::string& basicDate, std::string_view kind)
-{
-    std::uint64_t hash = 14'695'981'039'346'656'037ULL;
-    for (const unsigned char c : record.NativeName) {
-        hash ^= c;
-        hash *= 1'099'511'628'211ULL;
-    }
-    char hex[24];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-    const std::string_view country = CountryCode(record.Country);
-    const std::string code = !record.Region.empty() ? record.Region
-        : country.empty()                           ? std::string("XX")
-                                                    : std::string(country);
-    // A record of another kind on the same day and name (Midsommarafton both by custom and a
-    // bank day) is another event; a public holiday keeps the UID it always had.
-    // Appended piece by piece: g++ 12 sees a false overlap in "-" + std::string(...).
-    std::string uid = basicDate;
-    uid += '-';
-    uid += code;
-    uid += '-';
-    uid += EditionName(record.Rules);
-    if (record.Kind != THolidayKind::Public || record.Own != TOwnMark::None) {
-        uid += '-';
-        uid += kind;
-    }
-    uid += '-';
-    uid += hex;
-    uid += "@holidaycal";
-    return uid;
-}
-
-// A date property from its text: libical's own time values stop at the year 3000.
-icalproperty* DateProperty(
-    icalproperty_kind kind, icalvalue_kind valueKind, const std::string& text)
-{
-    icalproperty* property = icalproperty_new(kind);
-    icalproperty_set_value(property, icalvalue_new_from_string(valueKind, text.c_str()));
-    return property;
-}
+// The fixed tables' word in a UID, in place of a kind.
+constexpr std::string_view kFixedWord = "fixed";
 
 // iCalendar lines folded again: libical folds at octets of its own choosing, once between the
 // CR and the LF of a line's end.
@@ -149,55 +103,254 @@ TICalendarFrame ICalendarFrame(std::string_view calendarName)
         .Tail = text.substr(end)};
 }
 
+namespace {
+
+// The word for the record in its UID: an own day's mark, "fixed" for the fixed tables (all
+// public), else the kind.
+std::string_view UidWord(const TExportRecord& record, std::string_view kind)
+{
+    if (record.Own == TOwnMark::None && record.Rules == TRules::Fixed)
+        return kFixedWord;
+    return kind;
+}
+
+// Letters lowered and digits kept, anything else a hyphen: an iana-token from a code.
+void AppendToken(std::string& out, std::string_view text)
+{
+    for (const char c : text) {
+        if (c >= 'A' && c <= 'Z')
+            out += static_cast<char>(c - 'A' + 'a');
+        else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+            out += c;
+        else
+            out += '-';
+    }
+}
+
+// The UID an event keeps whatever its names: "20261224-de-half-christmas-eve", the day, the
+// country's code or a region's or area's ("de-by", "us-ma-025") in lower case, the word (UidWord)
+// and the holiday's key, and "-observed" for an observed day. A record without a key (an own day,
+// a record made by hand) has "name-" and the FNV-1a hash of its native name in its place: its
+// name is all that names it. An iana-token, far below 255 octets, without "@host".
+std::string EventUid(const TExportRecord& record, std::string_view day, std::string_view kind)
+{
+    std::string uid;
+    uid.reserve(64);
+    uid.append(day);
+    uid += '-';
+    const std::string_view country = CountryCode(record.Country);
+    // A code given by hand is cut short: the UID stays far below its limit.
+    constexpr std::size_t kLongestPlace = 64;
+    AppendToken(uid,
+        !record.Region.empty() ? std::string_view(record.Region).substr(0, kLongestPlace)
+            : country.empty()  ? std::string_view("xx")
+                               : country);
+    uid += '-';
+    AppendToken(uid, UidWord(record, kind));
+    uid += '-';
+    if (!record.Key.empty() && record.Key.size() <= kLongestPlace) {
+        AppendToken(uid, record.Key);
+    } else {
+        std::uint64_t hash = 14'695'981'039'346'656'037ULL;
+        for (const unsigned char c : record.NativeName) {
+            hash ^= c;
+            hash *= 1'099'511'628'211ULL;
+        }
+        uid += "name-";
+        for (int shift = 60; shift >= 0; shift -= 4)
+            uid += "0123456789abcdef"[(hash >> shift) & 0xF];
+    }
+    if (record.Observed)
+        uid += "-observed";
+    return uid;
+}
+
+// Days off block the time in a calendar program; half days and bank days leave it free.
+icalproperty_transp TranspOf(const TExportRecord& record)
+{
+    if (record.Own != TOwnMark::None)
+        return record.Own == TOwnMark::Closed ? ICAL_TRANSP_OPAQUE : ICAL_TRANSP_TRANSPARENT;
+    return record.Kind == THolidayKind::Half || record.Kind == THolidayKind::Bank
+        ? ICAL_TRANSP_TRANSPARENT
+        : ICAL_TRANSP_OPAQUE;
+}
+
+// "20261224" without printf.
+void AppendBasicDate(std::string& out, const TSplitDate& date)
+{
+    const auto digits = [&](unsigned value, int count) {
+        char text[4];
+        for (int i = count - 1; i >= 0; --i, value /= 10)
+            text[i] = static_cast<char>('0' + value % 10);
+        out.append(text, static_cast<std::size_t>(count));
+    };
+    digits(date.Year, 4);
+    digits(date.Month, 2);
+    digits(date.Day, 2);
+}
+
+// libical keeps its own time values only up to the year 3000; a later day goes in as text,
+// which it keeps as given.
+constexpr int kLastTypedYear = 3000;
+
+// A DATE value, or a floating DATE-TIME one at hour:minute.
+icalvalue* DateValue(const TSplitDate& date, bool timed, int hour, int minute)
+{
+    if (static_cast<int>(date.Year) <= kLastTypedYear) {
+        icaltimetype time = timed ? icaltime_null_time() : icaltime_null_date();
+        time.year = static_cast<int>(date.Year);
+        time.month = static_cast<int>(date.Month);
+        time.day = static_cast<int>(date.Day);
+        time.hour = hour;
+        time.minute = minute;
+        return timed ? icalvalue_new_datetime(time) : icalvalue_new_date(time);
+    }
+    std::string text;
+    AppendBasicDate(text, date);
+    if (timed) {
+        text += 'T';
+        text += static_cast<char>('0' + hour / 10);
+        text += static_cast<char>('0' + hour % 10);
+        text += static_cast<char>('0' + minute / 10);
+        text += static_cast<char>('0' + minute % 10);
+        text += "00";
+    }
+    return icalvalue_new_from_string(timed ? ICAL_DATETIME_VALUE : ICAL_DATE_VALUE, text.c_str());
+}
+
+// One VEVENT of one shape (with a location or not, ending by DTEND or, on 9999-12-31, by
+// DURATION), made once per thread and shape: each record sets its properties' values anew, so
+// that it costs libical's writing and no component built and freed. Shapes apart keep every
+// event's properties in one order.
+class TEventShape
+{
+public:
+    TEventShape(bool location, bool duration)
+        : FEvent(icalcomponent_new(ICAL_VEVENT_COMPONENT))
+    {
+        const auto add = [&](icalproperty* property) {
+            icalcomponent_add_property(FEvent, property);
+            return property;
+        };
+        Uid = add(icalproperty_new_uid("-"));
+        // The tables' revision, never the clock: the same data gives the same bytes.
+        icaltimetype revision = icaltime_null_time();
+        revision.year = kDataRevision.Year;
+        revision.month = kDataRevision.Month;
+        revision.day = kDataRevision.Day;
+        revision.zone = icaltimezone_get_utc_timezone();
+        add(icalproperty_new_dtstamp(revision));
+        Start = add(icalproperty_new(ICAL_DTSTART_PROPERTY));
+        End = add(duration ? icalproperty_new_duration(icaldurationtype_from_int(24 * 60 * 60))
+                           : icalproperty_new(ICAL_DTEND_PROPERTY));
+        Summary = add(icalproperty_new_summary("-"));
+        Location = location ? add(icalproperty_new_location("-")) : nullptr;
+        Transp = add(icalproperty_new_transp(ICAL_TRANSP_OPAQUE));
+        add(icalproperty_new_status(ICAL_STATUS_CONFIRMED));
+        add(icalproperty_new_sequence(0));
+        add(icalproperty_new_lastmodified(revision));
+        Categories = add(icalproperty_new_categories("-"));
+    }
+    ~TEventShape() { icalcomponent_free(FEvent); }
+    TEventShape(const TEventShape&) = delete;
+    TEventShape& operator=(const TEventShape&) = delete;
+
+    // This thread's shape, made on first use.
+    static TEventShape& Of(bool location, bool duration)
+    {
+        thread_local std::array<std::unique_ptr<TEventShape>, 4> shapes;
+        std::unique_ptr<TEventShape>& shape = shapes[(location ? 2 : 0) + (duration ? 1 : 0)];
+        if (!shape)
+            shape = std::make_unique<TEventShape>(location, duration);
+        return *shape;
+    }
+
+    icalcomponent* Event() const { return FEvent; }
+    icalproperty *Uid, *Start, *End, *Summary, *Location, *Transp, *Categories;
+
+private:
+    icalcomponent* FEvent;
+};
+
+// libical's text of an event, its folds taken out and made again at 75 octets, never inside a
+// character, in one pass.
+std::string RefoldedEvent(char* text)
+{
+    std::string folded;
+    if (text == nullptr)
+        return folded;
+    const std::string_view in(text);
+    folded.reserve(in.size() + in.size() / 32);
+    constexpr std::size_t kLineOctets = 75;
+    std::size_t start = 0; // of the line being written, in `folded`
+    std::size_t room = kLineOctets;
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        if (in[i] == '\r' && i + 1 < in.size() && in[i + 1] == '\n') {
+            if (i + 2 < in.size() && (in[i + 2] == ' ' || in[i + 2] == '\t')) {
+                i += 2; // libical's fold
+                continue;
+            }
+            folded += "\r\n";
+            ++i;
+            start = folded.size();
+            room = kLineOctets;
+            continue;
+        }
+        // A character's first byte starts a new piece when the piece has no room for it.
+        const auto byte = static_cast<unsigned char>(in[i]);
+        if ((byte & 0xC0) != 0x80) {
+            std::size_t length = 1;
+            while (i + length < in.size()
+                && (static_cast<unsigned char>(in[i + length]) & 0xC0) == 0x80)
+                ++length;
+            if (folded.size() - start + length > room) {
+                folded += "\r\n ";
+                start = folded.size();
+                room = kLineOctets - 1;
+            }
+        }
+        folded += in[i];
+    }
+    std::free(text);
+    return folded;
+}
+
+} // namespace
+
 std::string ICalendarEvent(const TExportRecord& record, const TSplitDate& date,
     std::string_view name, std::string_view kind, std::string_view where)
 {
-    TIcalComponent event(ICAL_VEVENT_COMPONENT);
-    icalcomponent* e = event.Component;
-    const std::string day = DateText(date, "");
-    icalcomponent_add_property(e, icalproperty_new_uid(Uid(record, day, kind).c_str()));
-    icalcomponent_add_property(
-        e, DateProperty(ICAL_DTSTAMP_PROPERTY, ICAL_DATETIME_VALUE, day + "T000000Z"));
+    // The day after the start's own day, however the record's time of day rounds; the day after
+    // 9999-12-31 has a five-digit year, which iCalendar cannot write: a day's length says the same.
+    const TSplitDate next = SplitDate(ComposeDate(date.Year, date.Month, date.Day) + 1);
+    const bool duration = next.Year > kLastYear;
+    TEventShape& shape = TEventShape::Of(!where.empty(), duration);
+    std::string day;
+    AppendBasicDate(day, date);
+    icalproperty_set_uid(shape.Uid, EventUid(record, day, kind).c_str());
     // From a time of day on ("14:00"), in floating local time: the day is off from then, where
     // the user is; otherwise the whole day.
     const std::string& time = record.Time;
     const bool timed = time.size() == 5 && time[2] == ':'
         && time.find_first_not_of("0123456789", 0) == 2
         && time.find_first_not_of("0123456789", 3) == std::string::npos;
-    if (timed)
-        icalcomponent_add_property(e,
-            DateProperty(ICAL_DTSTART_PROPERTY, ICAL_DATETIME_VALUE,
-                day + "T" + time.substr(0, 2) + time.substr(3, 2) + "00"));
-    else
-        icalcomponent_add_property(e, DateProperty(ICAL_DTSTART_PROPERTY, ICAL_DATE_VALUE, day));
-    // The day after the start's own day, however the record's time of day rounds.
-    const TSplitDate next = SplitDate(ComposeDate(date.Year, date.Month, date.Day) + 1);
-    if (timed && next.Year <= kLastYear) {
-        icalcomponent_add_property(e,
-            DateProperty(ICAL_DTEND_PROPERTY, ICAL_DATETIME_VALUE, DateText(next, "") + "T000000"));
-    } else if (next.Year > kLastYear) {
-        // The next day has a five-digit year, which iCalendar cannot write: a day's length
-        // says the same.
-        icalcomponent_add_property(
-            e, icalproperty_new_duration(icaldurationtype_from_int(24 * 60 * 60)));
-    } else {
-        icalcomponent_add_property(
-            e, DateProperty(ICAL_DTEND_PROPERTY, ICAL_DATE_VALUE, DateText(next, "")));
-    }
-    icalcomponent_add_property(
-        e, icalproperty_new_summary(CleanText(name, TControls::ICalendar).c_str()));
-    if (!where.empty())
-        icalcomponent_add_property(
-            e, icalproperty_new_location(CleanText(where, TControls::ICalendar).c_str()));
-    icalcomponent_add_property(e, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    const int hour = timed ? (time[0] - '0') * 10 + (time[1] - '0') : 0;
+    const int minute = timed ? (time[3] - '0') * 10 + (time[4] - '0') : 0;
+    icalproperty_set_value(shape.Start, DateValue(date, timed, hour, minute));
+    if (!duration)
+        icalproperty_set_value(shape.End, DateValue(next, timed, 0, 0));
+    icalproperty_set_summary(shape.Summary, CleanText(name, TControls::ICalendar).c_str());
+    if (shape.Location != nullptr)
+        icalproperty_set_location(shape.Location, CleanText(where, TControls::ICalendar).c_str());
+    icalproperty_set_transp(shape.Transp, TranspOf(record));
     std::string categories = "Holidays,";
     categories += CleanText(kind, TControls::ICalendar);
     if (!record.Region.empty()) {
         categories += ',';
         categories += CleanText(record.Region, TControls::ICalendar);
     }
-    icalcomponent_add_property(e, icalproperty_new_categories(categories.c_str()));
-    return IcalText(e);
+    icalproperty_set_categories(shape.Categories, categories.c_str());
+    return RefoldedEvent(icalcomponent_as_ical_string_r(shape.Event()));
 }
 
 } // namespace holidaycal::detail

@@ -46,6 +46,11 @@ struct TExportRecord
     std::string Source = {};
     // Where a local holiday holds, in the country's language and in English; empty for others.
     std::string WhereNative = {}, WhereEnglish = {};
+    // The holiday's key ("corpus-christi", THoliDay::Key); empty for an own day and a record made
+    // by hand.
+    std::string Key = {};
+    // Whether it is the day off in lieu of a holiday on a weekend (THoliDay::ObservedFor).
+    bool Observed = false;
 };
 
 enum class TExportFormat : std::uint8_t { Text, Csv, Json, ICalendar };

@@ -218,139 +218,187 @@ icalvalue* DateValue(const TSplitDate& date, bool timed, int hour, int minute)
     return icalvalue_new_from_string(timed ? ICAL_DATETIME_VALUE : ICAL_DATE_VALUE, text.c_str());
 }
 
-// One VEVENT of one shape (with a location or not, ending by DTEND or, on 9999-12-31, by
-// DURATION), made once per thread and shape: each record sets its properties' values anew, so
-// that it costs libical's writing and no component built and freed. Shapes apart keep every
-// event's properties in one order.
-class TEventShape
+// The text libical writes for a property, unfolded, without its line end.
+std::string LineOf(icalproperty* property)
+{
+    char* text = icalproperty_as_ical_string_r(property);
+    std::string line;
+    for (const char* c = text; c != nullptr && *c != '\0'; ++c) {
+        if (c[0] == '\r' && c[1] == '\n') {
+            if (c[2] != ' ' && c[2] != '\t')
+                break;
+            c += 2; // a fold
+            continue;
+        }
+        line += *c;
+    }
+    std::free(text);
+    return line;
+}
+
+// What libical writes before a property's value ("DTSTART;VALUE=DATE:"): its line up to the
+// colon that ends the name and parameters, none of which holds one here.
+std::string HeadOf(icalproperty* property)
+{
+    const std::string line = LineOf(property);
+    return line.substr(0, line.find(':') + 1);
+}
+
+// A line folded at 75 octets, the continuation's leading blank counted, never inside a
+// character, and its CRLF.
+void AppendFolded(std::string& out, std::string_view line)
+{
+    constexpr std::size_t kLineOctets = 75;
+    std::size_t room = kLineOctets;
+    while (line.size() > room) {
+        std::size_t cut = room;
+        while (cut > 1 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)
+            --cut;
+        out.append(line.substr(0, cut)).append("\r\n ");
+        line.remove_prefix(cut);
+        room = kLineOctets - 1;
+    }
+    out.append(line).append("\r\n");
+}
+
+// The events of one thread, written by libical a property at a time: its properties are kept
+// and given each record's values, the lines that never change (DTSTAMP, STATUS, SEQUENCE,
+// LAST-MODIFIED, either TRANSP, DURATION) are libical's text kept from the first event, and
+// before each value stands the name and parameters libical wrote for its property. So an
+// event costs libical's writing of its values, with no component built, walked and freed, and
+// no buffer of libical's own for the whole event.
+class TEventWriter
 {
 public:
-    TEventShape(bool location, bool duration)
-        : FEvent(icalcomponent_new(ICAL_VEVENT_COMPONENT))
+    TEventWriter()
+        : FUid(icalproperty_new_uid("-"))
+        , FStart(icalproperty_new(ICAL_DTSTART_PROPERTY))
+        , FEnd(icalproperty_new(ICAL_DTEND_PROPERTY))
+        , FSummary(icalproperty_new_summary("-"))
+        , FLocation(icalproperty_new_location("-"))
+        , FCategories(icalproperty_new_categories("-"))
     {
-        const auto add = [&](icalproperty* property) {
-            icalcomponent_add_property(FEvent, property);
-            return property;
-        };
-        Uid = add(icalproperty_new_uid("-"));
         // The tables' revision, never the clock: the same data gives the same bytes.
         icaltimetype revision = icaltime_null_time();
         revision.year = kDataRevision.Year;
         revision.month = kDataRevision.Month;
         revision.day = kDataRevision.Day;
         revision.zone = icaltimezone_get_utc_timezone();
-        add(icalproperty_new_dtstamp(revision));
-        Start = add(icalproperty_new(ICAL_DTSTART_PROPERTY));
-        End = add(duration ? icalproperty_new_duration(icaldurationtype_from_int(24 * 60 * 60))
-                           : icalproperty_new(ICAL_DTEND_PROPERTY));
-        Summary = add(icalproperty_new_summary("-"));
-        Location = location ? add(icalproperty_new_location("-")) : nullptr;
-        Transp = add(icalproperty_new_transp(ICAL_TRANSP_OPAQUE));
-        add(icalproperty_new_status(ICAL_STATUS_CONFIRMED));
-        add(icalproperty_new_sequence(0));
-        add(icalproperty_new_lastmodified(revision));
-        Categories = add(icalproperty_new_categories("-"));
+        const auto lineOf = [](icalproperty* property) {
+            std::string line = LineOf(property);
+            icalproperty_free(property);
+            return line;
+        };
+        FStamp = lineOf(icalproperty_new_dtstamp(revision));
+        FDuration = lineOf(icalproperty_new_duration(icaldurationtype_from_int(24 * 60 * 60)));
+        FOpaque = lineOf(icalproperty_new_transp(ICAL_TRANSP_OPAQUE));
+        FTransparent = lineOf(icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+        FTail = lineOf(icalproperty_new_status(ICAL_STATUS_CONFIRMED)) + "\r\n"
+            + lineOf(icalproperty_new_sequence(0)) + "\r\n"
+            + lineOf(icalproperty_new_lastmodified(revision)) + "\r\n";
+        const TSplitDate sample = {2026, 1, 1};
+        for (const bool timed : {false, true}) {
+            icalproperty_set_value(FStart, DateValue(sample, timed, 0, 0));
+            icalproperty_set_value(FEnd, DateValue(sample, timed, 0, 0));
+            FStartHead[timed] = HeadOf(FStart);
+            FEndHead[timed] = HeadOf(FEnd);
+        }
+        FUidHead = HeadOf(FUid);
+        FSummaryHead = HeadOf(FSummary);
+        FLocationHead = HeadOf(FLocation);
+        FCategoriesHead = HeadOf(FCategories);
     }
-    ~TEventShape() { icalcomponent_free(FEvent); }
-    TEventShape(const TEventShape&) = delete;
-    TEventShape& operator=(const TEventShape&) = delete;
-
-    // This thread's shape, made on first use.
-    static TEventShape& Of(bool location, bool duration)
+    ~TEventWriter()
     {
-        thread_local std::array<std::unique_ptr<TEventShape>, 4> shapes;
-        std::unique_ptr<TEventShape>& shape = shapes[(location ? 2 : 0) + (duration ? 1 : 0)];
-        if (!shape)
-            shape = std::make_unique<TEventShape>(location, duration);
-        return *shape;
+        for (icalproperty* p : {FUid, FStart, FEnd, FSummary, FLocation, FCategories})
+            icalproperty_free(p);
+    }
+    TEventWriter(const TEventWriter&) = delete;
+    TEventWriter& operator=(const TEventWriter&) = delete;
+
+    // This thread's, made on first use.
+    static TEventWriter& OfThisThread()
+    {
+        thread_local TEventWriter writer;
+        return writer;
     }
 
-    icalcomponent* Event() const { return FEvent; }
-    icalproperty *Uid, *Start, *End, *Summary, *Location, *Transp, *Categories;
+    std::string Write(const TExportRecord& record, const TSplitDate& date, std::string_view name,
+        std::string_view kind, std::string_view where)
+    {
+        std::string out;
+        out.reserve(384);
+        out += "BEGIN:VEVENT\r\n";
+        std::string day;
+        AppendBasicDate(day, date);
+        icalproperty_set_uid(FUid, EventUid(record, day, kind).c_str());
+        AppendValue(out, FUidHead, FUid);
+        out.append(FStamp).append("\r\n");
+        // From a time of day on ("14:00"), in floating local time: the day is off from then,
+        // where the user is; otherwise the whole day.
+        const std::string& time = record.Time;
+        const bool timed = time.size() == 5 && time[2] == ':'
+            && time.find_first_not_of("0123456789", 0) == 2
+            && time.find_first_not_of("0123456789", 3) == std::string::npos;
+        const int hour = timed ? (time[0] - '0') * 10 + (time[1] - '0') : 0;
+        const int minute = timed ? (time[3] - '0') * 10 + (time[4] - '0') : 0;
+        icalproperty_set_value(FStart, DateValue(date, timed, hour, minute));
+        AppendValue(out, FStartHead[timed], FStart);
+        // The day after the start's own day, however the record's time of day rounds; the day
+        // after 9999-12-31 has a five-digit year, which iCalendar cannot write: a day's length
+        // says the same.
+        const TSplitDate next = SplitDate(ComposeDate(date.Year, date.Month, date.Day) + 1);
+        if (next.Year > kLastYear) {
+            out.append(FDuration).append("\r\n");
+        } else {
+            icalproperty_set_value(FEnd, DateValue(next, timed, 0, 0));
+            AppendValue(out, FEndHead[timed], FEnd);
+        }
+        icalproperty_set_summary(FSummary, CleanText(name, TControls::ICalendar).c_str());
+        AppendValue(out, FSummaryHead, FSummary);
+        if (!where.empty()) {
+            icalproperty_set_location(FLocation, CleanText(where, TControls::ICalendar).c_str());
+            AppendValue(out, FLocationHead, FLocation);
+        }
+        out.append(TranspOf(record) == ICAL_TRANSP_OPAQUE ? FOpaque : FTransparent).append("\r\n");
+        out += FTail;
+        std::string categories = "Holidays,";
+        categories += CleanText(kind, TControls::ICalendar);
+        if (!record.Region.empty()) {
+            categories += ',';
+            categories += CleanText(record.Region, TControls::ICalendar);
+        }
+        icalproperty_set_categories(FCategories, categories.c_str());
+        AppendValue(out, FCategoriesHead, FCategories);
+        out += "END:VEVENT\r\n";
+        return out;
+    }
 
 private:
-    icalcomponent* FEvent;
-};
-
-// libical's text of an event, its folds taken out and made again at 75 octets, never inside a
-// character, in one pass.
-std::string RefoldedEvent(char* text)
-{
-    std::string folded;
-    if (text == nullptr)
-        return folded;
-    const std::string_view in(text);
-    folded.reserve(in.size() + in.size() / 32);
-    constexpr std::size_t kLineOctets = 75;
-    std::size_t start = 0; // of the line being written, in `folded`
-    std::size_t room = kLineOctets;
-    for (std::size_t i = 0; i < in.size(); ++i) {
-        if (in[i] == '\r' && i + 1 < in.size() && in[i + 1] == '\n') {
-            if (i + 2 < in.size() && (in[i + 2] == ' ' || in[i + 2] == '\t')) {
-                i += 2; // libical's fold
-                continue;
-            }
-            folded += "\r\n";
-            ++i;
-            start = folded.size();
-            room = kLineOctets;
-            continue;
-        }
-        // A character's first byte starts a new piece when the piece has no room for it.
-        const auto byte = static_cast<unsigned char>(in[i]);
-        if ((byte & 0xC0) != 0x80) {
-            std::size_t length = 1;
-            while (i + length < in.size()
-                && (static_cast<unsigned char>(in[i + length]) & 0xC0) == 0x80)
-                ++length;
-            if (folded.size() - start + length > room) {
-                folded += "\r\n ";
-                start = folded.size();
-                room = kLineOctets - 1;
-            }
-        }
-        folded += in[i];
+    // The property's line: its head, and its value as libical writes it (escaped as its kind
+    // needs), folded.
+    void AppendValue(std::string& out, const std::string& head, icalproperty* property)
+    {
+        char* value = icalvalue_as_ical_string_r(icalproperty_get_value(property));
+        FLine.assign(head);
+        if (value != nullptr)
+            FLine.append(value);
+        std::free(value);
+        AppendFolded(out, FLine);
     }
-    std::free(text);
-    return folded;
-}
+
+    icalproperty *FUid, *FStart, *FEnd, *FSummary, *FLocation, *FCategories;
+    std::string FUidHead, FStartHead[2], FEndHead[2], FSummaryHead, FLocationHead, FCategoriesHead;
+    std::string FStamp, FDuration, FOpaque, FTransparent, FTail;
+    std::string FLine; // a line being put together, kept for its storage
+};
 
 } // namespace
 
 std::string ICalendarEvent(const TExportRecord& record, const TSplitDate& date,
     std::string_view name, std::string_view kind, std::string_view where)
 {
-    // The day after the start's own day, however the record's time of day rounds; the day after
-    // 9999-12-31 has a five-digit year, which iCalendar cannot write: a day's length says the same.
-    const TSplitDate next = SplitDate(ComposeDate(date.Year, date.Month, date.Day) + 1);
-    const bool duration = next.Year > kLastYear;
-    TEventShape& shape = TEventShape::Of(!where.empty(), duration);
-    std::string day;
-    AppendBasicDate(day, date);
-    icalproperty_set_uid(shape.Uid, EventUid(record, day, kind).c_str());
-    // From a time of day on ("14:00"), in floating local time: the day is off from then, where
-    // the user is; otherwise the whole day.
-    const std::string& time = record.Time;
-    const bool timed = time.size() == 5 && time[2] == ':'
-        && time.find_first_not_of("0123456789", 0) == 2
-        && time.find_first_not_of("0123456789", 3) == std::string::npos;
-    const int hour = timed ? (time[0] - '0') * 10 + (time[1] - '0') : 0;
-    const int minute = timed ? (time[3] - '0') * 10 + (time[4] - '0') : 0;
-    icalproperty_set_value(shape.Start, DateValue(date, timed, hour, minute));
-    if (!duration)
-        icalproperty_set_value(shape.End, DateValue(next, timed, 0, 0));
-    icalproperty_set_summary(shape.Summary, CleanText(name, TControls::ICalendar).c_str());
-    if (shape.Location != nullptr)
-        icalproperty_set_location(shape.Location, CleanText(where, TControls::ICalendar).c_str());
-    icalproperty_set_transp(shape.Transp, TranspOf(record));
-    std::string categories = "Holidays,";
-    categories += CleanText(kind, TControls::ICalendar);
-    if (!record.Region.empty()) {
-        categories += ',';
-        categories += CleanText(record.Region, TControls::ICalendar);
-    }
-    icalproperty_set_categories(shape.Categories, categories.c_str());
-    return RefoldedEvent(icalcomponent_as_ical_string_r(shape.Event()));
+    return TEventWriter::OfThisThread().Write(record, date, name, kind, where);
 }
 
 } // namespace holidaycal::detail

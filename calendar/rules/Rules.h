@@ -194,8 +194,9 @@ constexpr bool IsKey(std::string_view text)
 class TKey
 {
 public:
+    // Implicit, so that a row writes its key as a bare literal.
     template <std::size_t N>
-    consteval TKey(const char (&text)[N]) // NOLINT(google-explicit-constructor): rows read so
+    consteval TKey(const char (&text)[N])
         : FText(text, N - 1)
     {
         if (!IsKey(FText))

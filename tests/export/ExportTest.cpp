@@ -337,6 +337,15 @@ TEST(Export, KeepsEveryUidAcrossRenamesAndWindows)
     ASSERT_EQ(renamed.size(), before.size());
     for (std::size_t i = 0; i < before.size(); ++i)
         EXPECT_EQ(renamed[i].Uid, before[i].Uid);
+    // The same through the record's own setter.
+    TStdDato calendar(germany, 2026);
+    ASSERT_EQ(calendar.Count(), static_cast<int>(before.size()));
+    calendar[0].SetNativeName("Neues Jahr");
+    EXPECT_EQ(ParsedEvents(ExportText(TExportFormat::ICalendar, TLanguage::hdNative,
+                               {ExportRecordOf(calendar, calendar[0])}))
+                  .at(0)
+                  .Uid,
+        before[0].Uid);
 
     const auto uidsFrom2028To2030 = [](const TCalendarSettings& settings, int from, int to) {
         std::map<std::string, std::string> uids; // UID -> summary

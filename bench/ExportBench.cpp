@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <ostream>
 #include <streambuf>
 #include <vector>
@@ -14,11 +15,23 @@ namespace {
 
 using namespace holidaycal;
 
+// Counts what it discards, for the formats' MB/s.
 class TDiscard : public std::streambuf
 {
+public:
+    std::int64_t Bytes = 0;
+
 protected:
-    int_type overflow(int_type c) override { return c; }
-    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+    int_type overflow(int_type c) override
+    {
+        ++Bytes;
+        return c;
+    }
+    std::streamsize xsputn(const char*, std::streamsize n) override
+    {
+        Bytes += n;
+        return n;
+    }
 };
 
 void BM_ExportAllYears(benchmark::State& state)
@@ -29,6 +42,7 @@ void BM_ExportAllYears(benchmark::State& state)
     TStdDato calendar;
     calendar.SetSettings({.Country = TCountryLocale::Germany, .MarkSunday = false});
     std::int64_t records = 0;
+    std::int64_t bytes = 0;
     for (auto _ : state) {
         TDiscard sink;
         std::ostream out(&sink);
@@ -41,8 +55,10 @@ void BM_ExportAllYears(benchmark::State& state)
             records += calendar.Count();
         }
         writer.Finish();
+        bytes += sink.Bytes;
     }
     state.SetItemsProcessed(records);
+    state.SetBytesProcessed(bytes);
     state.counters["ns_per_record"] = benchmark::Counter(static_cast<double>(records),
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }

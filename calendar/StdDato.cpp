@@ -16,6 +16,9 @@ std::uint16_t CheckedYear(std::int32_t year)
     return static_cast<std::uint16_t>(year);
 }
 
+// What a Sunday entry carries: its key, the same in every country and year.
+constexpr THolidayDetails kSundayDetails = {.Key = "sunday"};
+
 } // namespace
 
 TStdDato::TStdDato()
@@ -137,7 +140,8 @@ void TStdDato::MakeHoliDays(std::int32_t year)
         for (std::int32_t sunday =
                  first + days::DaysForward(days::IsoWeekday(first), rules::kSunday);
              sunday <= last; sunday += 7)
-            Emplace(FSundayStr, "Sunday", static_cast<TDateTime>(sunday));
+            Emplace(FSundayStr, "Sunday", static_cast<TDateTime>(sunday), {}, THolidayKind::Public,
+                &kSundayDetails);
     }
     if (!FMarkHolidays)
         return;

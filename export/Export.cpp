@@ -125,7 +125,7 @@ public:
         case TExportFormat::Json:
             break;
         case TExportFormat::Csv:
-            FOut << "date,country,region,native,english,kind,time,where\r\n";
+            FOut << "date,country,region,native,english,kind,time,where,key\r\n";
             break;
         case TExportFormat::ICalendar: {
             // The closing line waits for Finish, so that events stream before it.
@@ -161,6 +161,8 @@ public:
             WriteCsvField(FOut, CleanText(record.Time, TControls::Csv));
             FOut << ',';
             WriteCsvField(FOut, CleanText(record.WhereNative, TControls::Csv));
+            FOut << ',';
+            WriteCsvField(FOut, CleanText(record.Key, TControls::Csv));
             FOut << "\r\n";
             break;
         case TExportFormat::Json: {
@@ -184,6 +186,10 @@ public:
                 object["where"] = nullptr;
             else
                 object["where"] = CleanText(record.WhereNative, TControls::Json);
+            if (record.Key.empty())
+                object["key"] = nullptr;
+            else
+                object["key"] = CleanText(record.Key, TControls::Json);
             FOut << (FCount == 0 ? "[\n  " : ",\n  ") << object.dump();
             break;
         }

@@ -85,6 +85,8 @@ TExportRecord ExportRecordOf(const TStdDato& calendar, const THoliDay& holiday)
         std::string(holiday.Time())};
     record.WhereNative = holiday.WhereNative();
     record.WhereEnglish = holiday.WhereEnglish();
+    record.Key = holiday.Key();
+    record.Observed = holiday.ObservedFor().has_value();
     return record;
 }
 

@@ -45,15 +45,6 @@ constexpr std::array<TKindsSet, 3> kKindsSets = {{
     {"all",    "Every kind (with half days and bank days)",   TKinds::All()},
 }};
 
-// The language of each country's own names, by country: Greenland's tables are Danish.
-struct TNativeLanguage
-{
-    std::string_view Code, Name;
-};
-constexpr std::array<TNativeLanguage, kCountryCount> kNativeLanguages = {{
-    {"de", "German"}, {"da", "Danish"}, {"nb", "Norwegian Bokmål"}, {"sv", "Swedish"},
-    {"en", "English"}, {"da", "Danish"}, {"fr", "French"},
-}};
 // clang-format on
 
 std::string Lower(std::string_view text)
@@ -355,8 +346,8 @@ std::vector<TFeedFile> MakeFeedTree(const TFeedTreeOptions& options)
                 for (const THoliDay& h : calendar)
                     records.push_back(ExportRecordOf(calendar, h));
             }
-            const TNativeLanguage native = kNativeLanguages[static_cast<std::size_t>(unit.Country)];
-            const std::array<std::pair<TLanguage, TNativeLanguage>, 2> languages = {
+            const TCountryLanguage native = CountryLanguage(unit.Country);
+            const std::array<std::pair<TLanguage, TCountryLanguage>, 2> languages = {
                 {{TLanguage::hdNative, native}, {TLanguage::hdEnglish, {"en", "English"}}}};
             for (const auto& [language, info] : languages) {
                 // The USA's own names are English: one feed.
@@ -383,7 +374,7 @@ std::vector<TFeedFile> MakeFeedTree(const TFeedTreeOptions& options)
                 std::ostringstream body;
                 Export(body, TExportFormat::ICalendar, language, records, properties, {});
                 TFeedFile file {path, std::string(kCalendarType), std::move(body).str()};
-                entries.push_back({&unit, &kinds, info.Code, info.Name, path, records.size(),
+                entries.push_back({&unit, &kinds, info.Code, info.EnglishName, path, records.size(),
                     Sha256Hex(file.Body)});
                 files.push_back(std::move(file));
             }

@@ -82,6 +82,14 @@ bool HasDesignedTable(TCountryLocale country);
 
 // The ISO 3166 code, "DE" ... "FO"; empty for a value outside the enumeration.
 std::string_view CountryCode(TCountryLocale country);
+// The language a country's native names are in: its BCP 47 code and English name ("nb",
+// "Norwegian Bokmål"; Danish for Greenland, whose tables are Danish). Empty for a value outside
+// the enumeration.
+struct TCountryLanguage
+{
+    std::string_view Code, EnglishName;
+};
+TCountryLanguage CountryLanguage(TCountryLocale country);
 // A code or an English country name in any case ("dk", "Denmark", "usa"); empty for others.
 std::optional<TCountryLocale> CountryFromText(std::string_view text);
 

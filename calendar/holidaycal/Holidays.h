@@ -82,6 +82,14 @@ public:
     {
         return FDetails != nullptr ? FDetails->WhereEnglish : std::string_view {};
     }
+    // The key of the holiday the record was made for ("corpus-christi", "sunday" for a Sunday
+    // entry): the same in every period, edition and language, and after a rename; an observed
+    // record carries its holiday's. Empty for a record made by hand. Like the time and the place,
+    // it comes from the tables' constant data, so it has no setter.
+    std::string_view Key() const
+    {
+        return FDetails != nullptr ? FDetails->Key : std::string_view {};
+    }
 
     // The day of the holiday an observed record stands for: 2021-12-24's "Christmas Day
     // (observed)" holds 2021-12-25, 2021-12-31's "New Year's Day (observed)" 2022-01-01. Empty for

@@ -109,13 +109,17 @@ private:
     std::uint8_t FBits = 1; // Public
 };
 
-// What a record of a kind table says beside its names: from when the day is off ("14:00"; "last
-// half" for a half-day closing order; empty where the sources give no time), and for a local
-// holiday where it holds, in the country's language and in English. Constant data of the tables.
+// What a record of a table row says beside its names: from when the day is off ("14:00"; "last
+// half" for a half-day closing order; empty where the sources give no time), for a local holiday
+// where it holds, in the country's language and in English, and the row's key. Constant data of
+// the tables.
 struct THolidayDetails
 {
     std::string_view Time = {};
     std::string_view WhereNative = {}, WhereEnglish = {};
+    // The holiday's key: a short lower-case ASCII slug ("corpus-christi") that every row of the
+    // same holiday shares, in every period and edition, whatever its name.
+    std::string_view Key = {};
 };
 
 } // namespace holidaycal

@@ -155,6 +155,12 @@ std::string_view CountryCode(TCountryLocale country)
     return identity != nullptr ? identity->Code : std::string_view {};
 }
 
+TCountryLanguage CountryLanguage(TCountryLocale country)
+{
+    const rules::TCountryIdentity* identity = rules::IdentityOf(country);
+    return identity != nullptr ? identity->Language : TCountryLanguage {};
+}
+
 std::optional<TCountryLocale> CountryFromText(std::string_view text)
 {
     for (const rules::TListed& row : rules::kCountries) {

@@ -135,10 +135,8 @@ std::string_view EnglishOf(const THolidayRule& rule)
 void AddRecord(
     THolidayList& list, const THolidayRule& rule, std::int32_t day, std::string_view region)
 {
-    if (region.empty())
-        list.Emplace(rule.Native, rule.English, static_cast<TDateTime>(day));
-    else
-        list.Emplace(rule.Native, rule.English, static_cast<TDateTime>(day), region);
+    list.Emplace(rule.Native, rule.English, static_cast<TDateTime>(day), region,
+        THolidayKind::Public, &rule.Details);
 }
 
 void AddObservedRecord(THolidayList& list, const THolidayRule& rule, std::int32_t day,
@@ -148,9 +146,8 @@ void AddObservedRecord(THolidayList& list, const THolidayRule& rule, std::int32_
     thread_local std::string native, english;
     native.assign(rule.Native).append(nativeSuffix);
     english.assign(EnglishOf(rule)).append(kObservedSuffix);
-    const int at = region.empty()
-        ? list.Emplace(native, english, static_cast<TDateTime>(day))
-        : list.Emplace(native, english, static_cast<TDateTime>(day), region);
+    const int at = list.Emplace(
+        native, english, static_cast<TDateTime>(day), region, THolidayKind::Public, &rule.Details);
     list[at].SetObservedFor(static_cast<TDateTime>(holidayDay));
 }
 

@@ -168,13 +168,68 @@ inline constexpr TObserved kEveRule = {1954, 1960, -2, -1, -1, 0};
 // North Carolina's 26 December: a Monday one to the Tuesday, a weekend one to the Monday after.
 inline constexpr TObserved kDayAfterChristmasRule = {1954, 1960, 1, 2, 0, 1};
 
+// The longest key: a UID made of date, region, kind and key stays far below iCalendar's limit.
+inline constexpr std::size_t kMaxKeyLength = 48;
+
+// Whether `text` can be a row's key: 1..kMaxKeyLength lower-case ASCII letters, digits and
+// hyphens, a letter or digit at either end and no two hyphens together. "sunday" is the Sunday
+// entries'; "name-" starts the UIDs of records made by hand, and "-observed" ends those of
+// observed days, so no key takes either.
+constexpr bool IsKey(std::string_view text)
+{
+    if (text.empty() || text.size() > kMaxKeyLength || text.front() == '-' || text.back() == '-')
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (!letterOrDigit && (c != '-' || text[i + 1] == '-'))
+            return false;
+    }
+    constexpr std::string_view kObserved = "-observed";
+    return text != "sunday" && !text.starts_with("name-") && !text.ends_with(kObserved);
+}
+
+// A row's key, written beside the row as a string literal and checked as the table compiles: a
+// row without one, or with one that is no key, does not build.
+class TKey
+{
+public:
+    // Implicit, so that a row writes its key as a bare literal.
+    template <std::size_t N>
+    consteval TKey(const char (&text)[N])
+        : FText(text, N - 1)
+    {
+        if (!IsKey(FText))
+            throw "a key is lower-case ASCII letters, digits and single inner hyphens";
+    }
+    constexpr std::string_view Text() const { return FText; }
+
+private:
+    std::string_view FText;
+};
+
+// A row of a law or fixed table: its key, its names, its day, its years and its observed days.
 struct THolidayRule
 {
+    constexpr THolidayRule(TKey key, std::string_view native, std::string_view english,
+        TDateRule date, TYears years = Always(), TObserved observed = {})
+        : Native(native)
+        , English(english)
+        , Date(date)
+        , Years(years)
+        , Observed(observed)
+        , Details {.Key = key.Text()}
+    { }
+
     std::string_view Native;
     std::string_view English; // empty: the record takes the native name
     TDateRule Date;
-    TYears Years = Always();
-    TObserved Observed = {};
+    TYears Years;
+    TObserved Observed;
+    // What the row's public records point to: the key alone.
+    THolidayDetails Details;
+
+    constexpr std::string_view Key() const { return Details.Key; }
 };
 
 // A row of a region table: the rule and the regions that keep it, their codes without the
@@ -203,18 +258,35 @@ struct TNativeObserved
 // weekend.
 struct TKindRule
 {
+    // The details take the rule's key: a record of the row points to them alone.
+    constexpr TKindRule(THolidayKind kind, THolidayRule rule, std::string_view regions = {},
+        std::string_view except = {}, THolidayDetails details = {}, std::string_view publicIn = {},
+        std::string_view localIn = {})
+        : Kind(kind)
+        , Rule(rule)
+        , Regions(regions)
+        , Except(except)
+        , Details(details)
+        , PublicIn(publicIn)
+        , LocalIn(localIn)
+    {
+        if (!Details.Key.empty())
+            throw "a kinds row's key is its rule's";
+        Details.Key = rule.Key();
+    }
+
     THolidayKind Kind;
     THolidayRule Rule;
     // Empty: the whole country, with every region and area; else the region codes without the
     // country's prefix ("BY", "PR").
-    std::string_view Regions = {};
+    std::string_view Regions;
     // For a whole-country row: the regions it does not reach ("NC PF WF").
-    std::string_view Except = {};
-    THolidayDetails Details = {};
+    std::string_view Except;
+    THolidayDetails Details;
     // A local row: the areas in which it is public, and those in which it stays local (a part of
     // the area); in the region's other areas it is left out. Codes without the country's prefix.
-    std::string_view PublicIn = {};
-    std::string_view LocalIn = {};
+    std::string_view PublicIn;
+    std::string_view LocalIn;
 };
 
 // Rows a law table may have, a region's rows, and the rows of the other kinds: bound a fixed
@@ -229,6 +301,7 @@ struct TCountryIdentity
     std::string_view EnglishName; // as CountryNames shows it
     std::string_view Code; // ISO 3166-1
     std::string_view SundayWord; // the Sunday entries' native name
+    TCountryLanguage Language; // of the native names: Danish for Greenland's
 };
 
 // A country's regions as data; the interpreter indexes them once (TRegionTable).

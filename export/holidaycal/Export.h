@@ -46,6 +46,11 @@ struct TExportRecord
     std::string Source = {};
     // Where a local holiday holds, in the country's language and in English; empty for others.
     std::string WhereNative = {}, WhereEnglish = {};
+    // The holiday's key ("corpus-christi", THoliDay::Key); empty for an own day and a record made
+    // by hand.
+    std::string Key = {};
+    // Whether it is the day off in lieu of a holiday on a weekend (THoliDay::ObservedFor).
+    bool Observed = false;
 };
 
 enum class TExportFormat : std::uint8_t { Text, Csv, Json, ICalendar };
@@ -102,18 +107,26 @@ struct TCalendarProperties
 // Text: one line per record, the long date of the writer's date settings, a blank and the name; a
 // record of another kind than public ends with its kind in brackets, a half day's with its time
 // (" [half 14:00]"), an own day with " [closed]" or " [open]". CSV (RFC 4180): header
-// "date,country,region,native,english,kind,time", ISO dates, the region and the time empty where
-// there is none, CRLF line ends, fields quoted where needed. JSON: one array of objects with the
-// keys "date", "country", "region" (null for a national record), "native", "english", "kind" and
-// "time" (null where there is none), and for an own day "source". An own day's kind is "closed" or
-// "open" in every format. iCalendar (RFC 5545): one transparent VEVENT per record in the categories
-// "Holidays" and its kind, and a regional one in its region's too ("Holidays,public,DE-BY");
-// all-day, but from its time to the day's end in floating local time for a record with an "HH:MM"
-// time; its UID is the same whenever the same holiday (date, country, region, edition, native name,
-// and a kind other than public) is exported again; DTSTAMP is the holiday's own date, so the same
-// records give the same bytes; lines end in CRLF and are folded at 75 octets, never inside a
-// character. Text lines and iCalendar summaries show the name of `language`; CSV and JSON carry
-// both names.
+// "date,country,region,native,english,kind,time,where,key", ISO dates, the region, the time, the
+// place and the key empty where there is none, CRLF line ends, fields quoted where needed. JSON:
+// one array of objects with the keys "date", "country", "region" (null for a national record),
+// "native", "english", "kind", "time" (null where there is none), for an own day "source", "where"
+// and last "key" (null where there is none). An own day's kind is "closed" or "open" in every
+// format. iCalendar (RFC 5545): one VEVENT per record in the categories "Holidays" and its kind,
+// and a regional one in its region's too ("Holidays,public,DE-BY"); all-day (DTSTART;VALUE=DATE
+// and the next day as DTEND), but from its time to the day's end in floating local time for a
+// record with an "HH:MM" time; no RRULE. Its UID names the holiday, never its names, so that a
+// subscribed or imported calendar keeps the event: "YYYYMMDD-PLACE-WORD-KEY", the day; the
+// country's code or the region's or area's in lower case ("de", "de-by", "us-ma-025"); "fixed"
+// under the fixed tables, else the kind, or an own day's "closed" or "open"; the record's key, or
+// for a record without one (an own day, one made by hand) "name-" and 16 hex digits of a hash of
+// its native name; and "-observed" for an observed day
+// ("20211224-us-public-christmas-day-observed"). TRANSP is OPAQUE for a day off (public, local,
+// defacto, closure, an own day off) and TRANSPARENT for a half day, a bank day and an own working
+// day; STATUS:CONFIRMED, SEQUENCE:0, and DTSTAMP and LAST-MODIFIED the tables' revision
+// (kDataRevision), so the same records give the same bytes on any day; lines end in CRLF and are
+// folded at 75 octets, never inside a character. Text lines and iCalendar summaries show the name
+// of `language`; CSV and JSON carry both names.
 class TExportWriter
 {
 public:

@@ -94,7 +94,8 @@ class Listing(unittest.TestCase):
         self.assertEqual([r["date"][:4] for r in records], ["1999"] * 13 + ["2000"] * 13 + ["2001"] * 13)
         self.assertEqual(records[0], {"date": "1999-01-01", "country": "FR", "region": None,
                                       "native": "Nouvel an", "english": "New Year's Day",
-                                      "kind": "public", "time": None, "where": None})
+                                      "kind": "public", "time": None, "where": None,
+                                      "key": "new-years-day"})
 
     def test_writes_icalendar_that_calendar_programs_read(self):
         status, out, _ = run("2011-2013", "-c", "no", "--format", "ics", "--fixed")
@@ -109,6 +110,10 @@ class Listing(unittest.TestCase):
             self.assertEqual(event["DTSTART"].dt, day)
             self.assertEqual(event["DTEND"].dt, day + datetime.timedelta(days=1))
             self.assertEqual(str(event["SUMMARY"]), row[3])  # "1. Påskedag " keeps its space
+            # The day, the country, the edition and the row's key; a public holiday blocks the day.
+            self.assertEqual(str(event["UID"]), f"{day:%Y%m%d}-no-fixed-{row[8]}")
+            self.assertEqual((str(event["TRANSP"]), str(event["STATUS"]), event["SEQUENCE"]),
+                             ("OPAQUE", "CONFIRMED", 0))
         self.assertEqual(len({str(e["UID"]) for e in events}), len(events))
         # Exported again, alone, a holiday keeps its UID, so a re-import updates it.
         _, again, _ = run("2012", "-c", "no", "--format", "ics", "--fixed")
@@ -163,7 +168,8 @@ class Regions(unittest.TestCase):
                 status, out, err = run("2026", "-c", "de", "-r", code, "--format", "csv")
                 self.assertEqual((status, err), (0, ""))
                 rows = list(csvlib.reader(io.StringIO(out, newline="")))
-                self.assertEqual(rows[0], ["date", "country", "region", "native", "english", "kind", "time", "where"])
+                self.assertEqual(rows[0], ["date", "country", "region", "native", "english", "kind", "time", "where",
+                                           "key"])
                 regional = [r for r in rows[1:] if r[2]]
                 self.assertEqual([(r[0], r[2], r[3]) for r in regional],
                                  [("2026-01-06", "DE-BY", "Heilige Drei Könige"),
@@ -179,12 +185,13 @@ class Regions(unittest.TestCase):
         self.assertEqual({r["region"] for r in records}, {None, "US-TX"})
         self.assertIn({"date": "2026-03-02", "country": "US", "region": "US-TX",
                        "native": "Texas Independence Day", "english": "Texas Independence Day",
-                       "kind": "public", "time": None, "where": None}, records)
+                       "kind": "public", "time": None, "where": None,
+                       "key": "texas-independence-day"}, records)
         _, texas, _ = run("2026", "-c", "us", "-r", "tx", "--format", "ics")
         _, national, _ = run("2026", "-c", "us", "--format", "ics")
         texas_events = list(icalendar.Calendar.from_ical(texas.encode()).walk("VEVENT"))
         national_events = list(icalendar.Calendar.from_ical(national.encode()).walk("VEVENT"))
-        regional = [e for e in texas_events if "US-TX" in str(e["UID"])]
+        regional = [e for e in texas_events if str(e["UID"])[8:].startswith("-us-tx-")]
         self.assertEqual(len(regional), 8)
         for event in regional:
             self.assertIn("US-TX", [str(c) for c in event["CATEGORIES"].cats])
@@ -297,7 +304,7 @@ class LawOnlyCountries(unittest.TestCase):
         rows = list(csvlib.reader(io.StringIO(expected, newline="")))
         self.assertEqual([r for r in rows[1:] if r[2]],
                          [["2026-06-09", "FI", "FI-01", "Ålands självstyrelsedag", "Åland Autonomy Day",
-                           "public", "", ""]])
+                           "public", "", "", "aland-autonomy-day"]]))
         for code in ("01", "ax", "AX", "FI-AX", "Landskapet Åland", "Åland Islands",
                      "Ahvenanmaan maakunta"):
             with self.subTest(code=code):
@@ -447,7 +454,8 @@ class Kinds(unittest.TestCase):
         _, out, _ = run("2026", "-c", "us", "-r", "pr", "--kinds", "all", "--format", "json")
         records = json.loads(out)
         self.assertIn({"date": "2026-12-24", "country": "US", "region": "US-PR", "native": "Nochebuena",
-                       "english": "Christmas Eve", "kind": "half", "time": "12:00", "where": None}, records)
+                       "english": "Christmas Eve", "kind": "half", "time": "12:00", "where": None,
+                       "key": "christmas-eve"}, records)
         self.assertTrue(all(r["time"] is None for r in records if r["kind"] == "public"))
         _, out, _ = run("2026", "-c", "de", "--kinds", "half", "--format", "ics")
         events = [c for c in icalendar.Calendar.from_ical(out).walk("VEVENT")]
@@ -773,7 +781,7 @@ class Queries(unittest.TestCase):
             _, listing, _ = run(day[:4], *args, "--format", "csv")
             rows = [r for r in listing.splitlines(keepends=True)[1:] if r.startswith(day)]
             self.assertEqual(bool(rows), status == 0)
-            header = "date,country,region,native,english,kind,time,where\r\n"
+            header = "date,country,region,native,english,kind,time,where,key\r\n"
             _, listing, _ = run(day[:4], *args, "--format", "json")
             records = [r for r in json.loads(listing) if r["date"] == day]
             for fmt in ("csv", "json", "ics"):
@@ -801,8 +809,8 @@ class Queries(unittest.TestCase):
             (("--next", "-c", "SE", "--from", "2026-12-26", "--law"),
              "Saturday, December 26, 2026 Annandag jul\n"),
             (("--next", "-c", "US", "--law", "--from", "1869-03-01", "--format", "csv"),
-             "date,country,region,native,english,kind,time,where\r\n"
-             "1870-07-04,US,,Independence Day,Independence Day,public,,\r\n"),
+             "date,country,region,native,english,kind,time,where,key\r\n"
+             "1870-07-04,US,,Independence Day,Independence Day,public,,,independence-day\r\n"),
             (("--next", "-c", "DE", "-r", "BY", "--from", "2026-01-02"),
              "Tuesday, January 6, 2026 Heilige Drei Könige\n"),
         ]

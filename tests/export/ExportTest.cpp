@@ -6,8 +6,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -47,10 +49,10 @@ std::string ExportText(TExportFormat format, TLanguage language = TLanguage::hdN
 TEST(Export, WritesCsvAfterRfc4180)
 {
     EXPECT_EQ(ExportText(TExportFormat::Csv),
-        "date,country,region,native,english,kind,time,where\r\n"
-        "2021-01-18,US,,\"Birthday of Martin Luther King, Jr.\",\"Say \"\"hi\"\"\",public,,\r\n"
-        "2012-04-08,NO,,1. Påskedag , Easter Sunday,public,,\r\n"
-        "9999-12-31,DK,,\"Nytårsaften\nog mere\",New Year's Eve;x,public,,\r\n");
+        "date,country,region,native,english,kind,time,where,key\r\n"
+        "2021-01-18,US,,\"Birthday of Martin Luther King, Jr.\",\"Say \"\"hi\"\"\",public,,,\r\n"
+        "2012-04-08,NO,,1. Påskedag , Easter Sunday,public,,,\r\n"
+        "9999-12-31,DK,,\"Nytårsaften\nog mere\",New Year's Eve;x,public,,,\r\n");
 }
 
 TEST(Export, WritesJsonThatReadsBackExactly)
@@ -65,7 +67,8 @@ TEST(Export, WritesJsonThatReadsBackExactly)
     const char* kCountries[] = {"US", "NO", "DK"};
     for (std::size_t i = 0; i < kFixture.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(array[i].size(), 8u);
+        EXPECT_EQ(array[i].size(), 9u);
+        EXPECT_TRUE(array[i]["key"].is_null());
         EXPECT_EQ(array[i]["kind"], "public");
         EXPECT_TRUE(array[i]["time"].is_null());
         EXPECT_TRUE(array[i]["region"].is_null());
@@ -117,8 +120,17 @@ TEST(Export, NamesAnExport)
 
 struct TEvent
 {
-    std::string Uid, Summary, Start, End, Duration;
+    std::string Uid, Summary, Start, End, Duration, Transp;
 };
+
+// kDataRevision as a UTC DATE-TIME: "20270103T000000Z".
+std::string RevisionStamp()
+{
+    char text[24];
+    std::snprintf(text, sizeof text, "%04d%02d%02dT000000Z", kDataRevision.Year,
+        kDataRevision.Month, kDataRevision.Day);
+    return text;
+}
 
 // The calendar parsed back by libical.
 std::vector<TEvent> ParsedEvents(const std::string& text, std::string* calendarName = nullptr)
@@ -141,14 +153,18 @@ std::vector<TEvent> ParsedEvents(const std::string& text, std::string* calendarN
     }
     for (icalcomponent* e = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
          e != nullptr; e = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
-        EXPECT_EQ(property(e, ICAL_TRANSP_PROPERTY), "TRANSPARENT");
         EXPECT_EQ(property(e, ICAL_CATEGORIES_PROPERTY), "Holidays");
-        EXPECT_FALSE(property(e, ICAL_DTSTAMP_PROPERTY).empty());
+        // The tables' revision, never the clock, and the one version of each event there is.
+        EXPECT_EQ(property(e, ICAL_DTSTAMP_PROPERTY), RevisionStamp());
+        EXPECT_EQ(property(e, ICAL_LASTMODIFIED_PROPERTY), RevisionStamp());
+        EXPECT_EQ(property(e, ICAL_SEQUENCE_PROPERTY), "0");
+        EXPECT_EQ(property(e, ICAL_STATUS_PROPERTY), "CONFIRMED");
+        EXPECT_EQ(icalcomponent_get_first_property(e, ICAL_RRULE_PROPERTY), nullptr);
         icalproperty* summary = icalcomponent_get_first_property(e, ICAL_SUMMARY_PROPERTY);
         events.push_back({property(e, ICAL_UID_PROPERTY),
             summary != nullptr ? icalproperty_get_summary(summary) : "",
             property(e, ICAL_DTSTART_PROPERTY), property(e, ICAL_DTEND_PROPERTY),
-            property(e, ICAL_DURATION_PROPERTY)});
+            property(e, ICAL_DURATION_PROPERTY), property(e, ICAL_TRANSP_PROPERTY)});
     }
     icalcomponent_free(calendar);
     return events;
@@ -214,6 +230,174 @@ TEST(Export, KeepsUidsStableAndDistinct)
     EXPECT_EQ(alone[0].Uid, events[100].Uid);
 }
 
+// The records of a calendar's years, in list order.
+std::vector<TExportRecord> RecordsOf(const TCalendarSettings& settings, int from, int to)
+{
+    std::vector<TExportRecord> records;
+    TStdDato calendar;
+    calendar.SetSettings(settings);
+    for (int year = from; year <= to; ++year) {
+        calendar.SetYear(year);
+        for (TExportRecord& r : ExportRecordsOf(calendar))
+            records.push_back(std::move(r));
+    }
+    return records;
+}
+
+// Each event's UID says its day, its place, its edition or kind and its holiday's key, and its
+// TRANSP whether it takes the day off.
+TEST(Export, GivesEachEventItsIdentity)
+{
+    using C = TCountryLocale;
+    const TKinds all = TKinds::All();
+    struct Case
+    {
+        TCalendarSettings Settings;
+        int Year;
+        std::string_view Uid, Transp;
+    };
+    const Case cases[] = {
+        {{.Country = C::Germany, .Rules = TRules::Law, .MarkSunday = false}, 2026,
+            "20261003-de-public-german-unity-day", "OPAQUE"},
+        {{.Country = C::Germany, .Rules = TRules::Law, .Region = "BY", .MarkSunday = false}, 2026,
+            "20260604-de-by-public-corpus-christi", "OPAQUE"},
+        {{.Country = C::Germany,
+             .Rules = TRules::Law,
+             .Region = "BY-A",
+             .Kinds = all,
+             .MarkSunday = false},
+            2026, "20260808-de-by-a-public-augsburg-peace-festival", "OPAQUE"},
+        {{.Country = C::Germany,
+             .Rules = TRules::Law,
+             .Region = "BY",
+             .Kinds = all,
+             .MarkSunday = false},
+            2026, "20260808-de-by-local-augsburg-peace-festival", "OPAQUE"},
+        {{.Country = C::Germany, .Rules = TRules::Law, .Kinds = all, .MarkSunday = false}, 2026,
+            "20261224-de-half-christmas-eve", "TRANSPARENT"},
+        {{.Country = C::Sweden, .Rules = TRules::Law, .Kinds = all, .MarkSunday = false}, 2026,
+            "20260619-se-defacto-midsummer-eve", "OPAQUE"},
+        {{.Country = C::Sweden, .Rules = TRules::Law, .Kinds = all, .MarkSunday = false}, 2026,
+            "20260619-se-bank-midsummer-eve", "TRANSPARENT"},
+        {{.Country = C::USA, .Rules = TRules::Law, .Kinds = all, .MarkSunday = false}, 2025,
+            "20251224-us-closure-christmas-eve", "OPAQUE"},
+        {{.Country = C::USA, .Rules = TRules::Law, .MarkSunday = false}, 2021,
+            "20211224-us-public-christmas-day-observed", "OPAQUE"},
+        {{.Country = C::USA, .Rules = TRules::Law, .Region = "US-PR", .MarkSunday = false}, 2019,
+            "20190107-us-pr-public-epiphany-observed", "OPAQUE"},
+        {{.Country = C::France,
+             .Rules = TRules::Law,
+             .Region = "FR-67",
+             .Kinds = all,
+             .MarkSunday = false},
+            2026, "20261226-fr-6ae-public-saint-stephens-day", "OPAQUE"},
+        {{.Country = C::France, .Rules = TRules::Law, .Kinds = all, .MarkSunday = false}, 2025,
+            "20251226-fr-bank-saint-stephens-day", "TRANSPARENT"},
+        {{.Country = C::Germany, .MarkSunday = false}, 2026, "20261003-de-fixed-german-unity-day",
+            "OPAQUE"},
+        {{.Country = C::Norway}, 2026, "20260104-no-fixed-sunday", "OPAQUE"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<TEvent> events = ParsedEvents(ExportText(
+            TExportFormat::ICalendar, TLanguage::hdNative, RecordsOf(c.Settings, c.Year, c.Year)));
+        const auto e = std::find_if(
+            events.begin(), events.end(), [&](const TEvent& x) { return x.Uid == c.Uid; });
+        ASSERT_NE(e, events.end()) << c.Uid;
+        EXPECT_EQ(e->Transp, c.Transp) << c.Uid;
+    }
+    // An own day: its mark in place of the kind, named by its name; an own working day leaves the
+    // time free.
+    TExportRecord closed {C::Denmark, ComposeDate(2026, 12, 28), "Lukket", "Lukket", TRules::Law};
+    closed.Own = TOwnMark::Closed;
+    TExportRecord open = closed;
+    open.Own = TOwnMark::Open;
+    const std::vector<TEvent> own =
+        ParsedEvents(ExportText(TExportFormat::ICalendar, TLanguage::hdNative, {closed, open}));
+    ASSERT_EQ(own.size(), 2u);
+    EXPECT_THAT(own[0].Uid, ::testing::MatchesRegex("20261228-dk-closed-name-[0-9a-f]{16}"));
+    EXPECT_EQ(own[1].Uid, "20261228-dk-open-" + own[0].Uid.substr(own[0].Uid.find("name-")));
+    EXPECT_EQ(own[0].Transp, "OPAQUE");
+    EXPECT_EQ(own[1].Transp, "TRANSPARENT");
+}
+
+// A UID names its holiday, never its names or the years around it: a rename or a translation
+// keeps it, a later window keeps every UID of the years it shares, and in every list of every
+// region, area and kind each UID is an iana-token that names one event.
+TEST(Export, KeepsEveryUidAcrossRenamesAndWindows)
+{
+    const TCalendarSettings germany = {.Country = TCountryLocale::Germany,
+        .Rules = TRules::Law,
+        .Region = "BY",
+        .Kinds = TKinds::All(),
+        .MarkSunday = false};
+    std::vector<TExportRecord> records = RecordsOf(germany, 2026, 2026);
+    const std::vector<TEvent> before =
+        ParsedEvents(ExportText(TExportFormat::ICalendar, TLanguage::hdNative, records));
+    for (TExportRecord& r : records)
+        r.NativeName += " (renamed)";
+    const std::vector<TEvent> renamed =
+        ParsedEvents(ExportText(TExportFormat::ICalendar, TLanguage::hdEnglish, records));
+    ASSERT_EQ(renamed.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(renamed[i].Uid, before[i].Uid);
+    // The same through the record's own setter.
+    TStdDato calendar(germany, 2026);
+    ASSERT_EQ(calendar.Count(), static_cast<int>(before.size()));
+    calendar[0].SetNativeName("Neues Jahr");
+    EXPECT_EQ(ParsedEvents(ExportText(TExportFormat::ICalendar, TLanguage::hdNative,
+                               {ExportRecordOf(calendar, calendar[0])}))
+                  .at(0)
+                  .Uid,
+        before[0].Uid);
+
+    const auto uidsFrom2028To2030 = [](const TCalendarSettings& settings, int from, int to) {
+        std::map<std::string, std::string> uids; // UID -> summary
+        for (const TEvent& e : ParsedEvents(ExportText(
+                 TExportFormat::ICalendar, TLanguage::hdNative, RecordsOf(settings, from, to)))) {
+            if (e.Start.compare(0, 4, "2028") >= 0 && e.Start.compare(0, 4, "2030") <= 0)
+                uids.emplace(e.Uid, e.Summary);
+        }
+        return uids;
+    };
+    for (const TCalendarSettings& settings : {germany,
+             TCalendarSettings {.Country = TCountryLocale::USA,
+                               .Rules = TRules::Law,
+                               .Region = "US-TX",
+                               .Kinds = TKinds::All(),
+                               .MarkSunday = false}}) {
+        const auto early = uidsFrom2028To2030(settings, 2026, 2030);
+        EXPECT_GT(early.size(), 30u);
+        EXPECT_EQ(early, uidsFrom2028To2030(settings, 2028, 2035));
+    }
+
+    for (const TCountryLocale country : Countries()) {
+        std::vector<std::string> places = {""};
+        for (const TRegion& r : Regions(country))
+            places.emplace_back(r.Code);
+        for (const TRegion& a : Areas(country))
+            places.emplace_back(a.Code);
+        for (const std::string& place : places) {
+            for (const TRules rules : {TRules::Fixed, TRules::Law}) {
+                if (rules == TRules::Fixed && (!place.empty() || !HasDesignedTable(country)))
+                    continue;
+                TCalendarSettings settings {.Country = country,
+                    .Rules = rules,
+                    .Region = place,
+                    .Kinds = rules == TRules::Law ? TKinds::All() : TKinds()};
+                const std::vector<TEvent> events = ParsedEvents(ExportText(TExportFormat::ICalendar,
+                    TLanguage::hdNative, RecordsOf(settings, 2012, 2030)));
+                std::set<std::string> uids;
+                for (const TEvent& e : events) {
+                    EXPECT_TRUE(uids.insert(e.Uid).second) << e.Uid << " twice";
+                    EXPECT_THAT(e.Uid, ::testing::MatchesRegex("[0-9]{8}(-[a-z0-9]+)+"));
+                    EXPECT_LT(e.Uid.size(), 255u);
+                    EXPECT_EQ(e.Uid.find("name-"), std::string::npos) << e.Uid;
+                }
+            }
+        }
+    }
+}
+
 // A region's own holiday says its region in every format but text, and never shares a UID with
 // the national holiday of its day and name.
 TEST(Export, CarriesTheRegion)
@@ -225,9 +409,9 @@ TEST(Export, CarriesTheRegion)
             TRules::Law},
     };
     EXPECT_EQ(ExportText(TExportFormat::Csv, TLanguage::hdNative, records),
-        "date,country,region,native,english,kind,time,where\r\n"
-        "2026-01-06,DE,DE-BY,Heilige Drei Könige,Epiphany,public,,\r\n"
-        "2026-01-06,DE,,Heilige Drei Könige,Epiphany,public,,\r\n");
+        "date,country,region,native,english,kind,time,where,key\r\n"
+        "2026-01-06,DE,DE-BY,Heilige Drei Könige,Epiphany,public,,,\r\n"
+        "2026-01-06,DE,,Heilige Drei Könige,Epiphany,public,,,\r\n");
     const auto json =
         nlohmann::json::parse(ExportText(TExportFormat::Json, TLanguage::hdNative, records));
     EXPECT_EQ(json[0]["region"], "DE-BY");
@@ -248,8 +432,8 @@ TEST(Export, CarriesTheRegion)
     icalcomponent_free(calendar);
     ASSERT_EQ(uids.size(), 2u);
     EXPECT_NE(uids[0], uids[1]);
-    EXPECT_THAT(uids[0], StartsWith("20260106-DE-BY-law-"));
-    EXPECT_THAT(uids[1], StartsWith("20260106-DE-law-"));
+    EXPECT_THAT(uids[0], StartsWith("20260106-de-by-public-name-"));
+    EXPECT_THAT(uids[1], StartsWith("20260106-de-public-name-"));
     EXPECT_EQ(categories[1], "Holidays|public");
     EXPECT_NE(categories[0].find("DE-BY"), std::string::npos) << categories[0];
     EXPECT_NE(ics.find("CATEGORIES:Holidays,public,DE-BY\r\n"), std::string::npos);
@@ -274,6 +458,7 @@ TEST(Export, CarriesTheKindAndTime)
     };
     records.back().WhereNative = "Stadt Augsburg";
     records.back().WhereEnglish = "City of Augsburg";
+    records.back().Key = "augsburg-peace-festival";
     const TFormatSettings saved = FormatSettings();
     FormatSettings() = TFormatSettings::ForLocale("en_US");
     EXPECT_EQ(ExportText(TExportFormat::Text, TLanguage::hdNative, records),
@@ -285,14 +470,14 @@ TEST(Export, CarriesTheKindAndTime)
         ::testing::EndsWith("Augsburg Peace Festival [local: City of Augsburg]\n"));
     FormatSettings() = saved;
     EXPECT_EQ(ExportText(TExportFormat::Csv, TLanguage::hdNative, records),
-        "date,country,region,native,english,kind,time,where\r\n"
-        "2026-12-24,DE,,Heiligabend,Christmas Eve,half,14:00,\r\n"
-        "2026-06-19,SE,,Midsommarafton,Midsummer Eve,defacto,,\r\n"
-        "2026-06-19,SE,,Midsommarafton,Midsummer Eve,bank,,\r\n"
+        "date,country,region,native,english,kind,time,where,key\r\n"
+        "2026-12-24,DE,,Heiligabend,Christmas Eve,half,14:00,,\r\n"
+        "2026-06-19,SE,,Midsommarafton,Midsummer Eve,defacto,,,\r\n"
+        "2026-06-19,SE,,Midsommarafton,Midsummer Eve,bank,,,\r\n"
         "2015-12-24,US,,Christmas Eve (half-day closing),Christmas Eve (half-day closing),closure,"
-        "last half,\r\n"
+        "last half,,\r\n"
         "2026-08-08,DE,DE-BY,Augsburger Hohes Friedensfest,Augsburg Peace Festival,local,,"
-        "Stadt Augsburg\r\n");
+        "Stadt Augsburg,augsburg-peace-festival\r\n");
     const auto json =
         nlohmann::json::parse(ExportText(TExportFormat::Json, TLanguage::hdNative, records));
     EXPECT_EQ(json[0]["kind"], "half");
@@ -301,6 +486,12 @@ TEST(Export, CarriesTheKindAndTime)
     EXPECT_EQ(json[3]["time"], "last half");
     EXPECT_TRUE(json[0]["where"].is_null());
     EXPECT_EQ(json[4]["where"], "Stadt Augsburg");
+    EXPECT_TRUE(json[0]["key"].is_null());
+    EXPECT_EQ(json[4]["key"], "augsburg-peace-festival");
+    EXPECT_NE(ExportText(TExportFormat::Json, TLanguage::hdNative, records)
+                  .find("\"where\":\"Stadt Augsburg\",\"key\":\"augsburg-peace-festival\"}"),
+        std::string::npos)
+        << "the key comes last";
     // iCalendar: a timed half day from its time to midnight, in floating time; the rest all day;
     // one UID per kind.
     const std::string ics = ExportText(TExportFormat::ICalendar, TLanguage::hdNative, records);
@@ -546,8 +737,8 @@ TEST(Export, TreatsNamesAlikeInEveryFormat)
         const bool quoted = c.Csv.find_first_of("\r\n") != std::string_view::npos;
         const std::string field = quoted ? "\"" + std::string(c.Csv) + "\"" : std::string(c.Csv);
         EXPECT_EQ(ExportText(TExportFormat::Csv, TLanguage::hdNative, records),
-            "date,country,region,native,english,kind,time,where\r\n2026-01-01,DK,," + field + ","
-                + field + ",public,,\r\n");
+            "date,country,region,native,english,kind,time,where,key\r\n2026-01-01,DK,," + field
+                + "," + field + ",public,,,\r\n");
         const auto json =
             nlohmann::json::parse(ExportText(TExportFormat::Json, TLanguage::hdNative, records));
         EXPECT_EQ(json[0]["native"].get<std::string>(), c.Json);
@@ -744,7 +935,7 @@ TEST(Export, WritesTheHolidaysOfADay)
         {F::Text, L::hdEnglish, true, "Say \"hi\"\n Easter Sunday\nNew Year's Eve;x\n"},
         {F::Text, L::hdNative, false, ""},
         {F::Csv, L::hdNative, true, ""},
-        {F::Csv, L::hdNative, false, "date,country,region,native,english,kind,time,where\r\n"},
+        {F::Csv, L::hdNative, false, "date,country,region,native,english,kind,time,where,key\r\n"},
         {F::Json, L::hdEnglish, true, ""},
         {F::Json, L::hdNative, false, "[]\n"},
         {F::ICalendar, L::hdEnglish, true, ""},

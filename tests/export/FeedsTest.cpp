@@ -176,8 +176,8 @@ TEST(FeedTree, HasAFeedPerCountryRegionAreaKindsAndLanguageAtStablePaths)
 {
     const std::vector<TFeedFile>& tree = Tree();
     // Germany: the country, 16 states and 6 areas; France: 13 codes; the USA: 56 and one area,
-    // in English alone; the four countries without regions.
-    constexpr std::size_t kUnitsTwoLanguages = (1 + 16 + 6) + (1 + 13) + 4;
+    // in English alone; Finland and Åland; the six countries without regions.
+    constexpr std::size_t kUnitsTwoLanguages = (1 + 16 + 6) + (1 + 13) + (1 + 1) + 6;
     constexpr std::size_t kUnitsOneLanguage = 1 + 56 + 1;
     EXPECT_EQ(tree.size(), 3 * (2 * kUnitsTwoLanguages + kUnitsOneLanguage) + 2);
     const std::pair<std::string_view, bool> paths[] = {
@@ -190,6 +190,9 @@ TEST(FeedTree, HasAFeedPerCountryRegionAreaKindsAndLanguageAtStablePaths)
         {"no/all.nb.ics", true},
         {"se/all.sv.ics", true},
         {"fr/6ae/public.fr.ics", true},
+        {"fi/01/all.fi.ics", true},
+        {"is/public.is.ics", true},
+        {"fo/off.en.ics", true},
         {"us/public.en.ics", true},
         {"us/ma-025/all.en.ics", true},
         {"index.html", true},

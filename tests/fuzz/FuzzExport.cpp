@@ -127,9 +127,9 @@ void CheckOutput(const std::string& out)
         FUZZ_CHECK(nlohmann::json::parse(out, nullptr, false).is_array());
     else if (out.starts_with("BEGIN:VCALENDAR"))
         Summaries(out);
-    else if (out.starts_with("date,country,region,native,english,kind,time,where\r\n"))
+    else if (out.starts_with("date,country,region,native,english,kind,time,where,key\r\n"))
         for (const auto& row : ReadCsv(out))
-            FUZZ_CHECK(row.size() == 8);
+            FUZZ_CHECK(row.size() == 9);
 }
 
 void RunProgram(FuzzedDataProvider& input)
@@ -211,7 +211,7 @@ void ExportRecords(FuzzedDataProvider& input)
             const auto rows = ReadCsv(text);
             FUZZ_CHECK(rows.size() == records.size() + 1);
             for (std::size_t i = 0; i < records.size(); ++i) {
-                FUZZ_CHECK(rows[i + 1].size() == 8);
+                FUZZ_CHECK(rows[i + 1].size() == 9);
                 for (const auto& [field, value] : {std::pair(rows[i + 1][3], records[i].NativeName),
                          std::pair(rows[i + 1][4], records[i].EnglishName)}) {
                     if (IsUtf8(value) && HasOnlyControls(value, "\t\r\n\x85"))

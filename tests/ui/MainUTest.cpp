@@ -1016,10 +1016,11 @@ TEST_F(SaveAs, WritesTheRegionListed)
     ASSERT_TRUE(
         FForm->SaveAs(QString::fromStdString(path.string()), holidaycal::TExportFormat::Csv));
     const std::string csv = Read(path);
-    EXPECT_NE(csv.find("2026-01-06,DE,DE-BY,Heilige Drei Könige,Epiphany,public,,\r\n"),
+    EXPECT_NE(csv.find("2026-01-06,DE,DE-BY,Heilige Drei Könige,Epiphany,public,,,epiphany\r\n"),
         std::string::npos)
         << csv;
-    EXPECT_NE(csv.find("2026-01-01,DE,,Neujahr,New Year's Day,public,,\r\n"), std::string::npos);
+    EXPECT_NE(csv.find("2026-01-01,DE,,Neujahr,New Year's Day,public,,,new-years-day\r\n"),
+        std::string::npos);
 }
 
 TEST_F(SaveAs, AFailedSaveIsReportedAndLeavesNoFile)

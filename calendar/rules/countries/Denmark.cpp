@@ -6,23 +6,23 @@ namespace holidaycal::rules::countries {
 namespace {
 
 // clang-format off
-constexpr TCountryIdentity kIdentity = {"Denmark", "DK", "Søndag"};
+constexpr TCountryIdentity kIdentity = {"Denmark", "DK", "Søndag", {"da", "Danish"}};
 
 // The designed table: rows in display order, which is not date order; the same holidays in every
 // year. Names are shown exactly as written: case, accents and stray spaces included.
 constexpr THolidayRule kFixed[] = {
-    {"Skærtorsdag",                  "Maundy Thursday",                 EasterPlus(-3)},
-    {"Langfredag",                   "Good Friday",                     EasterPlus(-2)},
-    {"Påskedag",                     "Easter Sunday",                   EasterPlus(0)},
-    {"2. Påskedag",                  "Easter Monday",                   EasterPlus(1)},
-    {"Store bededag",                "Prayer day (Local danish holiday)", EasterPlus(26)},
-    {"Kristi Himmelfartsdag",        "Ascension Day",                   EasterPlus(39)},
-    {"Pinsedag",                     "White Sunday",                    EasterPlus(49)},
-    {"2. Pinsedag",                  "White Monday",                    EasterPlus(50)},
-    {"Nytårsdag",                    "New Year's day",                  Fixed(1, 1)},
-    {"Grundlovsdag",                 "Constitution Day",                Fixed(6, 5)},
-    {"Juledag",                      "Christmas Day",                   Fixed(12, 25)},
-    {"2. Juledag",                   "Boxing Day",                      Fixed(12, 26)},
+    {"maundy-thursday",      "Skærtorsdag",                  "Maundy Thursday",                 EasterPlus(-3)},
+    {"good-friday",          "Langfredag",                   "Good Friday",                     EasterPlus(-2)},
+    {"easter-sunday",        "Påskedag",                     "Easter Sunday",                   EasterPlus(0)},
+    {"easter-monday",        "2. Påskedag",                  "Easter Monday",                   EasterPlus(1)},
+    {"great-prayer-day",     "Store bededag",                "Prayer day (Local danish holiday)", EasterPlus(26)},
+    {"ascension-day",        "Kristi Himmelfartsdag",        "Ascension Day",                   EasterPlus(39)},
+    {"whit-sunday",          "Pinsedag",                     "White Sunday",                    EasterPlus(49)},
+    {"whit-monday",          "2. Pinsedag",                  "White Monday",                    EasterPlus(50)},
+    {"new-years-day",        "Nytårsdag",                    "New Year's day",                  Fixed(1, 1)},
+    {"constitution-day",     "Grundlovsdag",                 "Constitution Day",                Fixed(6, 5)},
+    {"christmas-day",        "Juledag",                      "Christmas Day",                   Fixed(12, 25)},
+    {"second-christmas-day", "2. Juledag",                   "Boxing Day",                      Fixed(12, 26)},
 };
 
 // The law: the national public holidays as the law gives them year by year, one row per holiday
@@ -31,17 +31,17 @@ constexpr THolidayRule kFixed[] = {
 // and the law of today holds on. Sources: PH python-holidays, ND Nager.Date, DH date-holidays,
 // KH KDE KHolidays.
 constexpr THolidayRule kLaw[] = {
-    {"Nytårsdag",                                 "New Year's Day",                       Fixed(1, 1)},                                                    // PH; ND; DH
-    {"Skærtorsdag",                               "Maundy Thursday",                      EasterPlus(-3)},                                                 // PH; ND; DH
-    {"Langfredag",                                "Good Friday",                          EasterPlus(-2)},                                                 // PH; ND; DH
-    {"Påskedag",                                  "Easter Sunday",                        EasterPlus(0)},                                                  // PH; ND; DH
-    {"Anden påskedag",                            "Easter Monday",                        EasterPlus(1)},                                                  // PH; ND; DH
-    {"Store bededag",                             "Great Prayer Day",                     EasterPlus(26),                         Between(1686, 2023)},    // ordinance of 1686; abolished by Act no. 214 of 2023
-    {"Kristi himmelfartsdag",                     "Ascension Day",                        EasterPlus(39)},                                                 // PH; ND; DH
-    {"Pinsedag",                                  "Whit Sunday",                          EasterPlus(49)},                                                 // PH; ND; DH
-    {"Anden pinsedag",                            "Whit Monday",                          EasterPlus(50)},                                                 // PH; ND; DH
-    {"Juledag",                                   "Christmas Day",                        Fixed(12, 25)},                                                  // PH; ND; DH
-    {"Anden juledag",                             "Second Day of Christmas",              Fixed(12, 26)},                                                  // PH; ND; DH
+    {"new-years-day",        "Nytårsdag",                                 "New Year's Day",                       Fixed(1, 1)},                                                    // PH; ND; DH
+    {"maundy-thursday",      "Skærtorsdag",                               "Maundy Thursday",                      EasterPlus(-3)},                                                 // PH; ND; DH
+    {"good-friday",          "Langfredag",                                "Good Friday",                          EasterPlus(-2)},                                                 // PH; ND; DH
+    {"easter-sunday",        "Påskedag",                                  "Easter Sunday",                        EasterPlus(0)},                                                  // PH; ND; DH
+    {"easter-monday",        "Anden påskedag",                            "Easter Monday",                        EasterPlus(1)},                                                  // PH; ND; DH
+    {"great-prayer-day",     "Store bededag",                             "Great Prayer Day",                     EasterPlus(26),                         Between(1686, 2023)},    // ordinance of 1686; abolished by Act no. 214 of 2023
+    {"ascension-day",        "Kristi himmelfartsdag",                     "Ascension Day",                        EasterPlus(39)},                                                 // PH; ND; DH
+    {"whit-sunday",          "Pinsedag",                                  "Whit Sunday",                          EasterPlus(49)},                                                 // PH; ND; DH
+    {"whit-monday",          "Anden pinsedag",                            "Whit Monday",                          EasterPlus(50)},                                                 // PH; ND; DH
+    {"christmas-day",        "Juledag",                                   "Christmas Day",                        Fixed(12, 25)},                                                  // PH; ND; DH
+    {"second-christmas-day", "Anden juledag",                             "Second Day of Christmas",              Fixed(12, 26)},                                                  // PH; ND; DH
 };
 
 // The other kinds of days: each a record of its own kind beside the public holidays above, in the
@@ -49,14 +49,14 @@ constexpr THolidayRule kLaw[] = {
 // SFS 1977:480 (the Swedish Annual Leave Act), EO (US executive orders) and FR (the
 // Federal Register).
 constexpr TKindRule kKinds[] = {
-    // kind                  native             english             date            years        regions except details
-    {THolidayKind::Defacto, {"Juleaftensdag",   "Christmas Eve",    Fixed(12, 24),  From(2012)}},                            // lukkeloven § 2; Industriens Overenskomst
-    {THolidayKind::Half,    {"Grundlovsdag",    "Constitution Day", Fixed(6, 5),    From(1891)}, {},     {},    {"12:00"}},  // statutory to 1975, by agreement since (foa.dk)
-    {THolidayKind::Half,    {"Nytårsaftensdag", "New Year's Eve",   Fixed(12, 31),  From(2012)}, {},     {},    {"15:00"}},  // lukkeloven § 2: shops close at 15
-    {THolidayKind::Bank,    {"Banklukkedag",    "Bank closing day", EasterPlus(40), From(2016)}},                            // nationalbanken.dk "Banklukkedage"
-    {THolidayKind::Bank,    {"Grundlovsdag",    "Constitution Day", Fixed(6, 5),    From(2006)}},                            // nationalbanken.dk; bankers' list of 2006
-    {THolidayKind::Bank,    {"Juleaftensdag",   "Christmas Eve",    Fixed(12, 24),  From(2006)}},                            // as the row before
-    {THolidayKind::Bank,    {"Nytårsaftensdag", "New Year's Eve",   Fixed(12, 31),  From(2006)}},                            // as the row before
+    // kind                  key                    native             english             date            years        regions except details
+    {THolidayKind::Defacto, {"christmas-eve",       "Juleaftensdag",   "Christmas Eve",    Fixed(12, 24),  From(2012)}},                            // lukkeloven § 2; Industriens Overenskomst
+    {THolidayKind::Half,    {"constitution-day",    "Grundlovsdag",    "Constitution Day", Fixed(6, 5),    From(1891)}, {},     {},    {"12:00"}},  // statutory to 1975, by agreement since (foa.dk)
+    {THolidayKind::Half,    {"new-years-eve",       "Nytårsaftensdag", "New Year's Eve",   Fixed(12, 31),  From(2012)}, {},     {},    {"15:00"}},  // lukkeloven § 2: shops close at 15
+    {THolidayKind::Bank,    {"day-after-ascension", "Banklukkedag",    "Bank closing day", EasterPlus(40), From(2016)}},                            // nationalbanken.dk "Banklukkedage"
+    {THolidayKind::Bank,    {"constitution-day",    "Grundlovsdag",    "Constitution Day", Fixed(6, 5),    From(2006)}},                            // nationalbanken.dk; bankers' list of 2006
+    {THolidayKind::Bank,    {"christmas-eve",       "Juleaftensdag",   "Christmas Eve",    Fixed(12, 24),  From(2006)}},                            // as the row before
+    {THolidayKind::Bank,    {"new-years-eve",       "Nytårsaftensdag", "New Year's Eve",   Fixed(12, 31),  From(2006)}},                            // as the row before
 };
 // clang-format on
 

@@ -6,25 +6,25 @@ namespace holidaycal::rules::countries {
 namespace {
 
 // clang-format off
-constexpr TCountryIdentity kIdentity = {"Norway", "NO", "Søndag"};
+constexpr TCountryIdentity kIdentity = {"Norway", "NO", "Søndag", {"nb", "Norwegian Bokmål"}};
 
 // The designed table: rows in display order, which is not date order; the same holidays in every
 // year. Names are shown exactly as written: case, accents and stray spaces included.
 // Seven native names end in a space; "2. Juledag" does not.
 constexpr THolidayRule kFixed[] = {
-    {"Palmesøndag",                  "Palm Sunday",                     EasterPlus(-7)},
-    {"Skjærtorsdag",                 "Maundy Thursday",                 EasterPlus(-3)},
-    {"Langfredag",                   "Good Friday",                     EasterPlus(-2)},
-    {"1. Påskedag ",                 "Easter Sunday",                   EasterPlus(0)},
-    {"2. Påskedag ",                 "Easter Monday",                   EasterPlus(1)},
-    {"Kristi Himmelfart",            "Ascension Day",                   EasterPlus(39)},
-    {"1. Pinsedag ",                 "White Sunday",                    EasterPlus(49)},
-    {"2. Pinsedag ",                 "White Monday",                    EasterPlus(50)},
-    {"1. Nyttårsdag ",               "New Year's Day",                  Fixed(1, 1)},
-    {"Arbeidernes dag ",             "Labor Day",                       Fixed(5, 1)},
-    {"Nasjonaldag",                  "Constitution Day",                Fixed(5, 17)},
-    {"1. Juledag ",                  "Christmas Day",                   Fixed(12, 25)},
-    {"2. Juledag",                   "Boxing Day",                      Fixed(12, 26)},
+    {"palm-sunday",          "Palmesøndag",                  "Palm Sunday",                     EasterPlus(-7)},
+    {"maundy-thursday",      "Skjærtorsdag",                 "Maundy Thursday",                 EasterPlus(-3)},
+    {"good-friday",          "Langfredag",                   "Good Friday",                     EasterPlus(-2)},
+    {"easter-sunday",        "1. Påskedag ",                 "Easter Sunday",                   EasterPlus(0)},
+    {"easter-monday",        "2. Påskedag ",                 "Easter Monday",                   EasterPlus(1)},
+    {"ascension-day",        "Kristi Himmelfart",            "Ascension Day",                   EasterPlus(39)},
+    {"whit-sunday",          "1. Pinsedag ",                 "White Sunday",                    EasterPlus(49)},
+    {"whit-monday",          "2. Pinsedag ",                 "White Monday",                    EasterPlus(50)},
+    {"new-years-day",        "1. Nyttårsdag ",               "New Year's Day",                  Fixed(1, 1)},
+    {"labor-day",            "Arbeidernes dag ",             "Labor Day",                       Fixed(5, 1)},
+    {"constitution-day",     "Nasjonaldag",                  "Constitution Day",                Fixed(5, 17)},
+    {"christmas-day",        "1. Juledag ",                  "Christmas Day",                   Fixed(12, 25)},
+    {"second-christmas-day", "2. Juledag",                   "Boxing Day",                      Fixed(12, 26)},
 };
 
 // The law: the national public holidays as the law gives them year by year, one row per holiday
@@ -33,18 +33,18 @@ constexpr THolidayRule kFixed[] = {
 // and the law of today holds on. Sources: PH python-holidays, ND Nager.Date, DH date-holidays,
 // KH KDE KHolidays.
 constexpr THolidayRule kLaw[] = {
-    {"Første nyttårsdag",                         "New Year's Day",                       Fixed(1, 1)},                                                    // act of 1995 § 2; PH; ND; DH
-    {"Skjærtorsdag",                              "Maundy Thursday",                      EasterPlus(-3)},                                                 // act of 1995 § 2
-    {"Langfredag",                                "Good Friday",                          EasterPlus(-2)},                                                 // act of 1995 § 2
-    {"Første påskedag",                           "Easter Sunday",                        EasterPlus(0)},                                                  // act of 1995 § 2
-    {"Andre påskedag",                            "Easter Monday",                        EasterPlus(1)},                                                  // act of 1995 § 2
-    {"Arbeidernes dag",                           "Labor Day",                            Fixed(5, 1),                            From(1947)},             // act of 26 Apr 1947
-    {"Grunnlovsdag",                              "Constitution Day",                     Fixed(5, 17),                           From(1947)},             // act of 26 Apr 1947
-    {"Kristi himmelfartsdag",                     "Ascension Day",                        EasterPlus(39)},                                                 // act of 1995 § 2
-    {"Første pinsedag",                           "Whit Sunday",                          EasterPlus(49)},                                                 // act of 1995 § 2
-    {"Andre pinsedag",                            "Whit Monday",                          EasterPlus(50)},                                                 // act of 1995 § 2
-    {"Første juledag",                            "Christmas Day",                        Fixed(12, 25)},                                                  // act of 1995 § 2
-    {"Andre juledag",                             "Second Day of Christmas",              Fixed(12, 26)},                                                  // act of 1995 § 2
+    {"new-years-day",        "Første nyttårsdag",                         "New Year's Day",                       Fixed(1, 1)},                                                    // act of 1995 § 2; PH; ND; DH
+    {"maundy-thursday",      "Skjærtorsdag",                              "Maundy Thursday",                      EasterPlus(-3)},                                                 // act of 1995 § 2
+    {"good-friday",          "Langfredag",                                "Good Friday",                          EasterPlus(-2)},                                                 // act of 1995 § 2
+    {"easter-sunday",        "Første påskedag",                           "Easter Sunday",                        EasterPlus(0)},                                                  // act of 1995 § 2
+    {"easter-monday",        "Andre påskedag",                            "Easter Monday",                        EasterPlus(1)},                                                  // act of 1995 § 2
+    {"labor-day",            "Arbeidernes dag",                           "Labor Day",                            Fixed(5, 1),                            From(1947)},             // act of 26 Apr 1947
+    {"constitution-day",     "Grunnlovsdag",                              "Constitution Day",                     Fixed(5, 17),                           From(1947)},             // act of 26 Apr 1947
+    {"ascension-day",        "Kristi himmelfartsdag",                     "Ascension Day",                        EasterPlus(39)},                                                 // act of 1995 § 2
+    {"whit-sunday",          "Første pinsedag",                           "Whit Sunday",                          EasterPlus(49)},                                                 // act of 1995 § 2
+    {"whit-monday",          "Andre pinsedag",                            "Whit Monday",                          EasterPlus(50)},                                                 // act of 1995 § 2
+    {"christmas-day",        "Første juledag",                            "Christmas Day",                        Fixed(12, 25)},                                                  // act of 1995 § 2
+    {"second-christmas-day", "Andre juledag",                             "Second Day of Christmas",              Fixed(12, 26)},                                                  // act of 1995 § 2
 };
 
 // The other kinds of days: each a record of its own kind beside the public holidays above, in the
@@ -52,9 +52,9 @@ constexpr THolidayRule kLaw[] = {
 // SFS 1977:480 (the Swedish Annual Leave Act), EO (US executive orders) and FR (the
 // Federal Register).
 constexpr TKindRule kKinds[] = {
-    // kind               native      english          date           years        regions except details
-    {THolidayKind::Half, {"Julaften", "Christmas Eve", Fixed(12, 24), From(2006)}, {},     {},    {"15:00"}},  // AML § 10-10: off from 15:00
-    {THolidayKind::Bank, {"Julaften", "Christmas Eve", Fixed(12, 24), From(2006)}},                            // norges-bank.no "Settlement days"
+    // kind               key              native      english          date           years        regions except details
+    {THolidayKind::Half, {"christmas-eve", "Julaften", "Christmas Eve", Fixed(12, 24), From(2006)}, {},     {},    {"15:00"}},  // AML § 10-10: off from 15:00
+    {THolidayKind::Bank, {"christmas-eve", "Julaften", "Christmas Eve", Fixed(12, 24), From(2006)}},                            // norges-bank.no "Settlement days"
 };
 // clang-format on
 

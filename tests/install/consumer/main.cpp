@@ -19,7 +19,8 @@ int main()
     const bool ok = calendar.Count() == 13 && calendar[0].NativeName() == "Karfreitag"
         && calendar[0].DateAsStr() == "Friday, April 6, 2012"
         && csv.str().starts_with(
-            "date,country,region,native,english,kind,time,where\r\n2012-04-06,DE,,Karfreitag,");
+            "date,country,region,native,english,kind,time,where,key\r\n2012-04-06,DE,,Karfreitag,")
+        && calendar[0].Key() == "good-friday";
     std::puts(ok ? "ok" : "unexpected calendar contents");
     return ok ? 0 : 1;
 }

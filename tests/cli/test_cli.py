@@ -304,7 +304,7 @@ class LawOnlyCountries(unittest.TestCase):
         rows = list(csvlib.reader(io.StringIO(expected, newline="")))
         self.assertEqual([r for r in rows[1:] if r[2]],
                          [["2026-06-09", "FI", "FI-01", "Ålands självstyrelsedag", "Åland Autonomy Day",
-                           "public", "", "", "aland-autonomy-day"]]))
+                           "public", "", "", "aland-autonomy-day"]])
         for code in ("01", "ax", "AX", "FI-AX", "Landskapet Åland", "Åland Islands",
                      "Ahvenanmaan maakunta"):
             with self.subTest(code=code):

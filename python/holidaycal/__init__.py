@@ -88,7 +88,7 @@ def _days(values: Any):
     numpy = _numpy()
     array = numpy.asarray(values)
     if array.dtype.kind == "M":
-        days = array.astype("datetime64[D]")
+        days = array.astype("datetime64[D]", copy=False)
     elif array.dtype.kind in "OU":
         days = numpy.array([_day(v) for v in array.ravel()], dtype=numpy.int64).reshape(
             array.shape
@@ -122,21 +122,32 @@ def _words(value: Union[str, Iterable[str], None], default: tuple) -> list:
     return list(value)
 
 
+# Calendars of the same settings share their years, which never change once made: by the
+# arguments as given, and by their normalised form.
 _tables: dict = {}
 
 
-def _table(country: str, subdiv: Optional[str], categories: list, language: str, edition: str):
-    # Calendars of the same settings share their years, which never change once made.
-    key = (country, subdiv or "", tuple(categories), language, edition)
+def _table(country: str, subdiv: Optional[str], categories: Any, language: str, edition: str):
+    if not isinstance(country, str):
+        raise TypeError(f"a country is a code or name: {type(country).__name__}")
+    words = _words(categories, ("public",))
+    key = (country, subdiv or "", tuple(words), language, edition)
     table = _tables.get(key)
     if table is None:
         table = _tables.setdefault(
-            key, _holidaycal._Table(country, subdiv or "", categories, edition, language)
+            key, _holidaycal._Table(country, subdiv or "", words, edition, language)
         )
+    try:
+        _tables.setdefault((country, subdiv, categories, language, edition), table)
+    except TypeError:  # categories in a list: the normalised key alone
+        pass
     return table
 
 
-class HolidayCalendar(_holidaycal.HolidayMap, Mapping):
+_HolidayMap = _holidaycal.HolidayMap
+
+
+class HolidayCalendar(_HolidayMap, Mapping):
     """A country's holidays as a read-only ``Mapping[date, str]``.
 
     Keys may be ``datetime.date``, ``datetime.datetime`` and pandas ``Timestamp`` (their day), ISO
@@ -144,23 +155,12 @@ class HolidayCalendar(_holidaycal.HolidayMap, Mapping):
     A lookup in a year not yet held fills that year; ``len``, iteration (in date order) and
     ``items`` cover the years held, and an iteration walks the dates held when it started, even
     while other threads fill other years.
+
+    ``HolidayCalendar(country, subdiv=None, years=None, categories=("public",),
+    language="native", edition="law")``: as ``country_holidays``.
     """
 
     __slots__ = ()
-
-    def __init__(
-        self,
-        country: str,
-        subdiv: Optional[str] = None,
-        years: Union[int, Iterable[int], None] = None,
-        categories: Union[str, Iterable[str]] = ("public",),
-        language: str = "native",
-        edition: str = "law",
-    ) -> None:
-        super().__init__(_table(country, subdiv, _words(categories, ("public",)), language, edition))
-        if years is not None:
-            for year in [years] if isinstance(years, int) else years:
-                self._fill(_year(year))
 
     def __repr__(self) -> str:
         return f"{type(self).__name__}({dict(self.items())!r})"
@@ -212,6 +212,9 @@ def country_holidays(
     ValueError with the library's message; a year outside 1..9999 ValueError or OverflowError.
     """
     return HolidayCalendar(country, subdiv, years, categories, language, edition)
+
+
+_DEFAULT_CATEGORIES = ("public",)
 
 
 def list_supported_countries() -> dict:
@@ -370,4 +373,4 @@ class WorkCalendar:
         return self._calendar.days_off(first, last).view("datetime64[D]")
 
 
-_holidaycal._set_key_converter(_as_date)
+_holidaycal._set_hooks(_as_date, _tables, _table, _DEFAULT_CATEGORIES, "native", "law")

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -29,6 +30,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -104,122 +106,178 @@ py::tuple RecordTuple(const THoliDay& holiday)
     return fields;
 }
 
-// One year of a calendar's list, made once and never changed: its records in date order and a
-// bit per day of the year that has any.
-struct TYear
-{
-    std::vector<THoliDay> Records;
-    std::int32_t FirstDay = 0; // 1 January
-    std::array<std::uint64_t, 6> Days {};
-
-    bool Has(std::int32_t day) const
-    {
-        const auto index = static_cast<std::uint32_t>(day - FirstDay);
-        return index < 366 && (Days[index / 64] >> (index % 64) & 1u) != 0;
-    }
-};
-
-// A calendar's years for any number of mappings and threads: each year is filled once, under a
-// lock, by one calendar refilled year after year, and then only read, so that the array calls read
-// it without the interpreter's lock. The Python dictionaries of the years are made and read with
-// that lock held, and never changed once made.
+// A calendar's years for any number of mappings and threads. One calendar, refilled year after
+// year under a lock, answers every question; what a year gives is kept as a bit per day, which the
+// array calls read without the interpreter's lock, and as the Python dictionary of the year, made
+// and read with that lock held. Neither changes once made.
 class THolidayTable
 {
 public:
     THolidayTable(const TCalendarSettings& settings, TLanguage language)
         : FLanguage(language)
-        , FYears(new std::atomic<const TYear*>[kLastYear + 1])
+        , FFilled(kLastYear + 1)
+        , FDays(static_cast<std::size_t>(kLastDay - kFirstDay) / 64 + 1)
         , FDicts(kLastYear + 1, nullptr)
     {
         TCalendarSettings listing = settings;
         listing.MarkSunday = false;
         CheckSettings(listing);
         FCalendar.SetSettings(listing);
-        for (int year = 0; year <= kLastYear; ++year)
-            FYears[year].store(nullptr, std::memory_order_relaxed);
     }
     ~THolidayTable()
     {
         for (PyObject* dict : FDicts)
             Py_XDECREF(dict);
+        for (auto& [text, name] : FNames)
+            Py_DECREF(name);
     }
     THolidayTable(const THolidayTable&) = delete;
     THolidayTable& operator=(const THolidayTable&) = delete;
 
     TLanguage Language() const { return FLanguage; }
 
-    // Throws EConvertError(kBadEncode) outside 1..9999.
-    const TYear& Year(std::int32_t year)
+    // Makes sure the years' days are known; throws EConvertError(kBadEncode) outside 1..9999.
+    void FillYears(std::int32_t firstYear, std::int32_t lastYear)
+    {
+        if (firstYear < kFirstYear || lastYear > kLastYear)
+            throw EConvertError(kBadEncode);
+        std::optional<std::unique_lock<std::mutex>> lock;
+        for (std::int32_t year = firstYear; year <= lastYear; ++year) {
+            if (FFilled[static_cast<std::size_t>(year)].load(std::memory_order_acquire))
+                continue;
+            if (!lock)
+                lock.emplace(FMutex);
+            FillLocked(year);
+        }
+    }
+
+    // Whether a day of 0001-01-01..9999-12-31 whose year is filled has a holiday.
+    bool Has(std::int64_t day) const
+    {
+        const auto index = static_cast<std::size_t>(day - kFirstDay);
+        return (FDays[index / 64].load(std::memory_order_relaxed) >> (index % 64) & 1u) != 0;
+    }
+
+    // The year's records in date order (list order on one day).
+    std::vector<THoliDay> Records(std::int32_t year)
     {
         if (year < kFirstYear || year > kLastYear)
             throw EConvertError(kBadEncode);
-        if (const TYear* made = FYears[year].load(std::memory_order_acquire))
-            return *made;
-        const std::lock_guard lock(FMutex);
-        if (const TYear* made = FYears[year].load(std::memory_order_relaxed))
-            return *made;
-        FCalendar.SetYear(year);
-        auto made = std::make_unique<TYear>();
-        for (const THoliDay& h : FCalendar)
-            made->Records.push_back(h);
-        // The fixed tables keep each country's own order; a mapping walks its days in date order.
-        std::stable_sort(made->Records.begin(), made->Records.end(),
-            [](const THoliDay& a, const THoliDay& b) { return a.Date() < b.Date(); });
-        made->FirstDay = static_cast<std::int32_t>(ComposeDate(year, 1, 1));
-        for (const THoliDay& h : made->Records) {
-            const auto index =
-                static_cast<std::uint32_t>(static_cast<std::int32_t>(h.Date()) - made->FirstDay);
-            if (index < 366)
-                made->Days[index / 64] |= std::uint64_t {1} << (index % 64);
+        std::vector<THoliDay> records;
+        {
+            const std::lock_guard lock(FMutex);
+            FillLocked(year);
+            for (const THoliDay& h : FCalendar)
+                records.push_back(h);
         }
-        FOwned.push_back(std::move(made));
-        FYears[year].store(FOwned.back().get(), std::memory_order_release);
-        return *FOwned.back();
-    }
-
-    bool Contains(TDateTime day)
-    {
-        return Year(SplitDate(day).Year).Has(static_cast<std::int32_t>(day));
+        // The fixed tables keep each country's own order; a mapping walks its days in date order.
+        std::stable_sort(records.begin(), records.end(),
+            [](const THoliDay& a, const THoliDay& b) { return a.Date() < b.Date(); });
+        return records;
     }
 
     // The year's dates and names, several names of one day joined by "; "; with the GIL held.
-    // A borrowed reference, or null with a Python error set.
+    // A borrowed reference; throws py::error_already_set or EConvertError.
     PyObject* YearDict(std::int32_t year)
     {
         if (PyObject* dict = FDicts[static_cast<std::size_t>(year)])
             return dict;
-        const TYear& made = Year(year);
+        // Made first: the steps after it make no object the garbage collector tracks, so no
+        // Python code runs between them and the scratch buffers stay this call's.
         py::dict dict;
-        TDateTime previous = -1e9;
-        std::string names;
-        const auto flush = [&] {
-            if (previous > -1e9)
-                dict[DateObject(previous)] = py::str(names);
-        };
-        for (const THoliDay& h : made.Records) {
-            const std::string& name =
-                FLanguage == TLanguage::hdEnglish ? h.EnglishName() : h.NativeName();
-            if (h.Date() != previous) {
-                flush();
-                previous = h.Date();
-                names = name;
-            } else {
-                names += "; ";
-                names += name;
+        auto& days = FScratchDays;
+        auto& text = FScratchText;
+        auto& names = FScratchNames;
+        days.clear();
+        text.clear();
+        {
+            const std::lock_guard lock(FMutex);
+            FillLocked(year);
+            names.clear();
+            for (const THoliDay& h : FCalendar)
+                names.emplace_back(static_cast<std::int32_t>(h.Date()),
+                    FLanguage == TLanguage::hdEnglish ? h.EnglishName() : h.NativeName());
+            if (FCalendar.Rules() == TRules::Fixed)
+                std::stable_sort(names.begin(), names.end(),
+                    [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (const auto& [day, name] : names) {
+                if (!days.empty() && days.back().Day == day) {
+                    text += "; ";
+                } else {
+                    days.push_back({day, text.size(), 0});
+                }
+                text += name;
+                days.back().To = text.size();
             }
         }
-        flush();
+        for (const TDayNames& d : days) {
+            const auto key = py::reinterpret_steal<py::object>(NewDate(d.Day));
+            if (!key
+                || PyDict_SetItem(dict.ptr(), key.ptr(),
+                       Name(std::string_view(text).substr(d.From, d.To - d.From)))
+                    < 0)
+                throw py::error_already_set();
+        }
         FDicts[static_cast<std::size_t>(year)] = dict.release().ptr();
         return FDicts[static_cast<std::size_t>(year)];
     }
 
 private:
+    // Fills the year's days under FMutex, leaving FCalendar filled with the year.
+    void FillLocked(std::int32_t year)
+    {
+        FCalendar.SetYear(year);
+        if (FFilled[static_cast<std::size_t>(year)].load(std::memory_order_relaxed))
+            return;
+        for (const THoliDay& h : FCalendar) {
+            const auto index =
+                static_cast<std::size_t>(static_cast<std::int64_t>(h.Date()) - kFirstDay);
+            FDays[index / 64].fetch_or(
+                std::uint64_t {1} << (index % 64), std::memory_order_relaxed);
+        }
+        FFilled[static_cast<std::size_t>(year)].store(true, std::memory_order_release);
+    }
+
+    // One string object for each text of names, whichever years it recurs in; borrowed.
+    PyObject* Name(std::string_view text)
+    {
+        auto it = FNames.find(text);
+        if (it == FNames.end()) {
+            it = FNames.emplace(std::string(text), nullptr).first;
+            it->second =
+                PyUnicode_DecodeUTF8(text.data(), static_cast<Py_ssize_t>(text.size()), "replace");
+            if (it->second == nullptr) {
+                FNames.erase(it);
+                throw py::error_already_set();
+            }
+        }
+        return it->second;
+    }
+
     TLanguage FLanguage;
     std::mutex FMutex;
     TStdDato FCalendar; // under FMutex
-    std::unique_ptr<std::atomic<const TYear*>[]> FYears;
-    std::vector<std::unique_ptr<TYear>> FOwned; // under FMutex
-    std::vector<PyObject*> FDicts; // under the GIL
+    std::vector<std::atomic<bool>> FFilled; // by year
+    std::vector<std::atomic<std::uint64_t>> FDays; // a bit per day from 0001-01-01
+    std::vector<PyObject*> FDicts; // under the GIL, by year
+    struct TDayNames
+    {
+        std::int32_t Day;
+        std::size_t From, To; // into the text
+    };
+    // YearDict's, under the GIL.
+    std::vector<TDayNames> FScratchDays;
+    std::string FScratchText;
+    std::vector<std::pair<std::int32_t, std::string_view>> FScratchNames;
+    struct TTextHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const
+        {
+            return std::hash<std::string_view> {}(text);
+        }
+    };
+    std::unordered_map<std::string, PyObject*, TTextHash, std::equal_to<>> FNames; // under the GIL
 };
 
 // Converts a key that is no datetime.date exactly; set by the package at import.
@@ -234,7 +292,40 @@ struct TMapObject
     PyObject_HEAD PyObject* Owner; // the _Table keeping Table alive
     THolidayTable* Table;
     Py_ssize_t Count;
-    std::array<std::uint64_t, kYearWords> Filled; // the years this mapping holds
+    // The years this mapping holds: the one year of most mappings alone, else a bit a year; a
+    // mapping stays small enough for the interpreter's own allocator.
+    int OnlyYear; // 0 for none
+    std::uint64_t* Filled; // kYearWords words, once a second year is held
+
+    bool Holds(int year) const
+    {
+        return Filled != nullptr ? (Filled[year / 64] >> (year % 64) & 1u) != 0 : year == OnlyYear;
+    }
+    // False for memory exhausted, with the error set.
+    bool Hold(int year)
+    {
+        if (Filled == nullptr) {
+            if (OnlyYear == 0) {
+                OnlyYear = year;
+                return true;
+            }
+            Filled = static_cast<std::uint64_t*>(PyMem_Calloc(kYearWords, sizeof(std::uint64_t)));
+            if (Filled == nullptr) {
+                PyErr_NoMemory();
+                return false;
+            }
+            Filled[OnlyYear / 64] |= std::uint64_t {1} << (OnlyYear % 64);
+        }
+        Filled[year / 64] |= std::uint64_t {1} << (year % 64);
+        return true;
+    }
+    void Release()
+    {
+        PyMem_Free(Filled);
+        Filled = nullptr;
+        OnlyYear = 0;
+        Count = 0;
+    }
 };
 
 // The key as an exact datetime.date (a new reference), or null with an error set.
@@ -277,10 +368,9 @@ PyObject* MapYear(TMapObject* self, int year)
         PyErr_SetString(PyExc_ValueError, e.what());
         return nullptr;
     }
-    auto& word = self->Filled[static_cast<std::size_t>(year) / 64];
-    const std::uint64_t bit = std::uint64_t {1} << (year % 64);
-    if ((word & bit) == 0) {
-        word |= bit;
+    if (!self->Holds(year)) {
+        if (!self->Hold(year))
+            return nullptr;
         self->Count += PyDict_GET_SIZE(dict);
     }
     return dict;
@@ -346,6 +436,11 @@ Py_ssize_t MapLength(PyObject* self)
 std::vector<int> FilledYears(const TMapObject* self)
 {
     std::vector<int> years;
+    if (self->Filled == nullptr) {
+        if (self->OnlyYear != 0)
+            years.push_back(self->OnlyYear);
+        return years;
+    }
     for (std::size_t w = 0; w < kYearWords; ++w) {
         for (std::uint64_t word = self->Filled[w]; word != 0; word &= word - 1)
             years.push_back(
@@ -379,35 +474,99 @@ PyObject* MapIter(PyObject* object)
     return iterator;
 }
 
+PyObject* MapFill(PyObject* object, PyObject* year);
+
+// The package's tables by their settings as given, and the function that makes one on a miss (and
+// keeps it there); set at import. The defaults of the settings, as the package writes them.
+PyObject* gTables = nullptr;
+PyObject* gTableFactory = nullptr;
+PyObject* gDefaultCategories = nullptr;
+PyObject* gDefaultLanguage = nullptr;
+PyObject* gDefaultEdition = nullptr;
+
+// The table of the settings, a new reference, or null with an error set.
+PyObject* TableOf(PyObject* country, PyObject* subdiv, PyObject* categories, PyObject* language,
+    PyObject* edition)
+{
+    if (gTables == nullptr || gTableFactory == nullptr) {
+        PyErr_SetString(PyExc_RuntimeError, "no table factory");
+        return nullptr;
+    }
+    PyObject* key = PyTuple_Pack(5, country, subdiv, categories, language, edition);
+    if (key == nullptr)
+        return nullptr;
+    PyObject* table = PyDict_GetItemWithError(gTables, key); // a list of categories: TypeError
+    Py_DECREF(key);
+    if (table != nullptr) {
+        Py_INCREF(table);
+        return table;
+    }
+    PyErr_Clear();
+    return PyObject_CallFunctionObjArgs(
+        gTableFactory, country, subdiv, categories, language, edition, nullptr);
+}
+
+// (country, subdiv=None, years=None, categories=("public",), language="native", edition="law"):
+// years a year or an iterable of them, filled at once. In C, as a lookup is: a forecasting
+// pipeline builds calendars per call.
 int MapInit(PyObject* object, PyObject* args, PyObject* kwargs)
 {
     auto* self = reinterpret_cast<TMapObject*>(object);
-    PyObject* owner = nullptr;
-    if (kwargs != nullptr && PyDict_GET_SIZE(kwargs) != 0) {
-        PyErr_SetString(PyExc_TypeError, "the mapping takes its table alone");
+    static const char* keywords[] = {
+        "country", "subdiv", "years", "categories", "language", "edition", nullptr};
+    PyObject* country = nullptr;
+    PyObject* subdiv = Py_None;
+    PyObject* years = Py_None;
+    PyObject* categories = gDefaultCategories;
+    PyObject* language = gDefaultLanguage;
+    PyObject* edition = gDefaultEdition;
+    if (!PyArg_ParseTupleAndKeywords(args, kwargs, "O|OOOOO", const_cast<char**>(keywords),
+            &country, &subdiv, &years, &categories, &language, &edition))
         return -1;
-    }
-    if (!PyArg_ParseTuple(args, "O", &owner))
+    PyObject* owner = TableOf(country, subdiv, categories, language, edition);
+    if (owner == nullptr)
         return -1;
     THolidayTable* table = nullptr;
     try {
         table = py::cast<THolidayTable*>(py::handle(owner));
     } catch (const std::exception&) {
-        PyErr_SetString(PyExc_TypeError, "the mapping takes a _Table");
+        Py_DECREF(owner);
+        PyErr_SetString(PyExc_TypeError, "the table factory gave no _Table");
         return -1;
     }
-    Py_INCREF(owner);
     Py_XSETREF(self->Owner, owner);
     self->Table = table;
-    self->Count = 0;
-    self->Filled.fill(0);
-    return 0;
+    self->Release();
+    if (years == Py_None)
+        return 0;
+    if (PyLong_Check(years)) {
+        PyObject* done = MapFill(object, years);
+        Py_XDECREF(done);
+        return done != nullptr ? 0 : -1;
+    }
+    PyObject* iterator = PyObject_GetIter(years);
+    if (iterator == nullptr)
+        return -1;
+    while (PyObject* year = PyIter_Next(iterator)) {
+        PyObject* done = PyLong_Check(year) ? MapFill(object, year) : nullptr;
+        if (done == nullptr && !PyErr_Occurred())
+            PyErr_SetString(PyExc_TypeError, "a year is a whole number");
+        Py_DECREF(year);
+        if (done == nullptr) {
+            Py_DECREF(iterator);
+            return -1;
+        }
+        Py_DECREF(done);
+    }
+    Py_DECREF(iterator);
+    return PyErr_Occurred() ? -1 : 0;
 }
 
 void MapDealloc(PyObject* object)
 {
     auto* self = reinterpret_cast<TMapObject*>(object);
     Py_CLEAR(self->Owner);
+    self->Release();
     Py_TYPE(object)->tp_free(object);
 }
 
@@ -437,9 +596,15 @@ PyObject* MapYears(PyObject* object, void*)
 // Fills a year into the mapping, as a lookup in it would.
 PyObject* MapFill(PyObject* object, PyObject* year)
 {
-    const long value = PyLong_AsLong(year);
+    int overflow = 0;
+    const long value = PyLong_AsLongAndOverflow(year, &overflow);
     if (value == -1 && PyErr_Occurred())
         return nullptr;
+    if (overflow != 0 || value < std::numeric_limits<std::int32_t>::min()
+        || value > std::numeric_limits<std::int32_t>::max()) {
+        PyErr_SetString(PyExc_OverflowError, kBadEncode);
+        return nullptr;
+    }
     if (value < kFirstYear || value > kLastYear) {
         PyErr_SetString(PyExc_ValueError, kBadEncode);
         return nullptr;
@@ -493,21 +658,6 @@ void ReadyMapType(py::module_& module)
 // ---- Arrays ----
 
 using TDayArray = py::array_t<std::int64_t, py::array::c_style | py::array::forcecast>;
-
-template <typename Result>
-py::array_t<Result> MapDays(const TDayArray& days, const std::function<Result(TDateTime)>& each)
-{
-    py::array_t<Result> result(days.request().shape);
-    const std::int64_t* in = days.data();
-    Result* out = result.mutable_data();
-    const auto count = static_cast<std::size_t>(days.size());
-    {
-        const py::gil_scoped_release release;
-        for (std::size_t i = 0; i < count; ++i)
-            out[i] = each(DayOfDatetime64(in[i]));
-    }
-    return result;
-}
 
 // ---- Settings from Python's words ----
 
@@ -725,12 +875,19 @@ PYBIND11_MODULE(_holidaycal, module)
         },
         "The days since 1970-01-01 of YYYY-MM-DD; ValueError for other text.");
     module.def(
-        "_set_key_converter",
-        [](py::object converter) {
-            Py_XDECREF(gKeyConverter);
-            gKeyConverter = converter.release().ptr();
+        "_set_hooks",
+        [](py::object converter, py::dict tables, py::object factory, py::tuple categories,
+            py::str language, py::str edition) {
+            for (auto [global, value] :
+                {std::pair {&gKeyConverter, converter.ptr()}, {&gTables, tables.ptr()},
+                    {&gTableFactory, factory.ptr()}, {&gDefaultCategories, categories.ptr()},
+                    {&gDefaultLanguage, language.ptr()}, {&gDefaultEdition, edition.ptr()}}) {
+                Py_INCREF(value);
+                Py_XSETREF(*global, value);
+            }
         },
-        "Sets the function the mapping turns keys other than datetime.date into dates with.");
+        "Sets the function the mapping turns keys other than datetime.date into dates with, the "
+        "tables by settings and the function that makes one, and the settings' defaults.");
 
     ReadyMapType(module);
 
@@ -749,7 +906,7 @@ PYBIND11_MODULE(_holidaycal, module)
             [](THolidayTable& table, const std::vector<int>& years) {
                 py::list records;
                 for (const int year : years) {
-                    for (const THoliDay& h : table.Year(year).Records)
+                    for (const THoliDay& h : table.Records(year))
                         records.append(RecordTuple(h));
                 }
                 return records;
@@ -758,7 +915,7 @@ PYBIND11_MODULE(_holidaycal, module)
             [](THolidayTable& table, std::int64_t day) {
                 const TDateTime date = DayOfDatetime64(day);
                 py::list records;
-                for (const THoliDay& h : table.Year(SplitDate(date).Year).Records) {
+                for (const THoliDay& h : table.Records(SplitDate(date).Year)) {
                     if (h.Date() == date)
                         records.append(RecordTuple(h));
                 }
@@ -766,14 +923,32 @@ PYBIND11_MODULE(_holidaycal, module)
             })
         .def("contains",
             [](THolidayTable& table, const TDayArray& days) {
-                return MapDays<bool>(days, [&](TDateTime day) { return table.Contains(day); });
+                py::array_t<bool> result(days.request().shape);
+                const std::int64_t* in = days.data();
+                bool* out = result.mutable_data();
+                const auto count = static_cast<std::size_t>(days.size());
+                const py::gil_scoped_release release;
+                // The years the dates span first, then a bit test a date.
+                std::int64_t first = std::numeric_limits<std::int64_t>::max();
+                std::int64_t last = std::numeric_limits<std::int64_t>::min();
+                for (std::size_t i = 0; i < count; ++i) {
+                    first = std::min(first, in[i]);
+                    last = std::max(last, in[i]);
+                }
+                if (count == 0)
+                    return result;
+                table.FillYears(
+                    SplitDate(DayOfDatetime64(first)).Year, SplitDate(DayOfDatetime64(last)).Year);
+                for (std::size_t i = 0; i < count; ++i)
+                    out[i] = table.Has(in[i] + kEpochOffset);
+                return result;
             })
         .def("days", [](THolidayTable& table, int firstYear, int lastYear) {
             std::vector<std::int64_t> days;
             {
                 const py::gil_scoped_release release;
                 for (int year = firstYear; year <= lastYear; ++year) {
-                    for (const THoliDay& h : table.Year(year).Records) {
+                    for (const THoliDay& h : table.Records(year)) {
                         const std::int64_t day = Datetime64OfDay(h.Date());
                         if (days.empty() || days.back() != day)
                             days.push_back(day);

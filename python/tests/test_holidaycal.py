@@ -520,3 +520,17 @@ def test_scalar_working_days():
     ]
     for what, got, expected in cases:
         assert got == expected, what
+
+
+def test_the_readmes_python_examples_print_what_they_say():
+    readme = os.path.join(os.path.dirname(__file__), "..", "..", "README.md")
+    with open(readme, encoding="utf-8") as file:
+        text = file.read()
+    section = text[text.index("### Python\n"):text.index("## Developing\n")]
+    blocks = [b.split("```", 1)[0] for b in section.split("```python\n")[1:]]
+    assert len(blocks) == 3
+    parser = doctest.DocTestParser()
+    test = parser.get_doctest("\n".join(blocks), {}, "README", readme, 0)
+    runner = doctest.DocTestRunner(optionflags=doctest.NORMALIZE_WHITESPACE)
+    runner.run(test)
+    assert runner.failures == 0 and runner.tries >= 10

@@ -83,7 +83,7 @@ struct TRecordField
     const char* Name;
     py::object (*Value)(const THoliDay&);
 };
-const std::array<TRecordField, 9> kRecordFields = {{
+const TRecordField kRecordFields[] = {
     {"date", [](const THoliDay& h) { return DateObject(h.Date()); }},
     {"native", [](const THoliDay& h) -> py::object { return py::str(h.NativeName()); }},
     {"english", [](const THoliDay& h) -> py::object { return py::str(h.EnglishName()); }},
@@ -96,12 +96,12 @@ const std::array<TRecordField, 9> kRecordFields = {{
         [](const THoliDay& h) {
             return h.ObservedFor() ? DateObject(*h.ObservedFor()) : py::object(py::none());
         }},
-}};
+};
 
 py::tuple RecordTuple(const THoliDay& holiday)
 {
-    py::tuple fields(kRecordFields.size());
-    for (std::size_t i = 0; i < kRecordFields.size(); ++i)
+    py::tuple fields(std::size(kRecordFields));
+    for (std::size_t i = 0; i < std::size(kRecordFields); ++i)
         fields[i] = kRecordFields[i].Value(holiday);
     return fields;
 }

@@ -136,8 +136,9 @@ public:
 
     TLanguage Language() const { return FLanguage; }
 
-    // Makes sure the years' days are known; throws EConvertError(kBadEncode) outside 1..9999.
-    void FillYears(std::int32_t firstYear, std::int32_t lastYear)
+    // Makes sure the years' days are known; whether they all were already. Throws
+    // EConvertError(kBadEncode) outside 1..9999.
+    bool FillYears(std::int32_t firstYear, std::int32_t lastYear)
     {
         if (firstYear < kFirstYear || lastYear > kLastYear)
             throw EConvertError(kBadEncode);
@@ -149,12 +150,12 @@ public:
                 lock.emplace(FMutex);
             FillLocked(year);
         }
+        return !lock;
     }
 
-    // Whether a day of 0001-01-01..9999-12-31 whose year is filled has a holiday.
-    bool Has(std::int64_t day) const
+    // Whether the day `index` days after 0001-01-01, of a filled year, has a holiday.
+    bool Has(std::uint64_t index) const
     {
-        const auto index = static_cast<std::size_t>(day - kFirstDay);
         return (FDays[index / 64].load(std::memory_order_relaxed) >> (index % 64) & 1u) != 0;
     }
 
@@ -928,20 +929,30 @@ PYBIND11_MODULE(_holidaycal, module)
                 bool* out = result.mutable_data();
                 const auto count = static_cast<std::size_t>(days.size());
                 const py::gil_scoped_release release;
-                // The years the dates span first, then a bit test a date.
-                std::int64_t first = std::numeric_limits<std::int64_t>::max();
-                std::int64_t last = std::numeric_limits<std::int64_t>::min();
-                for (std::size_t i = 0; i < count; ++i) {
-                    first = std::min(first, in[i]);
-                    last = std::max(last, in[i]);
+                // One pass that tests each date and notes the span of years; again only where
+                // that span held a year not filled before.
+                const auto first = static_cast<std::uint64_t>(kFirstDay - kEpochOffset);
+                const auto span = static_cast<std::uint64_t>(kLastDay - kFirstDay);
+                for (;;) {
+                    std::uint64_t low = span, high = 0;
+                    bool outside = false;
+                    for (std::size_t i = 0; i < count; ++i) {
+                        std::uint64_t index = static_cast<std::uint64_t>(in[i]) - first;
+                        outside |= index > span;
+                        index = index > span ? 0 : index;
+                        low = std::min(low, index);
+                        high = std::max(high, index);
+                        out[i] = table.Has(index);
+                    }
+                    if (outside) {
+                        for (std::size_t i = 0; i < count; ++i)
+                            DayOfDatetime64(in[i]); // throws for the first outside
+                    }
+                    if (count == 0
+                        || table.FillYears(SplitDate(static_cast<TDateTime>(low) + kFirstDay).Year,
+                            SplitDate(static_cast<TDateTime>(high) + kFirstDay).Year))
+                        return result;
                 }
-                if (count == 0)
-                    return result;
-                table.FillYears(
-                    SplitDate(DayOfDatetime64(first)).Year, SplitDate(DayOfDatetime64(last)).Year);
-                for (std::size_t i = 0; i < count; ++i)
-                    out[i] = table.Has(in[i] + kEpochOffset);
-                return result;
             })
         .def("days", [](THolidayTable& table, int firstYear, int lastYear) {
             std::vector<std::int64_t> days;

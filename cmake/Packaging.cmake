@@ -1,6 +1,7 @@
 # Debian packages, made by cpack (scripts/package.sh): "holidays", the window and the command line
 # with their desktop files and manual pages, for users; "libholidaycal-dev", the static libraries,
-# headers and CMake package, for developers. The libraries are static, as the programs use them,
+# headers and CMake package, for developers; "python3-holidaycal", the Python package, where it is
+# built. The libraries are static, as the programs use them,
 # so there is no runtime library package to keep in step with a soname.
 
 # The licence and the Debian changelog of each package, also installed with the programs.
@@ -27,12 +28,15 @@ list(GET month_names ${month_index} month_name)
 set(HOLIDAYCAL_CHANGELOG_DATE "${weekday_name}, ${day} ${month_name} ${year} 00:00:00 +0000")
 set(HOLIDAYCAL_MAINTAINER "The holiday-calendar developers <maintainers@holidaycal.org>")
 
-foreach(package holidays libholidaycal-dev)
-    if(package STREQUAL holidays)
-        set(component holidays)
-    else()
-        set(component dev)
-    endif()
+set(packages holidays libholidaycal-dev)
+set(HOLIDAYCAL_PACKAGE_COMPONENTS holidays dev)
+if(HOLIDAYCAL_HAVE_PYTHON)
+    list(APPEND packages python3-holidaycal)
+    list(APPEND HOLIDAYCAL_PACKAGE_COMPONENTS python)
+endif()
+foreach(package IN LISTS packages)
+    list(FIND packages ${package} index)
+    list(GET HOLIDAYCAL_PACKAGE_COMPONENTS ${index} component)
     set(HOLIDAYCAL_PACKAGE ${package})
     configure_file(${PROJECT_SOURCE_DIR}/cmake/changelog.Debian.in
         ${PROJECT_BINARY_DIR}/packaging/${package}/changelog @ONLY)
@@ -160,7 +164,7 @@ set(CPACK_PACKAGE_HOMEPAGE_URL ${PROJECT_HOMEPAGE_URL})
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL holidays dev)
+set(CPACK_COMPONENTS_ALL ${HOLIDAYCAL_PACKAGE_COMPONENTS})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON) # the programs' dependencies, worked out from them
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -195,5 +199,26 @@ text, CSV, JSON and iCalendar.
 
 This package holds the static libraries, their headers and the CMake
 package: find_package(holidaycal CONFIG REQUIRED COMPONENTS export).]])
+
+if(HOLIDAYCAL_HAVE_PYTHON)
+    # The compiled module is built for one Python ABI (its name says cpython-311), so the package
+    # holds for that Python 3 alone, as dh_python3 would write it.
+    math(EXPR next_minor "${Python_VERSION_MINOR} + 1")
+    set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-holidaycal)
+    set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+    set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
+        "python3 (>= ${Python_VERSION_MAJOR}.${Python_VERSION_MINOR}~), python3 (<< ${Python_VERSION_MAJOR}.${next_minor})")
+    set(CPACK_DEBIAN_PYTHON_PACKAGE_RECOMMENDS python3-numpy)
+    set(CPACK_DEBIAN_PYTHON_PACKAGE_SUGGESTS python3-pandas)
+    set(CPACK_COMPONENT_PYTHON_DESCRIPTION [[Python library of public holidays of seven countries
+holidaycal gives Python the holiday-calendar library: the public holidays,
+half days, local and bank holidays of Germany, Denmark, Norway, Sweden, the
+USA, Greenland and France from the year 1 to 9999 as a read-only mapping
+from dates to names, with the interface of python-holidays, and working
+days with one's own closures.
+
+Membership and working-day calls also take NumPy arrays and pandas indexes
+of dates, computed without a Python loop; NumPy is needed only for those.]])
+endif()
 
 include(CPack)

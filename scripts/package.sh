@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Makes the Debian packages holidays and libholidaycal-dev under build/packages and checks them
-# with lintian. Install with: sudo apt install ./build/packages/holidays_*.deb
+# Makes the Debian packages holidays, libholidaycal-dev and python3-holidaycal under build/packages
+# and checks them with lintian. Install with: sudo apt install ./build/packages/holidays_*.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
 HOLIDAYCAL_RUN_AGAIN=$0 scripts/install-deps.sh package

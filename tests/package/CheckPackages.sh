@@ -2,7 +2,8 @@
 # Checks the Debian packages as a user would meet them, without installing them into the system:
 # lintian finds no error or warning, each package holds exactly the files listed beside this
 # script, and from the unpacked tree the programs answer, the window says when it has no display,
-# and the README's library example builds against the CMake package and runs.
+# and the README's library example builds against the CMake package and runs; the Python package
+# imports and its README examples print what they say.
 # The programs, the metainfo and both packages must give one version.
 # usage: CheckPackages.sh <folder with the .deb files>
 set -euo pipefail
@@ -18,7 +19,8 @@ multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null)
 holidays_deb=$(ls "$packages"/holidays_*_"$architecture".deb)
 version=$(dpkg-deb -f "$holidays_deb" Version)
 debs=("$packages/holidays_${version}_$architecture.deb"
-    "$packages/libholidaycal-dev_${version}_$architecture.deb")
+    "$packages/libholidaycal-dev_${version}_$architecture.deb"
+    "$packages/python3-holidaycal_${version}_$architecture.deb")
 for deb in "${debs[@]}"; do
     [[ -f $deb ]] || fail "no $deb"
 done
@@ -37,6 +39,15 @@ depends=$(dpkg-deb -f "${debs[0]}" Depends)
 for needed in libqt6widgets6 libicu72 libical3 libstdc++6 qt6-qpa-plugins; do
     [[ $depends == *"$needed"* ]] || fail "holidays does not depend on $needed: $depends"
 done
+
+# The Python package holds for the Python it was built for, and names what its module links.
+python_version=$(/usr/bin/python3 -c 'import sys; print("%d.%d" % sys.version_info[:2])')
+python_next=$(/usr/bin/python3 -c 'import sys; print("%d.%d" % (sys.version_info[0], sys.version_info[1] + 1))')
+python_depends=$(dpkg-deb -f "${debs[2]}" Depends)
+for needed in "python3 (>= $python_version~)" "python3 (<< $python_next)" libicu72 libical3 libstdc++6; do
+    [[ $python_depends == *"$needed"* ]] || fail "python3-holidaycal does not depend on $needed: $python_depends"
+done
+[[ $(dpkg-deb -f "${debs[2]}" Recommends) == *python3-numpy* ]] || fail "python3-holidaycal does not recommend python3-numpy"
 
 # The libraries linked into the programs are on record, each with the version built against.
 static=$(dpkg-deb -f "${debs[0]}" Static-Built-Using)
@@ -89,4 +100,20 @@ CMAKE
 }
 build_example "### The library" library "5 in May, on 17 May: Kristi Himmelfart"
 build_example "### Working days" workdays "252"
-echo "packages of $version: lintian clean, files as listed, programs and the README example work"
+# The Python package from the unpacked tree, as Debian's python3 finds it once installed.
+site=$(realpath "$prefix/lib/python3/dist-packages")
+[[ $(cd "$work" && PYTHONPATH=$site /usr/bin/python3 -c 'import holidaycal
+print(holidaycal.__file__)
+print(holidaycal.country_holidays("DK", years=2026)["2026-12-25"])') == "$site/holidaycal/__init__.py"$'\n'"Juledag" ]] \
+    || fail "the Python package does not import from $site"
+(cd "$work" && PYTHONPATH=$site /usr/bin/python3 - "$source_dir/README.md") <<'PYTHON' || fail "the README's Python examples"
+import doctest, sys
+text = open(sys.argv[1], encoding="utf-8").read()
+section = text[text.index("### Python\n"):text.index("## Developing\n")]
+blocks = [b.split("```", 1)[0] for b in section.split("```python\n")[1:]]
+test = doctest.DocTestParser().get_doctest("\n".join(blocks), {}, "README", sys.argv[1], 0)
+runner = doctest.DocTestRunner(optionflags=doctest.NORMALIZE_WHITESPACE)
+runner.run(test)
+sys.exit(1 if runner.failures or not blocks else 0)
+PYTHON
+echo "packages of $version: lintian clean, files as listed, programs, the Python package and the README examples work"

@@ -210,10 +210,11 @@ if(HOLIDAYCAL_HAVE_PYTHON)
         "python3 (>= ${Python_VERSION_MAJOR}.${Python_VERSION_MINOR}~), python3 (<< ${Python_VERSION_MAJOR}.${next_minor})")
     set(CPACK_DEBIAN_PYTHON_PACKAGE_RECOMMENDS python3-numpy)
     set(CPACK_DEBIAN_PYTHON_PACKAGE_SUGGESTS python3-pandas)
-    set(CPACK_COMPONENT_PYTHON_DESCRIPTION [[Python library of public holidays of seven countries
+    set(CPACK_COMPONENT_PYTHON_DESCRIPTION [[Python library of public holidays of ten countries
 holidaycal gives Python the holiday-calendar library: the public holidays,
 half days, local and bank holidays of Germany, Denmark, Norway, Sweden, the
-USA, Greenland and France from the year 1 to 9999 as a read-only mapping
+USA, Greenland, France, Finland, Iceland and the Faroe Islands from the year
+1 to 9999 as a read-only mapping
 from dates to names, with the interface of python-holidays, and working
 days with one's own closures.
 

@@ -1,4 +1,4 @@
-"""Public holidays of seven countries for any year from 1 to 9999, and working days on them.
+"""Public holidays of ten countries for any year from 1 to 9999, and working days on them.
 
     >>> import datetime, holidaycal
     >>> de = holidaycal.country_holidays("DE", subdiv="BY", years=2026)

@@ -72,6 +72,7 @@ TEST(ProseCountries, NameEveryCountryOfTheList)
         {"ui/CMakeLists.txt", {}},
         {"ui/org.holidaycal.Holidays.metainfo.xml.in", {either}},
         {"cmake/Packaging.cmake", {either, all}},
+        {"python/holidaycal/__init__.py", {}}, // the module's docstring
     };
     ASSERT_NE(CountOfCountries(), "");
     for (const Case& c : kCases) {

@@ -701,17 +701,18 @@ TEST_F(SaveAs, ShowsTheYearAtAGlanceAndSavesItAsPdf)
     EXPECT_EQ(grid.Focused().Month, 4);
     EXPECT_EQ(grid.Focused().Day, 3);
     EXPECT_EQ(grid.accessibleName().toStdString(),
-        "Friday 3 April 2026, Karfreitag, Good Friday, public holiday");
+        "Friday, April 3, 2026, Karfreitag, Good Friday, public holiday, long weekend");
     EXPECT_TRUE(view->windowTitle().contains(QStringLiteral("Germany, 2026, by law")));
     QTest::keyClick(&grid, Qt::Key_Right);
-    EXPECT_EQ(grid.accessibleName().toStdString(), "Saturday 4 April 2026, weekend");
+    EXPECT_EQ(
+        grid.accessibleName().toStdString(), "Saturday, April 4, 2026, weekend, long weekend");
     QTest::keyClick(&grid, Qt::Key_PageDown);
     QTest::keyClick(&grid, Qt::Key_Down);
     QTest::keyClick(&grid, Qt::Key_Right);
     QTest::keyClick(&grid, Qt::Key_Right);
     QTest::keyClick(&grid, Qt::Key_Right);
     EXPECT_EQ(grid.accessibleName().toStdString(),
-        "Thursday 14 May 2026, Christi Himmelfahrt, "
+        "Thursday, May 14, 2026, Christi Himmelfahrt, "
         "Ascension Day, public holiday");
     QTest::keyClick(&grid, Qt::Key_End);
     EXPECT_EQ(grid.Focused().Day, 31);
@@ -741,8 +742,8 @@ TEST_F(SaveAs, ShowsTheYearAtAGlanceAndSavesItAsPdf)
             out += buffer;
         return out;
     }();
-    for (const char* word : {"January", "December", "Germany, 2027, by law", "26 Karfreitag",
-             "6 Christi Himmelfahrt", "Public holiday", "Long weekend", "Bridge day"})
+    for (const char* word : {"January", "December", "Germany, 2027, by law", "26 ● Karfreitag",
+             "6 ● Christi Himmelfahrt", "Public holiday", "Long weekend", "Bridge day"})
         EXPECT_NE(text.find(word), std::string::npos) << word << " in\n" << text;
     EXPECT_FALSE(view->SavePdf(QString::fromStdString((FDir / "no" / "year.pdf").string())));
 
@@ -884,7 +885,7 @@ TEST(Translations, GiveTheWindowsOwnWordsInTheUsersLanguage)
             "Nächstes Jahr ▶");
         TYearGrid& grid = form.YearView()->Grid();
         grid.Focus(1, 1);
-        EXPECT_TRUE(grid.accessibleName().endsWith(QStringLiteral(", gesetzlicher Feiertag")))
+        EXPECT_TRUE(grid.accessibleName().contains(QStringLiteral(", gesetzlicher Feiertag")))
             << grid.accessibleName().toStdString();
     }
     QCoreApplication::removeTranslator(&german);
@@ -957,8 +958,8 @@ TEST_F(SaveAs, WritesTheRegionListed)
     ASSERT_TRUE(
         FForm->SaveAs(QString::fromStdString(path.string()), holidaycal::TExportFormat::Csv));
     const std::string csv = Read(path);
-    EXPECT_NE(
-        csv.find("2026-01-06,DE,DE-BY,Heilige Drei Könige,Epiphany,public,,\r\n"), std::string::npos)
+    EXPECT_NE(csv.find("2026-01-06,DE,DE-BY,Heilige Drei Könige,Epiphany,public,,\r\n"),
+        std::string::npos)
         << csv;
     EXPECT_NE(csv.find("2026-01-01,DE,,Neujahr,New Year's Day,public,,\r\n"), std::string::npos);
 }
@@ -1216,12 +1217,12 @@ TEST_F(MainWindow, ChoosesTheKindsOfDaysByLaw)
     EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(),
         "Public holidays, Days off by custom");
     Click("btnNative");
-    EXPECT_THAT(Lines(), ::testing::Contains("Midsommarafton [defacto]"));
+    EXPECT_THAT(Lines(), ::testing::Contains("Midsommarafton [day off by custom]"));
     EXPECT_THAT(Lines(), ::testing::Contains("Nyårsdagen")); // public lines as they were
     FForm->findChild<QAction*>(QStringLiteral("actKind_public"))->setChecked(false);
     Click("btnList");
     EXPECT_EQ(Lines().size(), 3u);
-    EXPECT_THAT(Lines()[0], ::testing::EndsWith("Midsommarafton [defacto]"));
+    EXPECT_THAT(Lines()[0], ::testing::EndsWith("Midsommarafton [day off by custom]"));
     // Without By law the fixed tables, which have public holidays only, whatever the menu says.
     law.setChecked(false);
     EXPECT_FALSE(kinds.isEnabled());
@@ -1273,7 +1274,9 @@ TEST_F(MainWindow, OffersAnEntryForEachKindThatListsThatKind)
             if (c.Kind == THolidayKind::Public)
                 EXPECT_THAT(line, ::testing::Not(::testing::HasSubstr(" [")));
             else
-                EXPECT_THAT(line, ::testing::HasSubstr(" [" + kind));
+                EXPECT_THAT(line,
+                    ::testing::HasSubstr(
+                        " [" + std::string(YearMarks()[static_cast<std::size_t>(c.Kind)].Phrase)));
         }
     }
     EXPECT_TRUE(gReports.empty());

@@ -295,10 +295,12 @@ void PaintYear(QPainter& painter, const QRectF& area, const TYearModel& model,
         }
         if (&day == paint.Today) {
             // A ring around the number, not a square's frame: unlike the focus.
-            painter.setPen(QPen(Qt::white, std::max(3.0, unit * 0.22)));
-            painter.drawEllipse(square.adjusted(0, -1, 0, 1));
+            const double halo = std::max(3.0, unit * 0.22);
+            const QRectF ring = square.adjusted(halo / 2, halo / 2, -halo / 2, -halo / 2);
+            painter.setPen(QPen(Qt::white, halo));
+            painter.drawEllipse(ring);
             painter.setPen(QPen(Qt::black, std::max(1.5, unit * 0.12)));
-            painter.drawEllipse(square.adjusted(0, -1, 0, 1));
+            painter.drawEllipse(ring);
         }
         if (&day == paint.Focused) {
             painter.setPen(QPen(Qt::black, std::max(2.0, square.height() * 0.12)));
@@ -602,8 +604,8 @@ TYearView::TYearView(QWidget* parent)
     bar->addWidget(print);
     bar->addWidget(pdf);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 4, 6, 4);
-    layout->setSpacing(3);
+    layout->setContentsMargins(6, 2, 6, 2);
+    layout->setSpacing(2);
     layout->addLayout(bar);
     layout->addWidget(FGrid, 1);
     layout->addWidget(FDayLabel);
@@ -628,8 +630,13 @@ TYearView::TYearView(QWidget* parent)
             ShowYearFocused(year, split.Month, split.Day);
         })();
     });
-    for (const QKeySequence& keys :
-        {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)}) {
+    // Ctrl+W also where the platform's Close is another key.
+    QList<QKeySequence> closing {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
+    for (const QKeySequence& keys : QKeySequence::keyBindings(QKeySequence::Close)) {
+        if (!closing.contains(keys))
+            closing << keys;
+    }
+    for (const QKeySequence& keys : closing) {
         auto* close = new QAction(this);
         close->setShortcut(keys);
         close->setShortcutContext(Qt::WindowShortcut);

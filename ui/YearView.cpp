@@ -40,23 +40,67 @@ namespace {
 // the day under the pointer.
 constexpr int kColumns = 4, kRows = 3;
 constexpr int kGridRows = 8; // the month's name, the weekday initials, six weeks
-constexpr double kSquareWidth = 1.9, kRowHeight = 1.3, kLineHeight = 1.25;
-constexpr double kTitleHeight = 1.8, kLegendHeight = 1.7, kCellPadding = 0.3;
+constexpr double kSquareWidth = 1.9, kRowHeight = 1.25, kLineHeight = 1.25;
+constexpr double kTitleHeight = 1.6, kLegendHeight = 1.7, kCellPadding = 0.3;
 constexpr double kWidthUnits = kColumns * (8 * kSquareWidth + 2 * kCellPadding);
 // Months' lists of four lines where there is room, down to one before text shrinks below 9 pixels.
 constexpr int kWantedLines = 4;
 constexpr double kLeastText = 9;
 
-double HeightUnits(int lines)
+double HeightUnits(int lines, std::size_t legendRows)
 {
-    return kTitleHeight + kLegendHeight
+    return kTitleHeight + kLegendHeight * static_cast<double>(legendRows)
         + kRows * (2 * kCellPadding + kGridRows * kRowHeight + lines * kLineHeight);
 }
 
-struct TGeometry
+const TYearMarkInfo& InfoOf(TYearMark mark)
+{
+    return YearMarks()[static_cast<std::size_t>(mark)];
+}
+
+// A word of the year model in the user's language.
+QString Word(std::string_view english)
+{
+    return QCoreApplication::translate("holidays::YearMarks", std::string(english).c_str());
+}
+
+// A legend entry: a swatch 1.4 high wide, a gap of 0.4 of its height before the words and 0.8
+// after them.
+double LegendEntryWidth(const QFontMetricsF& metrics, TYearMark mark)
+{
+    return metrics.height() * 0.95 * 2.6 + metrics.horizontalAdvance(Word(InfoOf(mark).Name)) + 2;
+}
+
+// The legend's entries in rows as wide as the area, as many as the words need.
+std::vector<std::vector<TYearMark>> LegendRows(
+    const std::vector<TYearMark>& marks, QFont font, int pixels, double width)
+{
+    font.setPixelSize(pixels);
+    font.setBold(false);
+    font.setItalic(false);
+    const QFontMetricsF metrics(font);
+    std::vector<std::vector<TYearMark>> rows(1);
+    double used = 0;
+    for (const TYearMark mark : marks) {
+        const double entry = LegendEntryWidth(metrics, mark);
+        if (used > 0 && used + entry > width) {
+            rows.emplace_back();
+            used = 0;
+        }
+        rows.back().push_back(mark);
+        used += entry;
+    }
+    return rows;
+}
+
+} // namespace
+
+// What the drawing of one year in one area puts where.
+struct TYearGeometry
 {
     double Unit;
     QRectF Title, Months, Legend;
+    std::vector<std::vector<TYearMark>> LegendRows;
     QRectF Cell(int month) const // 1..12
     {
         const double w = Months.width() / kColumns, h = Months.height() / kRows;
@@ -89,22 +133,33 @@ struct TGeometry
     }
 };
 
-TGeometry GeometryOf(const QRectF& area)
+namespace {
+
+// The legend takes the rows its words need at the size the text comes to, and the months the
+// rest; text is sized once more for the rows found.
+TYearGeometry GeometryOf(const QRectF& area, const TYearModel& model, const QFont& font)
 {
-    TGeometry g;
-    const double byWidth = area.width() / kWidthUnits;
-    const double roomy = area.height() / HeightUnits(kWantedLines);
-    const double tight = area.height() / HeightUnits(1);
-    g.Unit = std::max(1.0, std::min(byWidth, std::max(roomy, std::min(kLeastText, tight))));
+    TYearGeometry g;
+    const std::vector<TYearMark> present = model.MarksPresent();
+    g.LegendRows.assign(1, present);
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t rows = g.LegendRows.size();
+        const double byWidth = area.width() / kWidthUnits;
+        const double roomy = area.height() / HeightUnits(kWantedLines, rows);
+        const double tight = area.height() / HeightUnits(1, rows);
+        g.Unit = std::max(1.0, std::min(byWidth, std::max(roomy, std::min(kLeastText, tight))));
+        g.LegendRows =
+            LegendRows(present, font, std::max(1, static_cast<int>(g.Unit)), area.width());
+    }
+    const double legend = kLegendHeight * g.Unit * static_cast<double>(g.LegendRows.size());
     g.Title = QRectF(area.left(), area.top(), area.width(), kTitleHeight * g.Unit);
-    g.Legend = QRectF(
-        area.left(), area.bottom() - kLegendHeight * g.Unit, area.width(), kLegendHeight * g.Unit);
+    g.Legend = QRectF(area.left(), area.bottom() - legend, area.width(), legend);
     g.Months =
         QRectF(area.left(), g.Title.bottom(), area.width(), g.Legend.top() - g.Title.bottom());
     return g;
 }
 
-TYearFonts FontsOf(const TGeometry& g)
+TYearFonts FontsOf(const TYearGeometry& g)
 {
     const auto px = [&](double units) { return std::max(1, static_cast<int>(units * g.Unit)); };
     return {.Title = px(1.25),
@@ -116,22 +171,11 @@ TYearFonts FontsOf(const TGeometry& g)
         .ListLines = g.ListLines()};
 }
 
-QRectF DayRect(const TGeometry& g, const TYearModel& model, const TYearDay& day)
+QRectF DayRect(const TYearGeometry& g, const TYearModel& model, const TYearDay& day)
 {
     const TMonthGrid& grid = model.Months[static_cast<std::size_t>(day.Month - 1)];
     const int position = grid.FirstColumn + day.Day - 1;
     return g.Square(day.Month, 2 + position / 7, 1 + position % 7);
-}
-
-const TYearMarkInfo& InfoOf(TYearMark mark)
-{
-    return YearMarks()[static_cast<std::size_t>(mark)];
-}
-
-// A word of the year model in the user's language.
-QString Word(std::string_view english)
-{
-    return QCoreApplication::translate("holidays::YearMarks", std::string(english).c_str());
 }
 
 QString Symbol(holidaycal::THolidayKind kind)
@@ -212,9 +256,9 @@ QColor MarkColour(TYearMark mark)
     return QColor(static_cast<QRgb>(InfoOf(mark).Colour));
 }
 
-TYearFonts YearFonts(const QSizeF& area)
+TYearFonts YearFonts(const QSizeF& area, const TYearModel& model, const QFont& font)
 {
-    return FontsOf(GeometryOf(QRectF(QPointF(0, 0), area)));
+    return FontsOf(GeometryOf(QRectF(QPointF(0, 0), area), model, font));
 }
 
 TWords WindowWords()
@@ -245,7 +289,7 @@ QString HiddenLinesText(const TYearModel& model, int month, int capacity, bool e
 void PaintYear(QPainter& painter, const QRectF& area, const TYearModel& model,
     const QLocale& locale, const TYearPaint& paint)
 {
-    const TGeometry g = GeometryOf(area);
+    const TYearGeometry g = GeometryOf(area, model, painter.font());
     const TYearFonts sizes = FontsOf(g);
     const double unit = g.Unit;
     painter.save();
@@ -345,41 +389,38 @@ void PaintYear(QPainter& painter, const QRectF& area, const TYearModel& model,
             painter.setFont(font);
         }
     }
-    // The legend: the marks this year has, on one line, smaller where the words are long.
-    const std::vector<TYearMark> present = model.MarksPresent();
-    const double box = sizes.Legend;
-    const auto legendWidth = [&](const QFontMetricsF& m) {
-        double width = 0;
-        for (const TYearMark mark : present)
-            width += box * 2.6 + m.horizontalAdvance(Word(InfoOf(mark).Name));
-        return width;
-    };
+    // The legend: the marks this year has, in the rows its words need.
     use(sizes.Legend);
-    const double wanted = legendWidth(QFontMetricsF(font));
-    if (wanted > g.Legend.width())
-        use(std::max(1, static_cast<int>(sizes.Legend * g.Legend.width() / wanted)));
     const QFontMetricsF legend(font);
-    double x = g.Legend.left() + (g.Legend.width() - std::min(wanted, g.Legend.width())) / 2;
-    for (const TYearMark mark : present) {
-        const TYearMarkInfo& info = InfoOf(mark);
-        const double side = legend.height() * 0.95;
-        const QRectF swatch(x, g.Legend.center().y() - side / 2, side * 1.4, side);
-        if (mark == TYearMark::Bridge) {
-            painter.setPen(QPen(MarkColour(mark), std::max(1.0, side * 0.12), Qt::DashLine));
-            painter.drawRect(swatch);
-        } else if (mark == TYearMark::LongWeekend) {
-            painter.fillRect(swatch.adjusted(0, side * 0.7, 0, 0), MarkColour(mark));
-        } else {
-            painter.fillRect(swatch, MarkColour(mark));
-            painter.setPen(QColor(static_cast<QRgb>(info.NumberColour)));
-            painter.drawText(swatch, Qt::AlignCenter, FromUtf8(info.Symbol));
+    const double rowHeight = g.Legend.height() / static_cast<double>(g.LegendRows.size());
+    for (std::size_t r = 0; r < g.LegendRows.size(); ++r) {
+        const QRectF band(g.Legend.left(), g.Legend.top() + rowHeight * static_cast<double>(r),
+            g.Legend.width(), rowHeight);
+        double wanted = 0;
+        for (const TYearMark mark : g.LegendRows[r])
+            wanted += LegendEntryWidth(legend, mark);
+        double x = band.left() + std::max(0.0, (band.width() - wanted) / 2);
+        for (const TYearMark mark : g.LegendRows[r]) {
+            const TYearMarkInfo& info = InfoOf(mark);
+            const double side = legend.height() * 0.95;
+            const QRectF swatch(x, band.center().y() - side / 2, side * 1.4, side);
+            if (mark == TYearMark::Bridge) {
+                painter.setPen(QPen(MarkColour(mark), std::max(1.0, side * 0.12), Qt::DashLine));
+                painter.drawRect(swatch);
+            } else if (mark == TYearMark::LongWeekend) {
+                painter.fillRect(swatch.adjusted(0, side * 0.7, 0, 0), MarkColour(mark));
+            } else {
+                painter.fillRect(swatch, MarkColour(mark));
+                painter.setPen(QColor(static_cast<QRgb>(info.NumberColour)));
+                painter.drawText(swatch, Qt::AlignCenter, FromUtf8(info.Symbol));
+            }
+            painter.setPen(Qt::black);
+            const QString text = Word(info.Name);
+            painter.drawText(QRectF(swatch.right() + side * 0.4, band.top(),
+                                 legend.horizontalAdvance(text) + 2, band.height()),
+                Qt::AlignLeft | Qt::AlignVCenter, text);
+            x += LegendEntryWidth(legend, mark);
         }
-        painter.setPen(Qt::black);
-        const QString text = Word(info.Name);
-        const QRectF label(swatch.right() + side * 0.4, g.Legend.top(),
-            legend.horizontalAdvance(text) + 2, g.Legend.height());
-        painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, text);
-        x = label.right() + side * 0.8;
     }
     painter.restore();
 }
@@ -411,9 +452,9 @@ TYearGrid::TYearGrid(QWidget* parent)
     (void)factoryInstalled;
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    // Text stays at 9 pixels or more at this size.
+    // Text stays at 9 pixels or more at this size, with a legend of two rows.
     setMinimumSize(static_cast<int>(std::ceil(kWidthUnits * kLeastText)),
-        static_cast<int>(std::ceil(HeightUnits(1) * kLeastText)));
+        static_cast<int>(std::ceil(HeightUnits(1, 2) * kLeastText)));
     setAccessibleDescription(tr("Arrow keys move a day or a week, Page Up and Page Down a month, "
                                 "Home and End to the year's ends"));
 }
@@ -421,6 +462,7 @@ TYearGrid::TYearGrid(QWidget* parent)
 void TYearGrid::SetModel(TYearModel model, const QString& title, bool english)
 {
     FModel = std::move(model);
+    FGeometry.reset();
     FTitle = title;
     FEnglish = english;
     FFocused = std::min(FFocused, FModel.Days.size() - 1);
@@ -453,9 +495,19 @@ const TYearDay* TYearGrid::Today() const
     return FModel.Find(FToday != 0 ? FToday : std::trunc(holidaycal::LocalNow()));
 }
 
+const TYearGeometry& TYearGrid::Geometry() const
+{
+    if (!FGeometry || FGeometrySize != size())
+        FGeometry = std::make_unique<TYearGeometry>(GeometryOf(QRectF(rect()), FModel, font()));
+    FGeometrySize = size();
+    return *FGeometry;
+}
+
+TYearGrid::~TYearGrid() = default;
+
 const TYearDay* TYearGrid::DayAt(const QPoint& point) const
 {
-    const TGeometry g = GeometryOf(QRectF(rect()));
+    const TYearGeometry& g = Geometry();
     for (const TYearDay& day : FModel.Days) {
         if (DayRect(g, FModel, day).contains(point))
             return &day;
@@ -465,7 +517,7 @@ const TYearDay* TYearGrid::DayAt(const QPoint& point) const
 
 int TYearGrid::ListAt(const QPoint& point) const
 {
-    const TGeometry g = GeometryOf(QRectF(rect()));
+    const TYearGeometry& g = Geometry();
     for (int month = 1; month <= 12; ++month) {
         if (g.List(month).contains(point))
             return month;
@@ -553,7 +605,8 @@ bool TYearGrid::event(QEvent* event)
         if (const TYearDay* day = DayAt(help->pos()))
             text = Phrase(*day);
         else if (const int month = ListAt(help->pos()); month != 0)
-            text = HiddenLinesText(FModel, month, YearFonts(size()).ListLines, FEnglish);
+            text = HiddenLinesText(
+                FModel, month, YearFonts(size(), FModel, font()).ListLines, FEnglish);
         if (!text.isEmpty())
             QToolTip::showText(help->globalPos(), text, this);
         else
@@ -562,13 +615,16 @@ bool TYearGrid::event(QEvent* event)
     }
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
         update();
+    // The legend's words and their font decide the layout.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LanguageChange)
+        FGeometry.reset();
     return QWidget::event(event);
 }
 
 QSize InitialYearViewSize(const QRect& available, const QSize& minimum)
 {
-    // Room for a window frame and a panel the available geometry may not subtract.
-    const QSize room = available.size() - QSize(16, 40);
+    // Room for a window frame, which the available geometry does not subtract.
+    const QSize room = available.size() - QSize(16, 30);
     return QSize(1000, 680).boundedTo(room).expandedTo(minimum);
 }
 

@@ -15,18 +15,21 @@ class QPushButton;
 
 namespace holidays {
 
+struct TYearGeometry;
+
 // The colour a mark is painted in, from its row of YearMarks(): a day's square, a long weekend's
 // bar, a bridge day's frame, and the legend's swatch.
 QColor MarkColour(TYearMark mark);
 
-// The text sizes, in pixels of the area, of a year painted into an area of that size: every text
-// grows with the smaller of the width's and the height's room; month lists get the lines left.
+// The text sizes, in pixels of the area, of a year painted into an area of that size in that
+// font: every text grows with the smaller of the width's and the height's room; the legend takes
+// the rows its words need, and month lists get the lines left.
 struct TYearFonts
 {
     int Title, MonthName, Day, Small, List, Legend; // Small: weekday initials and week numbers
     int ListLines; // what each month's list has room for
 };
-TYearFonts YearFonts(const QSizeF& area);
+TYearFonts YearFonts(const QSizeF& area, const TYearModel& model, const QFont& font);
 
 // What the painting needs besides the model: the title, the names the month lists give (native
 // or English), the focused day and today (when in the year).
@@ -61,6 +64,7 @@ class TYearGrid : public QWidget
 
 public:
     explicit TYearGrid(QWidget* parent = nullptr);
+    ~TYearGrid() override;
 
     void SetModel(TYearModel model, const QString& title, bool english = false);
     const TYearModel& Model() const { return FModel; }
@@ -91,8 +95,12 @@ protected:
 
 private:
     void FocusIndex(std::size_t index);
+    const TYearGeometry& Geometry() const;
 
     TYearModel FModel {};
+    // Where the drawing puts what at the widget's size, made when first asked for.
+    mutable std::unique_ptr<TYearGeometry> FGeometry;
+    mutable QSize FGeometrySize;
     QString FTitle;
     bool FEnglish = false;
     std::size_t FFocused = 0;

@@ -785,7 +785,7 @@ TEST(YearGrid, FillsEachKindsDaysWithItsOwnColour)
         {TCountryLocale::USA, "", none.With(THolidayKind::Closure), 1963, 11, 25,
             TYearMark::Closure},
         {TCountryLocale::Sweden, "", none.With(THolidayKind::Bank), 2026, 6, 19, TYearMark::Bank},
-        // Both kinds on one day: the first in the legend's order.
+        // Both kinds on one day: the first in the legend's order in the left band.
         {TCountryLocale::Sweden, "", TKinds::All(), 2026, 6, 19, TYearMark::Defacto},
         {TCountryLocale::Germany, "", {}, 2026, 5, 16, TYearMark::Weekend},
     };
@@ -801,9 +801,8 @@ TEST(YearGrid, FillsEachKindsDaysWithItsOwnColour)
             c.Year);
         grid.SetModel(MakeYearModel(*calendar, 1), QStringLiteral("Year"));
         const QImage image = grid.grab().toImage();
-        // The day's top left corner, a little inside: away from the number in the middle, a
-        // long weekend's bar at the bottom and the frame of a focus or a bridge day. Found on a
-        // grid finer than a day's square, then pixel by pixel.
+        // The day's top left corner, found on a grid finer than a day's square, then pixel by
+        // pixel.
         const TYearDay* day = &grid.Model().DayOf(c.Month, c.Day);
         std::optional<QPoint> corner;
         for (int y = 0; y < grid.height() && !corner; y += 5) {
@@ -817,8 +816,21 @@ TEST(YearGrid, FillsEachKindsDaysWithItsOwnColour)
             *corner -= QPoint(1, 0);
         while (grid.DayAt(*corner - QPoint(0, 1)) == day)
             *corner -= QPoint(0, 1);
-        EXPECT_EQ(image.pixelColor(*corner + QPoint(4, 4)).name().toStdString(),
-            MarkColour(c.Fill).name().toStdString());
+        // Most of the square's left half, the band of its first kind, has that kind's colour
+        // (the rest is the number, the kinds' symbols, a bar or a frame).
+        QPoint far = *corner;
+        while (grid.DayAt(far + QPoint(1, 0)) == day)
+            far += QPoint(1, 0);
+        while (grid.DayAt(far + QPoint(0, 1)) == day)
+            far += QPoint(0, 1);
+        int filled = 0, all = 0;
+        for (int y = corner->y(); y <= far.y(); ++y) {
+            for (int x = corner->x(); x <= (corner->x() + far.x()) / 2; ++x) {
+                ++all;
+                filled += image.pixelColor(x, y) == MarkColour(c.Fill) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(filled * 2, all) << filled << " of " << all;
     }
 }
 

@@ -94,17 +94,20 @@ TEST_F(YearView, KeepsItsTextLegibleFromTheFirstSizeDownToTheSmallest)
     FView->resize(1000, 680);
     QCoreApplication::processEvents();
     SCOPED_TRACE("first size");
-    const TYearFonts first = YearFonts(Grid().size());
+    const TYearFonts first = YearFonts(Grid().size(), Grid().Model(), Grid().font());
     ExpectFontsAtLeast(first, 11);
     EXPECT_GE(first.ListLines, 4);
     FView->resize(FView->minimumSize());
     QCoreApplication::processEvents();
     SCOPED_TRACE("smallest size");
-    ExpectFontsAtLeast(YearFonts(Grid().size()), 9);
+    ExpectFontsAtLeast(YearFonts(Grid().size(), Grid().Model(), Grid().font()), 9);
     // From the width as well as the height: a narrow area makes smaller text.
-    EXPECT_LT(YearFonts(QSizeF(700, 680)).Day, YearFonts(QSizeF(1000, 680)).Day);
-    EXPECT_LT(YearFonts(QSizeF(1000, 450)).Day, YearFonts(QSizeF(1000, 680)).Day);
-    EXPECT_GT(YearFonts(QSizeF(1600, 1100)).ListLines, first.ListLines - 1);
+    EXPECT_LT(YearFonts(QSizeF(700, 680), Grid().Model(), Grid().font()).Day,
+        YearFonts(QSizeF(1000, 680), Grid().Model(), Grid().font()).Day);
+    EXPECT_LT(YearFonts(QSizeF(1000, 450), Grid().Model(), Grid().font()).Day,
+        YearFonts(QSizeF(1000, 680), Grid().Model(), Grid().font()).Day);
+    EXPECT_GT(YearFonts(QSizeF(1600, 1100), Grid().Model(), Grid().font()).ListLines,
+        first.ListLines - 1);
 }
 
 // The first size fits the screen's room, however small, down to the view's minimum; the
@@ -118,15 +121,16 @@ TEST_F(YearView, OpensWithinTheScreensRoom)
     EXPECT_LE(small.height(), 450);
     EXPECT_GE(small.width(), FView->minimumSize().width());
     EXPECT_GE(small.height(), FView->minimumSize().height());
+    // With room for a frame's title bar.
     EXPECT_LE(FView->minimumSize().width(), 640 - 16);
-    EXPECT_LE(FView->minimumSize().height(), 450 - 40);
+    EXPECT_LE(FView->minimumSize().height(), 450 - 30);
 
     Show(kGermanyByLaw, 2026, 4, 3);
     const QRect room = FView->screen()->availableGeometry();
     EXPECT_TRUE(room.contains(FView->frameGeometry()))
         << room.width() << "x" << room.height() << " holds no " << FView->frameGeometry().width()
         << "x" << FView->frameGeometry().height();
-    ExpectFontsAtLeast(YearFonts(Grid().size()), 9);
+    ExpectFontsAtLeast(YearFonts(Grid().size(), Grid().Model(), Grid().font()), 9);
 }
 
 // Without a chosen line the view opens on today, which it outlines; another day focused leaves

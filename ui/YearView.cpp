@@ -22,12 +22,14 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -427,6 +429,94 @@ void PaintYear(QPainter& painter, const QRectF& area, const TYearModel& model,
 
 namespace {
 
+// The grid's focused day, as assistive technology's current cell of the table: its name is the
+// day's phrase.
+class TDayCellAccessible : public QAccessibleInterface
+{
+public:
+    explicit TDayCellAccessible(TYearGrid* grid)
+        : FGrid(grid)
+    { }
+    bool isValid() const override { return !FGrid.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return FGrid ? FGrid->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return FGrid ? QAccessible::queryAccessibleInterface(FGrid.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text kind) const override
+    {
+        if (!FGrid || FGrid->Model().Days.empty() || kind != QAccessible::Name)
+            return {};
+        return FGrid->Phrase(FGrid->Focused());
+    }
+    void setText(QAccessible::Text, const QString&) override { }
+    QRect rect() const override
+    {
+        if (!FGrid || FGrid->Model().Days.empty())
+            return {};
+        const QRect local = FGrid->FocusedRect();
+        return QRect(FGrid->mapToGlobal(local.topLeft()), local.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.focusable = true;
+        state.selectable = true;
+        state.selected = true;
+        state.focused = FGrid && FGrid->hasFocus();
+        return state;
+    }
+
+private:
+    QPointer<TYearGrid> FGrid;
+};
+
+// The grid as a table of one cell, the focused day: what a screen reader needs to follow it.
+class TYearGridAccessible : public QAccessibleWidget
+{
+public:
+    explicit TYearGridAccessible(TYearGrid* grid)
+        : QAccessibleWidget(grid, QAccessible::Table)
+    { }
+    ~TYearGridAccessible() override
+    {
+        if (FCell != 0)
+            QAccessible::deleteAccessibleInterface(FCell);
+    }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override { return index == 0 ? Cell() : nullptr; }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child != nullptr && child == Cell() ? 0 : -1;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        return widget()->hasFocus() ? Cell() : nullptr;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        QAccessibleInterface* cell = Cell();
+        return cell->rect().contains(x, y) ? cell : nullptr;
+    }
+
+private:
+    QAccessibleInterface* Cell() const
+    {
+        if (FCell == 0)
+            FCell = QAccessible::registerAccessibleInterface(
+                new TDayCellAccessible(static_cast<TYearGrid*>(widget())));
+        return QAccessible::accessibleInterface(FCell);
+    }
+
+    mutable QAccessible::Id FCell = 0;
+};
+
 // A top-level widget and a plain one read as "filler" to assistive technology: the view is a
 // frame, its grid a table.
 QAccessibleInterface* YearAccessible(const QString& className, QObject* object)
@@ -434,7 +524,7 @@ QAccessibleInterface* YearAccessible(const QString& className, QObject* object)
     if (className == QLatin1String(TYearView::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (className == QLatin1String(TYearGrid::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Table);
+        return new TYearGridAccessible(static_cast<TYearGrid*>(object));
     return nullptr;
 }
 
@@ -488,6 +578,11 @@ void TYearGrid::FocusIndex(std::size_t index)
 QString TYearGrid::Phrase(const TYearDay& day) const
 {
     return FromUtf8(DayPhrase(day, LongDateText(day.Date).toStdString(), WindowWords()));
+}
+
+QRect TYearGrid::FocusedRect() const
+{
+    return DayRect(Geometry(), FModel, Focused()).toAlignedRect();
 }
 
 const TYearDay* TYearGrid::Today() const
@@ -652,6 +747,9 @@ TYearView::TYearView(QWidget* parent)
     FYearLabel->setObjectName(QStringLiteral("lblYear"));
     FDayLabel->setObjectName(QStringLiteral("lblDay"));
     FDayLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The grid says the day to assistive technology; the label for the eye repeats it, and
+    // under a name of its own it does not say each step a second time.
+    FDayLabel->setAccessibleName(tr("Day"));
     auto* bar = new QHBoxLayout;
     bar->addWidget(FPrevious);
     bar->addWidget(FYearLabel);

@@ -74,6 +74,8 @@ public:
     QString Phrase(const TYearDay& day) const;
     // The day painted at a point of the widget; null where none is.
     const TYearDay* DayAt(const QPoint& point) const;
+    // Where the focused day is painted.
+    QRect FocusedRect() const;
     // The month whose list is at a point; 0 where none is.
     int ListAt(const QPoint& point) const;
     // Today, when it lies in the shown year.

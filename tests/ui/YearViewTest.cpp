@@ -378,6 +378,16 @@ TEST_F(YearView, TellsAssistiveTechnologyWhatItIs)
     EXPECT_EQ(grid->role(), QAccessible::Table);
     EXPECT_EQ(grid->text(QAccessible::Name), Grid().Phrase(Grid().Focused()));
     EXPECT_TRUE(grid->text(QAccessible::Description).contains(QStringLiteral("Page Up")));
+    // Its one cell, the current one, is the focused day.
+    ASSERT_EQ(grid->childCount(), 1);
+    QAccessibleInterface* cell = grid->child(0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    EXPECT_EQ(cell->parent(), grid);
+    EXPECT_EQ(grid->indexOfChild(cell), 0);
+    EXPECT_EQ(cell->text(QAccessible::Name), Grid().Phrase(Grid().Focused()));
+    EXPECT_EQ(cell->rect().center(), Grid().mapToGlobal(Grid().FocusedRect().center()));
+    EXPECT_EQ(grid->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
     for (const char* name : {"btnPreviousYear", "btnNextYear", "btnPrintYear", "btnSavePdf"}) {
         SCOPED_TRACE(name);
         QAccessibleInterface* button =
@@ -395,6 +405,7 @@ TEST_F(YearView, TellsAssistiveTechnologyWhatItIs)
     QTest::keyClick(&Grid(), Qt::Key_Right);
     EXPECT_EQ(grid->text(QAccessible::Name).toStdString(),
         "Saturday, April 4, 2026, weekend, long weekend");
+    EXPECT_EQ(grid->child(0)->text(QAccessible::Name), grid->text(QAccessible::Name));
 }
 
 // A printed year is read at arm's length: the PDF page's day numbers are 9 points or more high.

@@ -136,6 +136,10 @@
         <source>Next year</source>
         <translation>Næste år</translation>
     </message>
+    <message>
+        <source>Day</source>
+        <translation>Dag</translation>
+    </message>
 </context>
 <context>
     <name>holidays::YearMarks</name>

@@ -136,6 +136,10 @@
         <source>Next year</source>
         <translation>Nächstes Jahr</translation>
     </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
 </context>
 <context>
     <name>holidays::YearMarks</name>

@@ -136,6 +136,10 @@
         <source>Next year</source>
         <translation>Année suivante</translation>
     </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
 </context>
 <context>
     <name>holidays::YearMarks</name>

@@ -136,6 +136,10 @@
         <source>Next year</source>
         <translation>Neste år</translation>
     </message>
+    <message>
+        <source>Day</source>
+        <translation>Dag</translation>
+    </message>
 </context>
 <context>
     <name>holidays::YearMarks</name>

@@ -469,8 +469,11 @@ void TMainForm::OpenYearView(holidaycal::TDateTime day)
 
 void TMainForm::OpenYearViewAtCurrentLine()
 {
+    // A current line the user has not chosen (the list makes its first current on focus) is
+    // none: the view then opens on today.
     const QListWidgetItem* current = ui->ListBox1->currentItem();
-    OpenYearView(current != nullptr ? current->data(Qt::UserRole).toDouble() : 0);
+    OpenYearView(
+        current != nullptr && current->isSelected() ? current->data(Qt::UserRole).toDouble() : 0);
 }
 
 void TMainForm::PrintList()

@@ -1309,6 +1309,14 @@ TEST_F(MainWindow, OpensTheMenuByKeyAndDescribesItsLines)
     menu->hide();
     EXPECT_THAT(List().item(0)->toolTip().toStdString(),
         ::testing::EndsWith("\n2012-04-05: Skærtorsdag / Maundy Thursday"));
+    // A line's details are its description to assistive technology, too.
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&List());
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->tableInterface(), nullptr);
+    QAccessibleInterface* line = list->tableInterface()->cellAt(0, 0);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(QAccessible::Description).toStdString(),
+        "2012-04-05: Skærtorsdag / Maundy Thursday");
     EXPECT_EQ(List().accessibleDescription().toStdString(), "Denmark, 2012, designed tables");
     Find<QCheckBox>("chkLaw").setChecked(true);
     Choose("USA");

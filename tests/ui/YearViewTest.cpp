@@ -4,12 +4,14 @@
 #include "YearView.h"
 #include "Application.h"
 #include "Commands.h"
+#include "MainU.h"
 
 #include <holidaycal/FormatSettings.h>
 
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QImage>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -171,6 +173,27 @@ TEST_F(YearView, OpensOnTodayAndOutlinesIt)
         }
     }
     EXPECT_GT(changed, 20);
+}
+
+// From the window: a line the user chose gives its day; a current line nobody chose (the list
+// makes one when it takes the focus) gives today.
+TEST_F(YearView, OpensFromTheWindowOnTheChosenLineOrToday)
+{
+    TMainForm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("btnList")), Qt::LeftButton);
+    auto* list = form.findChild<QListWidget*>(QStringLiteral("ListBox1"));
+    ASSERT_GT(list->count(), 3);
+    list->setCurrentItem(list->item(2), QItemSelectionModel::NoUpdate);
+    QTest::keyClick(list, Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_NE(form.YearView(), nullptr);
+    EXPECT_EQ(form.YearView()->Grid().Focused().Date, std::trunc(holidaycal::LocalNow()));
+    form.YearView()->close();
+    list->setCurrentRow(2);
+    QTest::keyClick(list, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(form.YearView()->Grid().Focused().Date,
+        std::trunc(list->item(2)->data(Qt::UserRole).toDouble()));
 }
 
 // Keys: arrows go on into the next and the previous year, Previous and Next keep the date (29

@@ -850,9 +850,21 @@ void TYearView::ShowYearFocused(std::int32_t year, int month, int day)
     setWindowTitle(tr("Year at a glance – %1").arg(FTitle));
 }
 
-void TYearView::closeEvent(QCloseEvent* event)
+void TYearView::RememberGeometry()
 {
     Remembered()->setValue(kGeometryKey, saveGeometry());
+}
+
+// Open when the program ends, the view is destroyed with the window, unclosed.
+TYearView::~TYearView()
+{
+    if (isVisible())
+        RememberGeometry();
+}
+
+void TYearView::closeEvent(QCloseEvent* event)
+{
+    RememberGeometry();
     QWidget::closeEvent(event);
 }
 

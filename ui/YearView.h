@@ -118,6 +118,7 @@ class TYearView : public QWidget
 
 public:
     explicit TYearView(QWidget* parent = nullptr);
+    ~TYearView() override;
 
     // Shows the year of what the settings list, in the names of the last command (English or
     // native), the given day focused (0: today in this year, else the first day).
@@ -141,6 +142,7 @@ protected:
 
 private:
     void ShowYearFocused(std::int32_t year, int month, int day);
+    void RememberGeometry();
 
     holidaycal::TCalendarSettings FSettings;
     std::int32_t FYear = 0;

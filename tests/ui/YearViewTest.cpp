@@ -256,6 +256,22 @@ TEST_F(YearView, RemembersItsSizeAndPlace)
     again.Show(kGermanyByLaw, 2026);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
     EXPECT_EQ(again.geometry(), left);
+    // Left open when the program ends, too.
+    again.setGeometry(60, 50, 880, 620);
+    QCoreApplication::processEvents();
+    const QRect open = again.geometry();
+    FView.reset();
+    {
+        TYearView ended;
+        ended.Show(kGermanyByLaw, 2026);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ended));
+        ended.setGeometry(open);
+        QCoreApplication::processEvents();
+    }
+    TYearView last;
+    last.Show(kGermanyByLaw, 2026);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&last));
+    EXPECT_EQ(last.geometry(), open);
 }
 
 // The month lists in the last command's names, and a month with more than fits says how many

@@ -292,6 +292,11 @@ TEST_F(YearView, ListsTheLastCommandsNamesAndWhatDoesNotFit)
     const std::string native = Output("pdftotext -layout '" + pdf.string() + "' -");
     std::filesystem::remove(pdf);
     EXPECT_THAT(native, ::testing::HasSubstr("Kristi himmelsfärdsdag"));
+    // The legend has the kinds Sweden's year has, and no other.
+    for (const char* present : {"Public holiday", "Day o", "Bank closing day", "Weekend"})
+        EXPECT_THAT(native, ::testing::HasSubstr(present));
+    for (const char* absent : {"Local holiday", "Office closing"})
+        EXPECT_THAT(native, ::testing::Not(::testing::HasSubstr(absent)));
 
     // June 2038 has more days of holidays than a list of one line shows.
     const std::vector<TMonthLine> june = MonthLines(Grid().Model(), 6);

@@ -278,8 +278,9 @@ TMonthList FitMonthList(std::vector<TMonthLine> lines, int capacity)
     TMonthList list;
     const auto room = static_cast<std::size_t>(std::max(0, capacity));
     // The "+n more" line takes a line of the room, so it only comes where two or more would not
-    // fit: a last line that fits is shown rather than counted.
-    const std::size_t shown = lines.size() <= room ? lines.size() : (room == 0 ? 0 : room - 1);
+    // fit: a last line that fits is shown rather than counted. In a room of one line it shares
+    // the line with the first day.
+    const std::size_t shown = lines.size() <= room ? lines.size() : (room <= 1 ? room : room - 1);
     list.Shown.assign(std::make_move_iterator(lines.begin()),
         std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(shown)));
     list.Hidden.assign(std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(shown)),

@@ -128,7 +128,8 @@ struct TMonthLine
 
 // A month's list as far as it fits: `Shown` fills at most `capacity` lines; where the month has
 // more, the last of them gives way to a line saying how many are `Hidden` ("+3 more", which the
-// caller words), so a month never drops a holiday without a sign.
+// caller words), or shares it where the room is one line, so a month never drops a holiday
+// without a sign.
 struct TMonthList
 {
     std::vector<TMonthLine> Shown, Hidden;

@@ -362,8 +362,16 @@ void PaintYear(QPainter& painter, const QRectF& area, const TYearModel& model,
         const TMonthList fitted =
             FitMonthList(MonthLines(model, grid.Month, paint.English), sizes.ListLines);
         double y = list.top();
+        // With room for one line only, "+n more" shares it with the first day.
+        const bool sharing = !fitted.Hidden.empty() && fitted.Shown.size() == 1;
+        const QString more = MoreText(fitted.Hidden.size());
+        QFont italic = font;
+        italic.setItalic(true);
+        const double moreWidth = QFontMetricsF(italic).horizontalAdvance(more);
         for (const TMonthLine& entry : fitted.Shown) {
             QRectF row(list.left(), y, list.width(), line);
+            if (sharing)
+                row.setRight(row.right() - moreWidth - metrics.horizontalAdvance(QLatin1Char(' ')));
             const QString day = QString::number(entry.Day) + QLatin1Char(' ');
             painter.setPen(Qt::black);
             painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, day);
@@ -379,15 +387,14 @@ void PaintYear(QPainter& painter, const QRectF& area, const TYearModel& model,
             painter.setPen(Qt::black);
             painter.drawText(QRectF(x, y, row.right() - x, line), Qt::AlignLeft | Qt::AlignVCenter,
                 metrics.elidedText(FromUtf8(entry.Names), Qt::ElideRight, row.right() - x));
-            y += line;
+            if (!sharing)
+                y += line;
         }
         if (!fitted.Hidden.empty()) {
-            font.setItalic(true);
-            painter.setFont(font);
+            painter.setFont(italic);
             painter.setPen(Qt::black);
             painter.drawText(QRectF(list.left(), y, list.width(), line),
-                Qt::AlignLeft | Qt::AlignVCenter, MoreText(fitted.Hidden.size()));
-            font.setItalic(false);
+                (sharing ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, more);
             painter.setFont(font);
         }
     }

@@ -313,8 +313,10 @@ TEST(YearModel, ListsEveryRecordOfEveryMonthOrSaysHowManyMore)
                 for (const int capacity : {4, 1}) {
                     const TMonthList list = FitMonthList(lines, capacity);
                     ASSERT_EQ(list.Shown.size() + list.Hidden.size(), lines.size());
-                    if (!list.Hidden.empty()) // the "+n" line takes the last of the room
-                        ASSERT_EQ(list.Shown.size(), static_cast<std::size_t>(capacity - 1));
+                    // The "+n" line takes the last of the room, or shares a room of one.
+                    if (!list.Hidden.empty())
+                        ASSERT_EQ(
+                            list.Shown.size(), static_cast<std::size_t>(std::max(1, capacity - 1)));
                     else
                         ASSERT_LE(lines.size(), static_cast<std::size_t>(capacity));
                 }

@@ -306,6 +306,10 @@ TEST_F(YearView, ListsTheLastCommandsNamesAndWhatDoesNotFit)
     EXPECT_TRUE(hidden.contains(QStringLiteral("26 Midsommardagen (public holiday)")))
         << hidden.toStdString();
     EXPECT_TRUE(HiddenLinesText(Grid().Model(), 6, 20, false).isEmpty());
+    // With room for one line, the first day shares it with the count of the rest.
+    const QString besideFirst = HiddenLinesText(Grid().Model(), 6, 1, false);
+    EXPECT_EQ(besideFirst.count(QLatin1Char('\n')), static_cast<qsizetype>(june.size()) - 2);
+    EXPECT_FALSE(besideFirst.startsWith(QString::number(june.front().Day) + QLatin1Char(' ')));
 }
 
 // Under each language the program's own words are that language's: the marks of list lines,

@@ -837,8 +837,9 @@ void TYearView::Show(const holidaycal::TCalendarSettings& settings, std::int32_t
 
 void TYearView::ShowYear(std::int32_t year)
 {
-    const TYearDay& day = FGrid->Model().Days.empty() ? TYearDay {} : FGrid->Focused();
-    ShowYearFocused(year, day.Month == 0 ? 1 : day.Month, day.Day == 0 ? 1 : day.Day);
+    if (FGrid->Model().Days.empty())
+        return ShowYearFocused(year, 1, 1);
+    ShowYearFocused(year, FGrid->Focused().Month, FGrid->Focused().Day);
 }
 
 void TYearView::ShowYearFocused(std::int32_t year, int month, int day)

@@ -135,6 +135,49 @@ TEST_F(YearView, OpensWithinTheScreensRoom)
     ExpectFontsAtLeast(YearFonts(Grid().size(), Grid().Model(), Grid().font()), 9);
 }
 
+// Every month's name is painted alike, black: none takes the grey of the weekday initials
+// painted before it.
+TEST_F(YearView, PaintsEveryMonthsNameAlike)
+{
+    Show(kGermanyByLaw, 2026, 1, 1);
+    FView->resize(1000, 680);
+    QCoreApplication::processEvents();
+    Grid().clearFocus();
+    const QImage image = Grid().grab().toImage();
+    for (int month = 1; month <= 12; ++month) {
+        SCOPED_TRACE(month);
+        // The 1st's square, and from it the row of the name two rows above the weeks.
+        const TYearDay* first = &Grid().Model().DayOf(month, 1);
+        QRect square;
+        for (int y = 0; y < Grid().height() && square.isNull(); y += 2) {
+            for (int x = 0; x < Grid().width() && square.isNull(); x += 2) {
+                if (Grid().DayAt(QPoint(x, y)) == first)
+                    square = QRect(x, y, 1, 1);
+            }
+        }
+        ASSERT_FALSE(square.isNull());
+        while (Grid().DayAt(square.bottomLeft() + QPoint(0, 1)) == first)
+            square.setBottom(square.bottom() + 1);
+        while (Grid().DayAt(square.topLeft() - QPoint(0, 1)) == first)
+            square.setTop(square.top() - 1);
+        while (Grid().DayAt(square.topLeft() - QPoint(1, 0)) == first)
+            square.setLeft(square.left() - 1);
+        while (Grid().DayAt(square.topRight() + QPoint(1, 0)) == first)
+            square.setRight(square.right() + 1);
+        // The name's row spans the week number's column and the seven days'.
+        const TMonthGrid& grid = Grid().Model().Months[static_cast<std::size_t>(month - 1)];
+        const int left = square.left() - (1 + grid.FirstColumn) * square.width();
+        const int top = square.top() - 2 * square.height();
+        int darkest = 255;
+        for (int y = std::max(0, top); y < top + square.height(); ++y) {
+            for (int x = std::max(0, left); x < std::min(image.width(), left + 8 * square.width());
+                 ++x)
+                darkest = std::min(darkest, qGray(image.pixel(x, y)));
+        }
+        EXPECT_LT(darkest, 0x30);
+    }
+}
+
 // Without a chosen line the view opens on today, which it outlines; another day focused leaves
 // today's outline where it is.
 TEST_F(YearView, OpensOnTodayAndOutlinesIt)

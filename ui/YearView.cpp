@@ -187,8 +187,8 @@ QString Symbol(holidaycal::THolidayKind kind)
 
 QString MoreText(std::size_t count)
 {
-    return QCoreApplication::translate("holidays::YearMarks", "+%1 more")
-        .arg(static_cast<qulonglong>(count));
+    const int n = static_cast<int>(count);
+    return QCoreApplication::translate("holidays::YearMarks", "+%n more", nullptr, n);
 }
 
 QPageSize PaperOf(const QLocale& locale)

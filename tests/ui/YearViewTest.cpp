@@ -368,21 +368,25 @@ TEST(YearViewWords, AreTheUsersLanguage)
         const char* Phrase; // after the date, Christmas Eve with all kinds
         const char* Legend; // a bank closing day
         const char* Previous;
+        const char *OneMore, *ThreeMore;
     };
     const Case cases[] = {
         {"de", "de_DE", "Deutschland, Bayern, 2026, nach Gesetz", " [halber Tag ab 14:00]",
-            ", Heiligabend, Christmas Eve, halber Tag ab 14:00", "Bankfeiertag", "Voriges Jahr"},
+            ", Heiligabend, Christmas Eve, halber Tag ab 14:00", "Bankfeiertag", "Voriges Jahr",
+            "+1 weiterer", "+3 weitere"},
         {"da", "da_DK", "Tyskland, Bayern, 2026, efter loven", " [halv dag fra 14:00]",
-            ", Heiligabend, Christmas Eve, halv dag fra 14:00", "Bankernes lukkedag", "Forrige år"},
+            ", Heiligabend, Christmas Eve, halv dag fra 14:00", "Bankernes lukkedag", "Forrige år",
+            "+1 mere", "+3 mere"},
         {"sv", "sv_SE", "Tyskland, Bayern, 2026, enligt lag", " [halvdag från 14:00]",
-            ", Heiligabend, Christmas Eve, halvdag från 14:00", "Bankfri dag", "Föregående år"},
+            ", Heiligabend, Christmas Eve, halvdag från 14:00", "Bankfri dag", "Föregående år",
+            "+1 till", "+3 till"},
         {"nb", "nb_NO", "Tyskland, Bayern, 2026, etter loven", " [halv dag fra 14:00]",
             ", Heiligabend, Christmas Eve, halv dag fra 14:00", "Dag bankene er stengt",
-            "Forrige år"},
+            "Forrige år", "+1 til", "+3 til"},
         {"fr", "fr_FR", "Allemagne, Bayern, 2026, selon la loi",
             " [demi-journée à partir de 14:00]",
             ", Heiligabend, Christmas Eve, demi-journée à partir de 14:00", "Fermeture des banques",
-            "Année précédente"},
+            "Année précédente", "+1 autre", "+3 autres"},
     };
     const holidaycal::TFormatSettings saved = holidaycal::FormatSettings();
     const holidaycal::TCalendarSettings bavaria {.Country = TCountryLocale::Germany,
@@ -422,6 +426,11 @@ TEST(YearViewWords, AreTheUsersLanguage)
             EXPECT_EQ(QCoreApplication::translate("holidays::YearMarks", "Bank closing day")
                           .toStdString(),
                 c.Legend);
+            for (const auto& [count, more] : {std::pair(1, c.OneMore), std::pair(3, c.ThreeMore)})
+                EXPECT_EQ(
+                    QCoreApplication::translate("holidays::YearMarks", "+%n more", nullptr, count)
+                        .toStdString(),
+                    more);
             EXPECT_EQ(view.findChild<QPushButton*>(QStringLiteral("btnPreviousYear"))
                           ->accessibleName()
                           .toStdString(),

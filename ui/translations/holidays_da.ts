@@ -204,10 +204,6 @@
         <translation>erstatning for</translation>
     </message>
     <message>
-        <source>+%1 more</source>
-        <translation>+%1 mere</translation>
-    </message>
-    <message>
         <source>Office closing</source>
         <translation>Lukning af offentlige kontorer</translation>
     </message>
@@ -262,6 +258,13 @@
     <message>
         <source>France</source>
         <translation>Frankrig</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n more</source>
+        <translation>
+            <numerusform>+%n mere</numerusform>
+            <numerusform>+%n mere</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -204,10 +204,6 @@
         <translation>Ersatz für</translation>
     </message>
     <message>
-        <source>+%1 more</source>
-        <translation>+%1 weitere</translation>
-    </message>
-    <message>
         <source>Office closing</source>
         <translation>Behördenschließung</translation>
     </message>
@@ -262,6 +258,13 @@
     <message>
         <source>France</source>
         <translation>Frankreich</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n more</source>
+        <translation>
+            <numerusform>+%n weiterer</numerusform>
+            <numerusform>+%n weitere</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -204,10 +204,6 @@
         <translation>reporté du</translation>
     </message>
     <message>
-        <source>+%1 more</source>
-        <translation>+%1 autres</translation>
-    </message>
-    <message>
         <source>Office closing</source>
         <translation>Fermeture des administrations</translation>
     </message>
@@ -262,6 +258,13 @@
     <message>
         <source>France</source>
         <translation>France</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n more</source>
+        <translation>
+            <numerusform>+%n autre</numerusform>
+            <numerusform>+%n autres</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -204,10 +204,6 @@
         <translation>erstatning for</translation>
     </message>
     <message>
-        <source>+%1 more</source>
-        <translation>+%1 til</translation>
-    </message>
-    <message>
         <source>Office closing</source>
         <translation>Stengte offentlige kontorer</translation>
     </message>
@@ -262,6 +258,13 @@
     <message>
         <source>France</source>
         <translation>Frankrike</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n more</source>
+        <translation>
+            <numerusform>+%n til</numerusform>
+            <numerusform>+%n til</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -204,10 +204,6 @@
         <translation>ersätter</translation>
     </message>
     <message>
-        <source>+%1 more</source>
-        <translation>+%1 till</translation>
-    </message>
-    <message>
         <source>Office closing</source>
         <translation>Stängd myndighet</translation>
     </message>
@@ -262,6 +258,13 @@
     <message>
         <source>France</source>
         <translation>Frankrike</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n more</source>
+        <translation>
+            <numerusform>+%n till</numerusform>
+            <numerusform>+%n till</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

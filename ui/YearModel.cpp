@@ -211,8 +211,8 @@ TYearModel MakeYearModel(
         });
         TYearEntry& entry = same != day.Entries.end()
             ? *same
-            : day.Entries.emplace_back(
-                TYearEntry {h.NativeName(), h.EnglishName(), place, {}, {}, observed});
+            : day.Entries.emplace_back(TYearEntry {h.NativeName(), h.EnglishName(), place, {}, {},
+                observed, h.ObservedFor().value_or(0)});
         AddKind(entry.Kinds, h.Kind());
         if (h.Kind() == THolidayKind::Half && entry.Time.empty())
             entry.Time = h.Time();
@@ -288,7 +288,8 @@ TMonthList FitMonthList(std::vector<TMonthLine> lines, int capacity)
     return list;
 }
 
-std::string DayPhrase(const TYearDay& day, std::string_view dateWords, const TWords& words)
+std::string DayPhrase(
+    const TYearDay& day, std::string_view dateWords, const TWords& words, const TDateText& dates)
 {
     std::string phrase(dateWords);
     for (const TYearEntry& entry : day.Entries) {
@@ -310,7 +311,8 @@ std::string DayPhrase(const TYearDay& day, std::string_view dateWords, const TWo
             phrase += ", ";
             phrase += Word(words, kObservedFor);
             phrase += ' ';
-            phrase += entry.ObservedFor;
+            phrase +=
+                dates && entry.ObservedDate != 0 ? dates(entry.ObservedDate) : entry.ObservedFor;
         }
     }
     for (const TYearMark mark : {TYearMark::Weekend, TYearMark::LongWeekend, TYearMark::Bridge}) {

@@ -76,6 +76,7 @@ struct TYearEntry
     std::vector<holidaycal::THolidayKind> Kinds; // each once, in the legend's order
     std::string Time; // a half day's, where known: "14:00"
     std::string ObservedFor; // ISO date of the holiday an observed day stands in for
+    holidaycal::TDateTime ObservedDate = 0; // that holiday's date; 0: none
 };
 
 struct TYearDay
@@ -145,7 +146,10 @@ TYearModel MakeYearModel(
 // A day as one phrase for a screen reader and a tooltip: "Friday 3 April 2026, Karfreitag, Good
 // Friday, public holiday, long weekend"; each name once, with each of its kinds ("day off by
 // custom, bank closing day"), places by name. The date's words come from the caller (the user's
-// locale's long date, as the list's lines have it).
-std::string DayPhrase(const TYearDay& day, std::string_view dateWords, const TWords& words = {});
+// locale's long date, as the list's lines have it), and so do those of the holiday an observed
+// day stands in for; without `dates` that one is in ISO form.
+using TDateText = std::function<std::string(holidaycal::TDateTime date)>;
+std::string DayPhrase(const TYearDay& day, std::string_view dateWords, const TWords& words = {},
+    const TDateText& dates = {});
 
 } // namespace holidays

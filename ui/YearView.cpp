@@ -584,7 +584,8 @@ void TYearGrid::FocusIndex(std::size_t index)
 
 QString TYearGrid::Phrase(const TYearDay& day) const
 {
-    return FromUtf8(DayPhrase(day, LongDateText(day.Date).toStdString(), WindowWords()));
+    return FromUtf8(DayPhrase(day, LongDateText(day.Date).toStdString(), WindowWords(),
+        [](holidaycal::TDateTime date) { return LongDateText(date).toStdString(); }));
 }
 
 QRect TYearGrid::FocusedRect() const

@@ -148,6 +148,14 @@ TEST(YearModel, StepsWithinTheYearAndSaysADayAsOnePhrase)
     EXPECT_EQ(DayPhrase(us.DayOf(7, 3), "Friday 3 July 2026"),
         "Friday 3 July 2026, Independence Day (observed), public holiday, observed for 2026-07-04, "
         "long weekend");
+    // The holiday's date in the caller's words too.
+    EXPECT_EQ(DayPhrase(us.DayOf(7, 3), "Friday 3 July 2026", {},
+                  [&](holidaycal::TDateTime date) {
+                      return date == holidaycal::ComposeDate(2026, 7, 4) ? "Saturday 4 July 2026"
+                                                                         : "?";
+                  }),
+        "Friday 3 July 2026, Independence Day (observed), public holiday, observed for Saturday 4 "
+        "July 2026, long weekend");
     // Every mark has a legend entry.
     EXPECT_EQ(YearMarks().size(), 9u);
     EXPECT_EQ(

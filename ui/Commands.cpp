@@ -60,33 +60,61 @@ std::unique_ptr<TStdDato> BuildCalendar(
 }
 
 void ListHolidays(TListCommand command, const TStdDato& calendar,
-    const std::function<void(const std::string&)>& appendLine)
+    const std::function<void(const std::string&)>& appendLine, const TWords& words)
 {
+    const auto markOf = [&](const holidaycal::THoliDay& record) {
+        if (record.Kind() == holidaycal::THolidayKind::Public)
+            return std::string();
+        return " [" + KindWords(record.Kind(), record.Time(), words) + "]";
+    };
     // The views yield the names in list order, so the n-th name is the n-th record's.
     int index = 0;
-    const auto mark = [&] {
-        const holidaycal::THoliDay& record = calendar[index++];
-        return holidaycal::KindMark(record.Kind(), record.Time());
-    };
     switch (command) {
     case TListCommand::Native:
         for (const std::string& name : calendar.NativeNames())
-            appendLine(name + mark());
+            appendLine(name + markOf(calendar[index++]));
         break;
     case TListCommand::English:
         for (const std::string& name : calendar.EnglishNames())
-            appendLine(name + mark());
+            appendLine(name + markOf(calendar[index++]));
         break;
     case TListCommand::List:
         for (const holidaycal::THoliDay& record : calendar)
-            appendLine(record.DateAsStr() + " " + record.NativeName()
-                + holidaycal::KindMark(record.Kind(), record.Time()));
+            appendLine(record.DateAsStr() + " " + record.NativeName() + markOf(record));
         break;
     }
 }
 
+namespace {
+
+std::string Word(const TWords& words, std::string_view english)
+{
+    return words ? words(english) : std::string(english);
+}
+
+// Marks the words the window translates, for Qt's lupdate, which finds them by this name.
+#define QT_TRANSLATE_NOOP(context, text) text
+
+constexpr std::string_view kObservedFor = QT_TRANSLATE_NOOP("holidays::YearMarks", "observed for");
+constexpr std::string_view kByLaw = QT_TRANSLATE_NOOP("holidays::YearMarks", "by law");
+constexpr std::string_view kDesignedTables =
+    QT_TRANSLATE_NOOP("holidays::YearMarks", "designed tables");
+// The countries as CountryNames has them, for the translations of titles; the designed country
+// box keeps its English names.
+[[maybe_unused]] constexpr std::string_view kCountryWords[] = {
+    QT_TRANSLATE_NOOP("holidays::YearMarks", "Germany"),
+    QT_TRANSLATE_NOOP("holidays::YearMarks", "Denmark"),
+    QT_TRANSLATE_NOOP("holidays::YearMarks", "Norway"),
+    QT_TRANSLATE_NOOP("holidays::YearMarks", "Sweden"),
+    QT_TRANSLATE_NOOP("holidays::YearMarks", "USA"),
+    QT_TRANSLATE_NOOP("holidays::YearMarks", "Greenland"),
+    QT_TRANSLATE_NOOP("holidays::YearMarks", "France"),
+};
+
+} // namespace
+
 // Built with += piece by piece: g++ 12 sees false overlaps in chains of string +.
-std::string LineDetails(const holidaycal::THoliDay& record)
+std::string LineDetails(const holidaycal::THoliDay& record, const TWords& words)
 {
     std::string details = holidaycal::IsoDateText(record.Date());
     details += ": ";
@@ -95,36 +123,38 @@ std::string LineDetails(const holidaycal::THoliDay& record)
         details += " / ";
         details += record.EnglishName();
     }
-    if (!record.Region().empty()) {
+    if (!record.WhereNative().empty()) { // a local holiday's own part of the region
         details += ", ";
-        details += record.Region();
+        details += record.WhereNative();
+    } else if (!record.Region().empty()) {
+        details += ", ";
+        details += PlaceName(record.Region());
     }
     if (record.Kind() != holidaycal::THolidayKind::Public) {
         details += ", ";
-        details += holidaycal::KindName(record.Kind());
-        if (!record.Time().empty()) {
-            details += " from ";
-            details += record.Time();
-        }
+        details += KindWords(record.Kind(), record.Time(), words);
     }
     if (const auto holiday = record.ObservedFor()) {
-        details += ", observed for ";
+        details += ", ";
+        details += Word(words, kObservedFor);
+        details += ' ';
         details += holidaycal::IsoDateText(*holiday);
     }
     return details;
 }
 
-std::string ListingDescription(const TStdDato& calendar)
+std::string ListingDescription(const TStdDato& calendar, const TWords& words)
 {
-    std::string text(holidaycal::CountryNames[calendar.Country()]);
+    std::string text = Word(words, holidaycal::CountryNames[calendar.Country()]);
     if (const holidaycal::TRegion* region =
             holidaycal::FindRegion(calendar.Country(), calendar.Region())) {
         text += ", ";
-        text += region->EnglishName;
+        text += region->NativeName;
     }
     text += ", ";
     text += std::to_string(calendar.Year());
-    text += calendar.Rules() == holidaycal::TRules::Law ? ", by law" : ", designed tables";
+    text += ", ";
+    text += Word(words, calendar.Rules() == holidaycal::TRules::Law ? kByLaw : kDesignedTables);
     return text;
 }
 

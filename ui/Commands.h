@@ -5,6 +5,8 @@
 // window's alone: what the command line needs as well (calendars, regions, export records and
 // names) lives in the libraries below both.
 
+#include "YearModel.h"
+
 #include <holidaycal/StdDato.h>
 
 #include <cstdint>
@@ -40,18 +42,20 @@ enum class TListCommand { Native, English, List };
 
 // Walks the command's source in list order and hands each line to `appendLine` as it goes, so
 // the lines before a failure are kept. List lines are the long date text, a blank, the native name.
-// A record of another kind than public says its kind at the end of its line (" [half 14:00]").
+// A record of another kind than public says its kind at the end of its line in the kinds' words
+// (" [half day from 14:00]"), in the user's language by `words`.
 void ListHolidays(TListCommand command, const holidaycal::TStdDato& calendar,
-    const std::function<void(const std::string&)>& appendLine);
+    const std::function<void(const std::string&)>& appendLine, const TWords& words = {});
 
-// What a list line stands for, for its tooltip: its date in ISO form, both names, its region and
-// kind where it has them, and the day an observed record stands in for ("observed for
-// 2026-07-04").
-std::string LineDetails(const holidaycal::THoliDay& record);
+// What a list line stands for, for its tooltip: its date in ISO form, both names, the place it
+// holds in and its kind where it has them, and the day an observed record stands in for
+// ("observed for 2026-07-04"), in the user's language by `words`.
+std::string LineDetails(const holidaycal::THoliDay& record, const TWords& words = {});
 
-// What a filled calendar lists, for the list's accessible description: "Germany, Bavaria, 2026,
-// by law" ("designed tables" for the fixed edition).
-std::string ListingDescription(const holidaycal::TStdDato& calendar);
+// What a filled calendar lists, for the list's accessible description and the year view's
+// title: "Germany, Bayern, 2026, by law" ("designed tables" for the fixed edition), the region
+// or area by its own name, the rest in the user's language by `words`.
+std::string ListingDescription(const holidaycal::TStdDato& calendar, const TWords& words = {});
 
 // The file name a save dialog suggests for what is listed: "holidays-de-by-law-2026.txt",
 // "holidays-dk-fixed-2012.csv".

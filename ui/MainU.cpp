@@ -436,18 +436,21 @@ void TMainForm::RunCommand(TListCommand command)
             emit Form->ListRefilled();
         }
     } announce {this, ui->ListBox1};
-    ListHolidays(command, *calendar,
-        [this](const std::string& line) { ui->ListBox1->addItem(FromUtf8(line)); });
+    ListHolidays(
+        command, *calendar,
+        [this](const std::string& line) { ui->ListBox1->addItem(FromUtf8(line)); }, WindowWords());
     // Each line's tooltip: its whole text and what the line stands for.
     for (int i = 0; i < ui->ListBox1->count() && i < calendar->Count(); ++i) {
         QListWidgetItem* item = ui->ListBox1->item(i);
         item->setData(Qt::UserRole, (*calendar)[i].Date());
-        item->setToolTip(
-            item->text() + QLatin1Char('\n') + FromUtf8(holidays::LineDetails((*calendar)[i])));
+        const QString details = FromUtf8(holidays::LineDetails((*calendar)[i], WindowWords()));
+        item->setToolTip(item->text() + QLatin1Char('\n') + details);
+        item->setData(Qt::AccessibleDescriptionRole, details);
     }
     FListed =
         TListed {.Settings = calendar->Settings(), .Year = calendar->Year(), .Command = command};
-    ui->ListBox1->setAccessibleDescription(FromUtf8(holidays::ListingDescription(*calendar)));
+    ui->ListBox1->setAccessibleDescription(
+        FromUtf8(holidays::ListingDescription(*calendar, WindowWords())));
 }
 
 void TMainForm::btnNativeClick(QObject* /*Sender*/)
@@ -517,13 +520,17 @@ void TMainForm::OpenYearView(holidaycal::TDateTime day)
         return;
     if (FYearView == nullptr)
         FYearView = new TYearView(this);
-    FYearView->Show(FListed->Settings, FListed->Year, day);
+    FYearView->Show(
+        FListed->Settings, FListed->Year, day, FListed->Command == TListCommand::English);
 }
 
 void TMainForm::OpenYearViewAtCurrentLine()
 {
+    // A current line the user has not chosen (the list makes its first current on focus) is
+    // none: the view then opens on today.
     const QListWidgetItem* current = ui->ListBox1->currentItem();
-    OpenYearView(current != nullptr ? current->data(Qt::UserRole).toDouble() : 0);
+    OpenYearView(
+        current != nullptr && current->isSelected() ? current->data(Qt::UserRole).toDouble() : 0);
 }
 
 void TMainForm::PrintList()

@@ -102,7 +102,7 @@ private:
     void FitToStyle();
     int Scaled(int designed) const;
     void ShowListMenu(const QPoint& position);
-    // The year at a glance at the current line's day, or at none.
+    // The year at a glance at the chosen line's day, or at today.
     void OpenYearViewAtCurrentLine();
 
     std::unique_ptr<Ui::TMainForm> ui;

@@ -5,7 +5,12 @@
 #include "Printing.h"
 #include "Utf8.h"
 
+#include <holidaycal/FormatSettings.h>
+
 #include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileDialog>
@@ -17,10 +22,14 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
+#include <QSettings>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -29,72 +38,21 @@
 namespace holidays {
 namespace {
 
-// The drawing's proportions, shared by painting and by finding the day under the pointer.
+// The drawing's proportions, in units of the day text's height, shared by painting and by finding
+// the day under the pointer.
 constexpr int kColumns = 4, kRows = 3;
-constexpr double kTitleShare = 0.06, kLegendShare = 0.05;
-constexpr double kGridShare = 0.66; // of a month's cell; its holidays are listed below
 constexpr int kGridRows = 8; // the month's name, the weekday initials, six weeks
+constexpr double kSquareWidth = 1.9, kRowHeight = 1.25, kLineHeight = 1.25;
+constexpr double kTitleHeight = 1.6, kLegendHeight = 1.7, kCellPadding = 0.3;
+constexpr double kWidthUnits = kColumns * (8 * kSquareWidth + 2 * kCellPadding);
+// Months' lists of four lines where there is room, down to one before text shrinks below 9 pixels.
+constexpr int kWantedLines = 4;
+constexpr double kLeastText = 9;
 
-QDate DateOf(const TYearDay& day, int year)
+double HeightUnits(int lines, std::size_t legendRows)
 {
-    return QDate(year, day.Month, day.Day);
-}
-
-struct TGeometry
-{
-    QRectF Title, Months, Legend;
-    QRectF Cell(int month) const // 1..12
-    {
-        const double w = Months.width() / kColumns, h = Months.height() / kRows;
-        const int index = month - 1;
-        return QRectF(
-            Months.left() + (index % kColumns) * w, Months.top() + (index / kColumns) * h, w, h);
-    }
-    // A square of the month's grid: row 0 the name, 1 the initials, 2.. the weeks; column 0 the
-    // week number, 1..7 the days.
-    QRectF Square(int month, int row, int column) const
-    {
-        const QRectF cell = Cell(month).adjusted(4, 2, -4, -2);
-        const double w = cell.width() / 8, h = cell.height() * kGridShare / kGridRows;
-        return QRectF(cell.left() + column * w, cell.top() + row * h, w, h);
-    }
-    QRectF List(int month) const
-    {
-        const QRectF cell = Cell(month).adjusted(4, 2, -4, -2);
-        return QRectF(cell.left(), cell.top() + cell.height() * kGridShare, cell.width(),
-            cell.height() * (1 - kGridShare));
-    }
-};
-
-TGeometry GeometryOf(const QRectF& area)
-{
-    TGeometry g;
-    g.Title = QRectF(area.left(), area.top(), area.width(), area.height() * kTitleShare);
-    g.Legend = QRectF(area.left(), area.bottom() - area.height() * kLegendShare, area.width(),
-        area.height() * kLegendShare);
-    g.Months =
-        QRectF(area.left(), g.Title.bottom(), area.width(), g.Legend.top() - g.Title.bottom());
-    return g;
-}
-
-QRectF DayRect(const TGeometry& g, const TYearModel& model, const TYearDay& day)
-{
-    const TMonthGrid& grid = model.Months[static_cast<std::size_t>(day.Month - 1)];
-    const int position = grid.FirstColumn + day.Day - 1;
-    return g.Square(day.Month, 2 + position / 7, 1 + position % 7);
-}
-
-// The mark that fills the day's square: its first kind of holiday in the legend's order, else
-// the weekend.
-std::optional<TYearMark> FillMark(const TYearDay& day)
-{
-    for (const TYearMarkInfo& info : KindMarks()) {
-        if (day.Has(info.Mark))
-            return info.Mark;
-    }
-    if (day.Has(TYearMark::Weekend))
-        return TYearMark::Weekend;
-    return std::nullopt;
+    return kTitleHeight + kLegendHeight * static_cast<double>(legendRows)
+        + kRows * (2 * kCellPadding + kGridRows * kRowHeight + lines * kLineHeight);
 }
 
 const TYearMarkInfo& InfoOf(TYearMark mark)
@@ -108,9 +66,184 @@ QString Word(std::string_view english)
     return QCoreApplication::translate("holidays::YearMarks", std::string(english).c_str());
 }
 
+// A legend entry: a swatch 1.4 high wide, a gap of 0.4 of its height before the words and 0.8
+// after them.
+double LegendEntryWidth(const QFontMetricsF& metrics, TYearMark mark)
+{
+    return metrics.height() * 0.95 * 2.6 + metrics.horizontalAdvance(Word(InfoOf(mark).Name)) + 2;
+}
+
+// The legend's entries in rows as wide as the area, as many as the words need.
+std::vector<std::vector<TYearMark>> LegendRows(
+    const std::vector<TYearMark>& marks, QFont font, int pixels, double width)
+{
+    font.setPixelSize(pixels);
+    font.setBold(false);
+    font.setItalic(false);
+    const QFontMetricsF metrics(font);
+    std::vector<std::vector<TYearMark>> rows(1);
+    double used = 0;
+    for (const TYearMark mark : marks) {
+        const double entry = LegendEntryWidth(metrics, mark);
+        if (used > 0 && used + entry > width) {
+            rows.emplace_back();
+            used = 0;
+        }
+        rows.back().push_back(mark);
+        used += entry;
+    }
+    return rows;
+}
+
+} // namespace
+
+// What the drawing of one year in one area puts where.
+struct TYearGeometry
+{
+    double Unit;
+    QRectF Title, Months, Legend;
+    std::vector<std::vector<TYearMark>> LegendRows;
+    QRectF Cell(int month) const // 1..12
+    {
+        const double w = Months.width() / kColumns, h = Months.height() / kRows;
+        const int index = month - 1;
+        return QRectF(
+            Months.left() + (index % kColumns) * w, Months.top() + (index / kColumns) * h, w, h);
+    }
+    QRectF Inner(int month) const
+    {
+        const double pad = kCellPadding * Unit;
+        return Cell(month).adjusted(pad, pad, -pad, -pad);
+    }
+    // A square of the month's grid: row 0 the name, 1 the initials, 2.. the weeks; column 0 the
+    // week number, 1..7 the days.
+    QRectF Square(int month, int row, int column) const
+    {
+        const QRectF inner = Inner(month);
+        const double w = inner.width() / 8, h = kRowHeight * Unit;
+        return QRectF(inner.left() + column * w, inner.top() + row * h, w, h);
+    }
+    QRectF List(int month) const
+    {
+        const QRectF inner = Inner(month);
+        const double top = inner.top() + kGridRows * kRowHeight * Unit;
+        return QRectF(inner.left(), top, inner.width(), inner.bottom() - top);
+    }
+    int ListLines() const
+    {
+        return std::max(0, static_cast<int>(List(1).height() / (kLineHeight * Unit) + 1e-6));
+    }
+};
+
+namespace {
+
+// The legend takes the rows its words need at the size the text comes to, and the months the
+// rest; text is sized once more for the rows found.
+TYearGeometry GeometryOf(const QRectF& area, const TYearModel& model, const QFont& font)
+{
+    TYearGeometry g;
+    const std::vector<TYearMark> present = model.MarksPresent();
+    g.LegendRows.assign(1, present);
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t rows = g.LegendRows.size();
+        const double byWidth = area.width() / kWidthUnits;
+        const double roomy = area.height() / HeightUnits(kWantedLines, rows);
+        const double tight = area.height() / HeightUnits(1, rows);
+        g.Unit = std::max(1.0, std::min(byWidth, std::max(roomy, std::min(kLeastText, tight))));
+        g.LegendRows =
+            LegendRows(present, font, std::max(1, static_cast<int>(g.Unit)), area.width());
+    }
+    const double legend = kLegendHeight * g.Unit * static_cast<double>(g.LegendRows.size());
+    g.Title = QRectF(area.left(), area.top(), area.width(), kTitleHeight * g.Unit);
+    g.Legend = QRectF(area.left(), area.bottom() - legend, area.width(), legend);
+    g.Months =
+        QRectF(area.left(), g.Title.bottom(), area.width(), g.Legend.top() - g.Title.bottom());
+    return g;
+}
+
+TYearFonts FontsOf(const TYearGeometry& g)
+{
+    const auto px = [&](double units) { return std::max(1, static_cast<int>(units * g.Unit)); };
+    return {.Title = px(1.25),
+        .MonthName = px(1.05),
+        .Day = px(1),
+        .Small = px(1),
+        .List = px(1),
+        .Legend = px(1),
+        .ListLines = g.ListLines()};
+}
+
+QRectF DayRect(const TYearGeometry& g, const TYearModel& model, const TYearDay& day)
+{
+    const TMonthGrid& grid = model.Months[static_cast<std::size_t>(day.Month - 1)];
+    const int position = grid.FirstColumn + day.Day - 1;
+    return g.Square(day.Month, 2 + position / 7, 1 + position % 7);
+}
+
+QString Symbol(holidaycal::THolidayKind kind)
+{
+    return FromUtf8(InfoOf(MarkOf(kind)).Symbol);
+}
+
+QString MoreText(std::size_t count)
+{
+    const int n = static_cast<int>(count);
+    return QCoreApplication::translate("holidays::YearMarks", "+%n more", nullptr, n);
+}
+
 QPageSize PaperOf(const QLocale& locale)
 {
     return QPageSize(UsesLetterPaper(locale) ? QPageSize::Letter : QPageSize::A4);
+}
+
+// A day's square: the colour of each of its kinds in a band of its own (the weekend's where it
+// has none), each kind's symbol down its left edge, the number in each band's number colour.
+void PaintDay(QPainter& painter, const QRectF& square, const TYearDay& day, double unit)
+{
+    const std::vector<holidaycal::THolidayKind> kinds = day.Kinds();
+    std::vector<TYearMark> bands;
+    for (const holidaycal::THolidayKind kind : kinds)
+        bands.push_back(MarkOf(kind));
+    if (bands.empty() && day.Has(TYearMark::Weekend))
+        bands.push_back(TYearMark::Weekend);
+    const QString number = QString::number(day.Day);
+    // The number right of the symbols' column.
+    const QRectF numberRect = square.adjusted(0.35 * unit, 0, 0, 0);
+    if (bands.empty()) {
+        painter.setPen(Qt::black);
+        painter.drawText(numberRect, Qt::AlignCenter, number);
+    }
+    const double band =
+        square.width() / static_cast<double>(std::max<std::size_t>(1, bands.size()));
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const QRectF part(
+            square.left() + band * static_cast<double>(i), square.top(), band, square.height());
+        painter.fillRect(part, MarkColour(bands[i]));
+        painter.save();
+        painter.setClipRect(part);
+        painter.setPen(QColor(static_cast<QRgb>(InfoOf(bands[i]).NumberColour)));
+        painter.drawText(numberRect, Qt::AlignCenter, number);
+        painter.restore();
+    }
+    if (!kinds.empty()) {
+        painter.save();
+        QFont small = painter.font();
+        const double each = (square.height() * 0.86) / static_cast<double>(kinds.size());
+        small.setPixelSize(std::max(1, static_cast<int>(std::min(0.5 * unit, each))));
+        painter.setFont(small);
+        painter.setPen(QColor(static_cast<QRgb>(InfoOf(bands.front()).NumberColour)));
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            const QRectF place(square.left() + 0.04 * unit,
+                square.top() + each * static_cast<double>(i), 0.5 * unit, each);
+            painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, Symbol(kinds[i]));
+        }
+        painter.restore();
+    }
+}
+
+QString LineText(const TMonthLine& line)
+{
+    return QString::number(line.Day) + QLatin1Char(' ') + FromUtf8(line.Names);
 }
 
 } // namespace
@@ -125,34 +258,63 @@ QColor MarkColour(TYearMark mark)
     return QColor(static_cast<QRgb>(InfoOf(mark).Colour));
 }
 
-void PaintYear(QPainter& painter, const QRectF& area, const TYearModel& model,
-    const QLocale& locale, const QString& title, const TYearDay* focused)
+TYearFonts YearFonts(const QSizeF& area, const TYearModel& model, const QFont& font)
 {
-    const TGeometry g = GeometryOf(area);
+    return FontsOf(GeometryOf(QRectF(QPointF(0, 0), area), model, font));
+}
+
+TWords WindowWords()
+{
+    return [](std::string_view english) { return Word(english).toStdString(); };
+}
+
+QString LongDateText(holidaycal::TDateTime date)
+{
+    const holidaycal::TFormatSettings& settings = holidaycal::FormatSettings();
+    return FromUtf8(holidaycal::FormatDate(date, settings.LongDateFormat, settings.Locale));
+}
+
+QString HiddenLinesText(const TYearModel& model, int month, int capacity, bool english)
+{
+    const TMonthList list = FitMonthList(MonthLines(model, month, english), capacity);
+    QStringList lines;
+    for (const TMonthLine& line : list.Hidden) {
+        QStringList kinds;
+        for (const holidaycal::THolidayKind kind : line.Kinds)
+            kinds << FromUtf8(KindWords(kind, {}, WindowWords()));
+        lines << LineText(line) + QStringLiteral(" (") + kinds.join(QStringLiteral(", "))
+                + QLatin1Char(')');
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void PaintYear(QPainter& painter, const QRectF& area, const TYearModel& model,
+    const QLocale& locale, const TYearPaint& paint)
+{
+    const TYearGeometry g = GeometryOf(area, model, painter.font());
+    const TYearFonts sizes = FontsOf(g);
+    const double unit = g.Unit;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(area, Qt::white);
     QFont font = painter.font();
-    const auto pixels = [&](double size) {
-        font.setPixelSize(std::max(1, static_cast<int>(size)));
+    const auto use = [&](int pixels, bool bold = false) {
+        font.setPixelSize(pixels);
+        font.setBold(bold);
+        font.setItalic(false);
         painter.setFont(font);
     };
     painter.setPen(Qt::black);
-    pixels(g.Title.height() * 0.6);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(g.Title, Qt::AlignCenter, title);
-    font.setBold(false);
-    const double squareHeight = g.Square(1, 0, 0).height();
+    use(sizes.Title, true);
+    painter.drawText(g.Title, Qt::AlignCenter, paint.Title);
+    const QColor quiet(0x55, 0x55, 0x55); // 7.5:1 on white
     for (const TMonthGrid& grid : model.Months) {
-        pixels(squareHeight * 0.62);
-        font.setBold(true);
-        painter.setFont(font);
+        use(sizes.MonthName, true);
+        painter.setPen(Qt::black);
         const QRectF name = g.Square(grid.Month, 0, 0).united(g.Square(grid.Month, 0, 7));
         painter.drawText(name, Qt::AlignCenter, locale.standaloneMonthName(grid.Month));
-        font.setBold(false);
-        pixels(squareHeight * 0.5);
-        painter.setPen(Qt::darkGray);
+        use(sizes.Small);
+        painter.setPen(quiet);
         painter.drawText(g.Square(grid.Month, 1, 0), Qt::AlignCenter, QStringLiteral("#"));
         for (int column = 0; column < 7; ++column) {
             const int weekday = (model.FirstWeekday - 1 + column) % 7 + 1;
@@ -163,12 +325,10 @@ void PaintYear(QPainter& painter, const QRectF& area, const TYearModel& model,
             painter.drawText(g.Square(grid.Month, 2 + static_cast<int>(row), 0), Qt::AlignCenter,
                 QString::number(grid.WeekNumbers[row]));
     }
-    pixels(squareHeight * 0.55);
+    use(sizes.Day);
     for (const TYearDay& day : model.Days) {
         const QRectF square = DayRect(g, model, day).adjusted(0.5, 0.5, -0.5, -0.5);
-        const std::optional<TYearMark> fill = FillMark(day);
-        if (fill)
-            painter.fillRect(square, MarkColour(*fill));
+        PaintDay(painter, square, day, unit);
         if (day.Has(TYearMark::LongWeekend)) {
             const QRectF bar(square.left(), square.bottom() - square.height() * 0.14,
                 square.width(), square.height() * 0.14);
@@ -179,75 +339,229 @@ void PaintYear(QPainter& painter, const QRectF& area, const TYearModel& model,
                 MarkColour(TYearMark::Bridge), std::max(1.0, square.height() * 0.1), Qt::DashLine));
             painter.drawRect(square.adjusted(1, 1, -1, -1));
         }
-        painter.setPen(fill ? QColor(static_cast<QRgb>(InfoOf(*fill).NumberColour)) : Qt::black);
-        painter.drawText(square, Qt::AlignCenter, QString::number(day.Day));
-        if (&day == focused) {
+        if (&day == paint.Today) {
+            // A ring around the number, not a square's frame: unlike the focus.
+            const double halo = std::max(3.0, unit * 0.22);
+            const QRectF ring = square.adjusted(halo / 2, halo / 2, -halo / 2, -halo / 2);
+            painter.setPen(QPen(Qt::white, halo));
+            painter.drawEllipse(ring);
+            painter.setPen(QPen(Qt::black, std::max(1.5, unit * 0.12)));
+            painter.drawEllipse(ring);
+        }
+        if (&day == paint.Focused) {
             painter.setPen(QPen(Qt::black, std::max(2.0, square.height() * 0.12)));
             painter.drawRect(square);
         }
     }
-    // Each month's holidays under its grid: "3 Karfreitag".
-    pixels(squareHeight * 0.6);
-    painter.setPen(Qt::black);
-    const double line = QFontMetricsF(font).height();
+    // Each month's holidays under its grid, a line a day: "24 ▲▼ Julafton".
+    use(sizes.List);
+    const QFontMetricsF metrics(font);
+    const double line = kLineHeight * unit;
     for (const TMonthGrid& grid : model.Months) {
         const QRectF list = g.List(grid.Month);
+        const TMonthList fitted =
+            FitMonthList(MonthLines(model, grid.Month, paint.English), sizes.ListLines);
         double y = list.top();
-        for (const TYearDay& day : model.Days) {
-            if (day.Month != grid.Month)
-                continue;
-            for (const TYearEntry& entry : day.Entries) {
-                if (y + line > list.bottom() + 0.5)
-                    break;
-                const QString text =
-                    QString::number(day.Day) + QLatin1Char(' ') + FromUtf8(entry.Native);
-                painter.drawText(QRectF(list.left(), y, list.width(), line),
-                    Qt::AlignLeft | Qt::AlignVCenter,
-                    QFontMetricsF(font).elidedText(text, Qt::ElideRight, list.width()));
-                y += line;
+        // With room for one line only, "+n more" shares it with the first day.
+        const bool sharing = !fitted.Hidden.empty() && fitted.Shown.size() == 1;
+        const QString more = MoreText(fitted.Hidden.size());
+        QFont italic = font;
+        italic.setItalic(true);
+        const double moreWidth = QFontMetricsF(italic).horizontalAdvance(more);
+        for (const TMonthLine& entry : fitted.Shown) {
+            QRectF row(list.left(), y, list.width(), line);
+            if (sharing)
+                row.setRight(row.right() - moreWidth - metrics.horizontalAdvance(QLatin1Char(' ')));
+            const QString day = QString::number(entry.Day) + QLatin1Char(' ');
+            painter.setPen(Qt::black);
+            painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, day);
+            double x = row.left() + metrics.horizontalAdvance(QStringLiteral("00 "));
+            for (const holidaycal::THolidayKind kind : entry.Kinds) {
+                const QString symbol = Symbol(kind);
+                painter.setPen(MarkColour(MarkOf(kind)));
+                painter.drawText(
+                    QRectF(x, y, row.right() - x, line), Qt::AlignLeft | Qt::AlignVCenter, symbol);
+                x += metrics.horizontalAdvance(symbol);
             }
+            x += metrics.horizontalAdvance(QLatin1Char(' '));
+            painter.setPen(Qt::black);
+            painter.drawText(QRectF(x, y, row.right() - x, line), Qt::AlignLeft | Qt::AlignVCenter,
+                metrics.elidedText(FromUtf8(entry.Names), Qt::ElideRight, row.right() - x));
+            if (!sharing)
+                y += line;
+        }
+        if (!fitted.Hidden.empty()) {
+            painter.setFont(italic);
+            painter.setPen(Qt::black);
+            painter.drawText(QRectF(list.left(), y, list.width(), line),
+                (sharing ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, more);
+            painter.setFont(font);
         }
     }
-    // The legend: the marks this year has.
-    pixels(g.Legend.height() * 0.45);
-    double x = g.Legend.left() + 4;
-    const double box = g.Legend.height() * 0.45;
-    for (const TYearMarkInfo& info : YearMarks()) {
-        const bool used = std::any_of(model.Days.begin(), model.Days.end(),
-            [&](const TYearDay& day) { return day.Has(info.Mark); });
-        if (!used)
-            continue;
-        const QRectF swatch(x, g.Legend.center().y() - box / 2, box, box);
-        if (info.Mark == TYearMark::Bridge) {
-            painter.setPen(QPen(MarkColour(info.Mark), std::max(1.0, box * 0.12), Qt::DashLine));
-            painter.drawRect(swatch);
-        } else if (info.Mark == TYearMark::LongWeekend) {
-            painter.fillRect(swatch.adjusted(0, box * 0.7, 0, 0), MarkColour(info.Mark));
-        } else {
-            painter.fillRect(swatch, MarkColour(info.Mark));
+    // The legend: the marks this year has, in the rows its words need.
+    use(sizes.Legend);
+    const QFontMetricsF legend(font);
+    const double rowHeight = g.Legend.height() / static_cast<double>(g.LegendRows.size());
+    for (std::size_t r = 0; r < g.LegendRows.size(); ++r) {
+        const QRectF band(g.Legend.left(), g.Legend.top() + rowHeight * static_cast<double>(r),
+            g.Legend.width(), rowHeight);
+        double wanted = 0;
+        for (const TYearMark mark : g.LegendRows[r])
+            wanted += LegendEntryWidth(legend, mark);
+        double x = band.left() + std::max(0.0, (band.width() - wanted) / 2);
+        for (const TYearMark mark : g.LegendRows[r]) {
+            const TYearMarkInfo& info = InfoOf(mark);
+            const double side = legend.height() * 0.95;
+            const QRectF swatch(x, band.center().y() - side / 2, side * 1.4, side);
+            if (mark == TYearMark::Bridge) {
+                painter.setPen(QPen(MarkColour(mark), std::max(1.0, side * 0.12), Qt::DashLine));
+                painter.drawRect(swatch);
+            } else if (mark == TYearMark::LongWeekend) {
+                painter.fillRect(swatch.adjusted(0, side * 0.7, 0, 0), MarkColour(mark));
+            } else {
+                painter.fillRect(swatch, MarkColour(mark));
+                painter.setPen(QColor(static_cast<QRgb>(info.NumberColour)));
+                painter.drawText(swatch, Qt::AlignCenter, FromUtf8(info.Symbol));
+            }
+            painter.setPen(Qt::black);
+            const QString text = Word(info.Name);
+            painter.drawText(QRectF(swatch.right() + side * 0.4, band.top(),
+                                 legend.horizontalAdvance(text) + 2, band.height()),
+                Qt::AlignLeft | Qt::AlignVCenter, text);
+            x += LegendEntryWidth(legend, mark);
         }
-        painter.setPen(Qt::black);
-        const QString text = Word(info.Name);
-        const QRectF label(swatch.right() + box * 0.4, g.Legend.top(),
-            QFontMetricsF(font).horizontalAdvance(text) + 2, g.Legend.height());
-        painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, text);
-        x = label.right() + box * 1.2;
     }
     painter.restore();
 }
 
+namespace {
+
+// The grid's focused day, as assistive technology's current cell of the table: its name is the
+// day's phrase.
+class TDayCellAccessible : public QAccessibleInterface
+{
+public:
+    explicit TDayCellAccessible(TYearGrid* grid)
+        : FGrid(grid)
+    { }
+    bool isValid() const override { return !FGrid.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return FGrid ? FGrid->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return FGrid ? QAccessible::queryAccessibleInterface(FGrid.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text kind) const override
+    {
+        if (!FGrid || FGrid->Model().Days.empty() || kind != QAccessible::Name)
+            return {};
+        return FGrid->Phrase(FGrid->Focused());
+    }
+    void setText(QAccessible::Text, const QString&) override { }
+    QRect rect() const override
+    {
+        if (!FGrid || FGrid->Model().Days.empty())
+            return {};
+        const QRect local = FGrid->FocusedRect();
+        return QRect(FGrid->mapToGlobal(local.topLeft()), local.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.focusable = true;
+        state.selectable = true;
+        state.selected = true;
+        state.focused = FGrid && FGrid->hasFocus();
+        return state;
+    }
+
+private:
+    QPointer<TYearGrid> FGrid;
+};
+
+// The grid as a table of one cell, the focused day: what a screen reader needs to follow it.
+class TYearGridAccessible : public QAccessibleWidget
+{
+public:
+    explicit TYearGridAccessible(TYearGrid* grid)
+        : QAccessibleWidget(grid, QAccessible::Table)
+    { }
+    ~TYearGridAccessible() override
+    {
+        if (FCell != 0)
+            QAccessible::deleteAccessibleInterface(FCell);
+    }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override { return index == 0 ? Cell() : nullptr; }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child != nullptr && child == Cell() ? 0 : -1;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        return widget()->hasFocus() ? Cell() : nullptr;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        QAccessibleInterface* cell = Cell();
+        return cell->rect().contains(x, y) ? cell : nullptr;
+    }
+
+private:
+    QAccessibleInterface* Cell() const
+    {
+        if (FCell == 0)
+            FCell = QAccessible::registerAccessibleInterface(
+                new TDayCellAccessible(static_cast<TYearGrid*>(widget())));
+        return QAccessible::accessibleInterface(FCell);
+    }
+
+    mutable QAccessible::Id FCell = 0;
+};
+
+// A top-level widget and a plain one read as "filler" to assistive technology: the view is a
+// frame, its grid a table.
+QAccessibleInterface* YearAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(TYearView::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (className == QLatin1String(TYearGrid::staticMetaObject.className()))
+        return new TYearGridAccessible(static_cast<TYearGrid*>(object));
+    return nullptr;
+}
+
+const QString kGeometryKey = QStringLiteral("yearView/geometry");
+
+} // namespace
+
 TYearGrid::TYearGrid(QWidget* parent)
     : QWidget(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(YearAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    setMinimumSize(640, 420);
+    // Text stays at 9 pixels or more at this size, with a legend of two rows.
+    setMinimumSize(static_cast<int>(std::ceil(kWidthUnits * kLeastText)),
+        static_cast<int>(std::ceil(HeightUnits(1, 2) * kLeastText)));
+    setAccessibleDescription(tr("Arrow keys move a day or a week, Page Up and Page Down a month, "
+                                "Home and End to the year's ends"));
 }
 
-void TYearGrid::SetModel(TYearModel model, const QString& title)
+void TYearGrid::SetModel(TYearModel model, const QString& title, bool english)
 {
     FModel = std::move(model);
+    FGeometry.reset();
     FTitle = title;
+    FEnglish = english;
     FFocused = std::min(FFocused, FModel.Days.size() - 1);
     FocusIndex(FFocused);
     update();
@@ -262,24 +576,41 @@ void TYearGrid::Focus(int month, int day)
 void TYearGrid::FocusIndex(std::size_t index)
 {
     FFocused = index;
+    // Setting the name tells assistive technology of the change, once.
     setAccessibleName(Phrase(Focused()));
-    QAccessibleEvent named(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
     update();
     emit FocusedDayChanged();
 }
 
 QString TYearGrid::Phrase(const TYearDay& day) const
 {
-    const QString words =
-        FLocale.toString(DateOf(day, FModel.Year), QStringLiteral("dddd d MMMM yyyy"));
-    return FromUtf8(DayPhrase(day, words.toStdString(),
-        [](std::string_view english) { return Word(english).toStdString(); }));
+    return FromUtf8(DayPhrase(day, LongDateText(day.Date).toStdString(), WindowWords(),
+        [](holidaycal::TDateTime date) { return LongDateText(date).toStdString(); }));
 }
+
+QRect TYearGrid::FocusedRect() const
+{
+    return DayRect(Geometry(), FModel, Focused()).toAlignedRect();
+}
+
+const TYearDay* TYearGrid::Today() const
+{
+    return FModel.Find(FToday != 0 ? FToday : std::trunc(holidaycal::LocalNow()));
+}
+
+const TYearGeometry& TYearGrid::Geometry() const
+{
+    if (!FGeometry || FGeometrySize != size())
+        FGeometry = std::make_unique<TYearGeometry>(GeometryOf(QRectF(rect()), FModel, font()));
+    FGeometrySize = size();
+    return *FGeometry;
+}
+
+TYearGrid::~TYearGrid() = default;
 
 const TYearDay* TYearGrid::DayAt(const QPoint& point) const
 {
-    const TGeometry g = GeometryOf(QRectF(rect()));
+    const TYearGeometry& g = Geometry();
     for (const TYearDay& day : FModel.Days) {
         if (DayRect(g, FModel, day).contains(point))
             return &day;
@@ -287,12 +618,26 @@ const TYearDay* TYearGrid::DayAt(const QPoint& point) const
     return nullptr;
 }
 
+int TYearGrid::ListAt(const QPoint& point) const
+{
+    const TYearGeometry& g = Geometry();
+    for (int month = 1; month <= 12; ++month) {
+        if (g.List(month).contains(point))
+            return month;
+    }
+    return 0;
+}
+
 void TYearGrid::paintEvent(QPaintEvent* /*event*/)
 {
     if (FModel.Days.empty())
         return;
     QPainter painter(this);
-    PaintYear(painter, QRectF(rect()), FModel, FLocale, FTitle, hasFocus() ? &Focused() : nullptr);
+    PaintYear(painter, QRectF(rect()), FModel, FLocale,
+        {.Title = FTitle,
+            .English = FEnglish,
+            .Focused = hasFocus() ? &Focused() : nullptr,
+            .Today = Today()});
 }
 
 void TYearGrid::keyPressEvent(QKeyEvent* event)
@@ -302,22 +647,32 @@ void TYearGrid::keyPressEvent(QKeyEvent* event)
     const TYearDay& day = Focused();
     const auto monthStep = [&](int months) {
         const int month = std::clamp(day.Month + months, 1, 12);
-        const int last = FModel.Months[static_cast<std::size_t>(month - 1)].Days;
-        return &FModel.DayOf(month, std::min(day.Day, last));
+        return &FModel.NearestDayOf(month, day.Day);
+    };
+    // Days and weeks go on into the next or the previous year.
+    const auto dayStep = [&](int days) -> const TYearDay* {
+        const auto index = static_cast<std::ptrdiff_t>(FFocused) + days;
+        if (index < 0 || index >= static_cast<std::ptrdiff_t>(FModel.Days.size())) {
+            emit LeftTheYear(index < 0
+                    ? static_cast<int>(index)
+                    : static_cast<int>(index) - static_cast<int>(FModel.Days.size()) + 1);
+            return nullptr;
+        }
+        return &FModel.Step(day, days);
     };
     const TYearDay* next = nullptr;
     switch (event->key()) {
     case Qt::Key_Left:
-        next = &FModel.Step(day, -1);
+        next = dayStep(-1);
         break;
     case Qt::Key_Right:
-        next = &FModel.Step(day, 1);
+        next = dayStep(1);
         break;
     case Qt::Key_Up:
-        next = &FModel.Step(day, -7);
+        next = dayStep(-7);
         break;
     case Qt::Key_Down:
-        next = &FModel.Step(day, 7);
+        next = dayStep(7);
         break;
     case Qt::Key_PageUp:
         next = monthStep(-1);
@@ -334,7 +689,8 @@ void TYearGrid::keyPressEvent(QKeyEvent* event)
     default:
         return QWidget::keyPressEvent(event);
     }
-    FocusIndex(static_cast<std::size_t>(next - FModel.Days.data()));
+    if (next != nullptr)
+        FocusIndex(static_cast<std::size_t>(next - FModel.Days.data()));
 }
 
 void TYearGrid::mousePressEvent(QMouseEvent* event)
@@ -348,15 +704,31 @@ bool TYearGrid::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
+        QString text;
         if (const TYearDay* day = DayAt(help->pos()))
-            QToolTip::showText(help->globalPos(), Phrase(*day), this);
+            text = Phrase(*day);
+        else if (const int month = ListAt(help->pos()); month != 0)
+            text = HiddenLinesText(
+                FModel, month, YearFonts(size(), FModel, font()).ListLines, FEnglish);
+        if (!text.isEmpty())
+            QToolTip::showText(help->globalPos(), text, this);
         else
             QToolTip::hideText();
         return true;
     }
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
         update();
+    // The legend's words and their font decide the layout.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LanguageChange)
+        FGeometry.reset();
     return QWidget::event(event);
+}
+
+QSize InitialYearViewSize(const QRect& available, const QSize& minimum)
+{
+    // Room for a window frame, which the available geometry does not subtract.
+    const QSize room = available.size() - QSize(16, 30);
+    return QSize(1000, 680).boundedTo(room).expandedTo(minimum);
 }
 
 TYearView::TYearView(QWidget* parent)
@@ -364,13 +736,18 @@ TYearView::TYearView(QWidget* parent)
     , FGrid(new TYearGrid(this))
     , FYearLabel(new QLabel(this))
     , FDayLabel(new QLabel(this))
-    , FPrevious(new QPushButton(tr("◀ Previous year"), this))
-    , FNext(new QPushButton(tr("Next year ▶"), this))
+    , FPrevious(new QPushButton(tr("Previous year"), this))
+    , FNext(new QPushButton(tr("Next year"), this))
 {
     setObjectName(QStringLiteral("YearView"));
     FGrid->setObjectName(QStringLiteral("YearGrid"));
     FPrevious->setObjectName(QStringLiteral("btnPreviousYear"));
     FNext->setObjectName(QStringLiteral("btnNextYear"));
+    // The arrows for the eye only; assistive technology reads the words.
+    FPrevious->setText(QStringLiteral("◀ ") + FPrevious->text());
+    FNext->setText(FNext->text() + QStringLiteral(" ▶"));
+    FPrevious->setAccessibleName(tr("Previous year"));
+    FNext->setAccessibleName(tr("Next year"));
     auto* print = new QPushButton(tr("Print…"), this);
     print->setObjectName(QStringLiteral("btnPrintYear"));
     auto* pdf = new QPushButton(tr("Save as PDF…"), this);
@@ -378,6 +755,9 @@ TYearView::TYearView(QWidget* parent)
     FYearLabel->setObjectName(QStringLiteral("lblYear"));
     FDayLabel->setObjectName(QStringLiteral("lblDay"));
     FDayLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The grid says the day to assistive technology; the label for the eye repeats it, and
+    // under a name of its own it does not say each step a second time.
+    FDayLabel->setAccessibleName(tr("Day"));
     auto* bar = new QHBoxLayout;
     bar->addWidget(FPrevious);
     bar->addWidget(FYearLabel);
@@ -386,27 +766,69 @@ TYearView::TYearView(QWidget* parent)
     bar->addWidget(print);
     bar->addWidget(pdf);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 2, 6, 2);
+    layout->setSpacing(2);
     layout->addLayout(bar);
     layout->addWidget(FGrid, 1);
     layout->addWidget(FDayLabel);
-    connect(FPrevious, &QPushButton::clicked, this, Guarded([this] { ShowYear(FYear - 1); }));
-    connect(FNext, &QPushButton::clicked, this, Guarded([this] { ShowYear(FYear + 1); }));
-    connect(print, &QPushButton::clicked, this, Guarded([this] { PrintDialog(); }));
-    connect(pdf, &QPushButton::clicked, this, Guarded([this] { SavePdfDialog(); }));
-    connect(FGrid, &TYearGrid::FocusedDayChanged, this,
+    // The buttons' signals go to a receiver that is no widget: assistive technology takes a
+    // widget receiving a control's signal for what the control controls.
+    auto* receiver = new QObject(this);
+    connect(FPrevious, &QPushButton::clicked, receiver, Guarded([this] { ShowYear(FYear - 1); }));
+    connect(FNext, &QPushButton::clicked, receiver, Guarded([this] { ShowYear(FYear + 1); }));
+    connect(print, &QPushButton::clicked, receiver, Guarded([this] { PrintDialog(); }));
+    connect(pdf, &QPushButton::clicked, receiver, Guarded([this] { SavePdfDialog(); }));
+    connect(FGrid, &TYearGrid::FocusedDayChanged, receiver,
         [this] { FDayLabel->setText(FGrid->Phrase(FGrid->Focused())); });
-    resize(1000, 680);
+    connect(FGrid, &TYearGrid::LeftTheYear, receiver, [this](int days) {
+        Guarded([this, days] {
+            const std::int32_t year = FYear + (days < 0 ? -1 : 1);
+            if (year < holidaycal::kFirstYear || year > holidaycal::kLastYear)
+                return;
+            const holidaycal::TDateTime target = days < 0
+                ? holidaycal::ComposeDate(static_cast<std::uint16_t>(FYear), 1, 1) + days
+                : holidaycal::ComposeDate(static_cast<std::uint16_t>(FYear), 12, 31) + days;
+            const holidaycal::TSplitDate split = holidaycal::SplitDate(target);
+            ShowYearFocused(year, split.Month, split.Day);
+        })();
+    });
+    // Ctrl+W also where the platform's Close is another key.
+    QList<QKeySequence> closing {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
+    for (const QKeySequence& keys : QKeySequence::keyBindings(QKeySequence::Close)) {
+        if (!closing.contains(keys))
+            closing << keys;
+    }
+    for (const QKeySequence& keys : closing) {
+        auto* close = new QAction(this);
+        close->setShortcut(keys);
+        close->setShortcutContext(Qt::WindowShortcut);
+        connect(close, &QAction::triggered, receiver, [this] { this->close(); });
+        addAction(close);
+    }
+    layout->activate();
+    setMinimumSize(minimumSizeHint().expandedTo(layout->minimumSize()));
 }
 
-void TYearView::Show(
-    const holidaycal::TCalendarSettings& settings, std::int32_t year, holidaycal::TDateTime day)
+void TYearView::Show(const holidaycal::TCalendarSettings& settings, std::int32_t year,
+    holidaycal::TDateTime day, bool english)
 {
     FSettings = settings;
-    ShowYear(year);
-    if (day != 0) {
-        const holidaycal::TSplitDate split = holidaycal::SplitDate(day);
-        if (split.Year == year)
-            FGrid->Focus(split.Month, split.Day);
+    FEnglish = english;
+    if (day == 0) // no line chosen: today, where it lies in the year
+        day = std::trunc(holidaycal::LocalNow());
+    const holidaycal::TSplitDate split = holidaycal::SplitDate(day);
+    if (split.Year == year)
+        ShowYearFocused(year, split.Month, split.Day);
+    else
+        ShowYearFocused(year, 1, 1);
+    if (!FPlaced) {
+        FPlaced = true;
+        const QByteArray remembered = Remembered()->value(kGeometryKey).toByteArray();
+        if (remembered.isEmpty() || !restoreGeometry(remembered)) {
+            const QScreen* screen =
+                parentWidget() != nullptr ? parentWidget()->screen() : this->screen();
+            resize(InitialYearViewSize(screen->availableGeometry(), minimumSize()));
+        }
     }
     show();
     raise();
@@ -416,14 +838,43 @@ void TYearView::Show(
 
 void TYearView::ShowYear(std::int32_t year)
 {
+    if (FGrid->Model().Days.empty())
+        return ShowYearFocused(year, 1, 1);
+    ShowYearFocused(year, FGrid->Focused().Month, FGrid->Focused().Day);
+}
+
+void TYearView::ShowYearFocused(std::int32_t year, int month, int day)
+{
     const auto calendar = BuildCalendar(FSettings, year);
     FYear = year;
-    FTitle = FromUtf8(ListingDescription(*calendar));
-    FGrid->SetModel(MakeYearModel(*calendar, QLocale().firstDayOfWeek()), FTitle);
+    FTitle = FromUtf8(ListingDescription(*calendar, WindowWords()));
+    TYearModel model = MakeYearModel(*calendar, QLocale().firstDayOfWeek());
+    const TYearDay& focused = model.NearestDayOf(month, day);
+    const auto index = static_cast<std::size_t>(&focused - model.Days.data());
+    FGrid->SetModel(std::move(model), FTitle, FEnglish);
+    FGrid->Focus(FGrid->Model().Days[index].Month, FGrid->Model().Days[index].Day);
     FYearLabel->setText(QString::number(year));
     FPrevious->setEnabled(year > holidaycal::kFirstYear);
     FNext->setEnabled(year < holidaycal::kLastYear);
     setWindowTitle(tr("Year at a glance – %1").arg(FTitle));
+}
+
+void TYearView::RememberGeometry()
+{
+    Remembered()->setValue(kGeometryKey, saveGeometry());
+}
+
+// Open when the program ends, the view is destroyed with the window, unclosed.
+TYearView::~TYearView()
+{
+    if (isVisible())
+        RememberGeometry();
+}
+
+void TYearView::closeEvent(QCloseEvent* event)
+{
+    RememberGeometry();
+    QWidget::closeEvent(event);
 }
 
 bool TYearView::SavePdf(const QString& path)
@@ -443,7 +894,8 @@ bool TYearView::SavePdf(const QString& path)
         if (!painter.begin(&writer))
             return false;
         const QRect page = writer.pageLayout().paintRectPixels(writer.resolution());
-        PaintYear(painter, QRectF(QPointF(0, 0), page.size()), FGrid->Model(), QLocale(), FTitle);
+        PaintYear(painter, QRectF(QPointF(0, 0), page.size()), FGrid->Model(), QLocale(),
+            {.Title = FTitle, .English = FEnglish});
         if (!painter.end())
             return false;
     }
@@ -465,7 +917,7 @@ void TYearView::SavePdfDialog()
 void TYearView::PrintDialog()
 {
     PrintPage(this, FTitle, [&](QPainter& painter, const QRectF& page) {
-        PaintYear(painter, page, FGrid->Model(), QLocale(), FTitle);
+        PaintYear(painter, page, FGrid->Model(), QLocale(), {.Title = FTitle, .English = FEnglish});
     });
 }
 

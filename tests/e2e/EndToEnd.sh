@@ -80,7 +80,7 @@ kill -0 "$pid" || { echo "the program died after the regional list"; exit 1; }
 xdotool mousemove --window "$id" 250 40 click 3
 sleep 1
 xdotool key Up Return
-read -r year _ < <("$xwin" find "Year at a glance – Germany, Bavaria, 2026, by law" 60000)
+read -r year _ < <("$xwin" find "Year at a glance – Germany, Bayern, 2026, by law" 60000)
 echo "year at a glance $year"
 "$xwin" close "$year"
 sleep 1

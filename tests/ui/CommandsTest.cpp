@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -192,12 +193,12 @@ TEST(Listing, DescribesLinesListsAndTheirFiles)
         details.push_back(LineDetails(h));
     EXPECT_THAT(details,
         ::testing::Contains("2026-07-03: Independence Day (observed), observed for 2026-07-04"));
-    EXPECT_THAT(details, ::testing::Contains("2026-03-02: Texas Independence Day, US-TX"));
+    EXPECT_THAT(details, ::testing::Contains("2026-03-02: Texas Independence Day, Texas"));
     // The day the record stands for, as the rules moved it: from a Friday forward, and from a
     // Thursday that Christmas Day's own observed day pushed Christmas Eve to.
     const std::pair<int, const char*> kArkansas[] = {
-        {2023, "2023-12-22: Christmas Eve (observed), US-AR, observed for 2023-12-24"},
-        {2021, "2021-12-23: Christmas Eve (observed), US-AR, observed for 2021-12-24"},
+        {2023, "2023-12-22: Christmas Eve (observed), Arkansas, observed for 2023-12-24"},
+        {2021, "2021-12-23: Christmas Eve (observed), Arkansas, observed for 2021-12-24"},
     };
     for (const auto& [year, line] : kArkansas) {
         const auto arkansas = BuildCalendar(
@@ -217,12 +218,13 @@ TEST(Listing, DescribesLinesListsAndTheirFiles)
     for (const holidaycal::THoliDay& h : *bavaria)
         details.push_back(LineDetails(h));
     EXPECT_THAT(details, ::testing::Contains("2026-01-01: Neujahr / New Year's Day"));
-    EXPECT_THAT(
-        details, ::testing::Contains("2026-12-24: Heiligabend / Christmas Eve, half from 14:00"));
+    EXPECT_THAT(details,
+        ::testing::Contains("2026-12-24: Heiligabend / Christmas Eve, half day from 14:00"));
     EXPECT_THAT(details,
         ::testing::Contains(
-            "2026-08-08: Augsburger Hohes Friedensfest / Augsburg Peace Festival, DE-BY, local"));
-    EXPECT_EQ(ListingDescription(*bavaria), "Germany, Bavaria, 2026, by law");
+            "2026-08-08: Augsburger Hohes Friedensfest / Augsburg Peace Festival, Stadt Augsburg, "
+            "local holiday"));
+    EXPECT_EQ(ListingDescription(*bavaria), "Germany, Bayern, 2026, by law");
     EXPECT_EQ(ListingDescription(*BuildCalendar({.Country = TCountryLocale::Denmark}, 2012)),
         "Denmark, 2012, designed tables");
     EXPECT_EQ(
@@ -240,6 +242,56 @@ TEST(Listing, DescribesLinesListsAndTheirFiles)
                                     .Region = "BY-A"},
                   2026, "ics"),
         "holidays-de-by-a-law-2026.ics");
+}
+
+// The window's own words in a line's mark, its details and a listing's description come from the
+// user's language; places keep their own names. A table of words stands in for a translation.
+TEST(Listing, SaysItsOwnWordsInTheUsersLanguage)
+{
+    const std::map<std::string_view, std::string> german = {
+        {"half day", "halber Tag"},
+        {"from", "ab"},
+        {"local holiday", "örtlicher Feiertag"},
+        {"day off by custom", "üblicher freier Tag"},
+        {"observed for", "begangen für"},
+        {"Germany", "Deutschland"},
+        {"USA", "USA"},
+        {"by law", "nach Gesetz"},
+        {"designed tables", "entworfene Tabellen"},
+    };
+    const TWords words = [&](std::string_view english) {
+        const auto found = german.find(english);
+        return found != german.end() ? found->second : "?" + std::string(english);
+    };
+    const auto bavaria = BuildCalendar({.Country = TCountryLocale::Germany,
+                                           .Rules = holidaycal::TRules::Law,
+                                           .Region = "DE-BY",
+                                           .Kinds = holidaycal::TKinds::All()},
+        2026);
+    std::vector<std::string> lines, details;
+    ListHolidays(
+        TListCommand::Native, *bavaria, [&](const std::string& line) { lines.push_back(line); },
+        words);
+    for (const holidaycal::THoliDay& h : *bavaria)
+        details.push_back(LineDetails(h, words));
+    EXPECT_THAT(lines, ::testing::Contains("Heiligabend [halber Tag ab 14:00]"));
+    EXPECT_THAT(lines, ::testing::Contains("Augsburger Hohes Friedensfest [örtlicher Feiertag]"));
+    EXPECT_THAT(lines, ::testing::Contains("Neujahr")); // public holidays carry no mark
+    EXPECT_THAT(details,
+        ::testing::Contains("2026-08-08: Augsburger Hohes Friedensfest / Augsburg Peace "
+                            "Festival, Stadt Augsburg, örtlicher Feiertag"));
+    EXPECT_EQ(ListingDescription(*bavaria, words), "Deutschland, Bayern, 2026, nach Gesetz");
+    EXPECT_EQ(ListingDescription(*BuildCalendar({.Country = TCountryLocale::Denmark}, 2012), words),
+        "?Denmark, 2012, entworfene Tabellen");
+    const auto usa =
+        BuildCalendar({.Country = TCountryLocale::USA, .Rules = holidaycal::TRules::Law}, 2026);
+    details.clear();
+    for (const holidaycal::THoliDay& h : *usa)
+        details.push_back(LineDetails(h, words));
+    EXPECT_THAT(details,
+        ::testing::Contains("2026-07-03: Independence Day (observed), begangen für 2026-07-04"));
+    for (const std::string& text : lines)
+        EXPECT_THAT(text, ::testing::Not(::testing::HasSubstr("?"))) << "a word not asked for";
 }
 
 } // namespace

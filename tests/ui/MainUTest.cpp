@@ -752,17 +752,18 @@ TEST_F(SaveAs, ShowsTheYearAtAGlanceAndSavesItAsPdf)
     EXPECT_EQ(grid.Focused().Month, 4);
     EXPECT_EQ(grid.Focused().Day, 3);
     EXPECT_EQ(grid.accessibleName().toStdString(),
-        "Friday 3 April 2026, Karfreitag, Good Friday, public holiday");
+        "Friday, April 3, 2026, Karfreitag, Good Friday, public holiday, long weekend");
     EXPECT_TRUE(view->windowTitle().contains(QStringLiteral("Germany, 2026, by law")));
     QTest::keyClick(&grid, Qt::Key_Right);
-    EXPECT_EQ(grid.accessibleName().toStdString(), "Saturday 4 April 2026, weekend");
+    EXPECT_EQ(
+        grid.accessibleName().toStdString(), "Saturday, April 4, 2026, weekend, long weekend");
     QTest::keyClick(&grid, Qt::Key_PageDown);
     QTest::keyClick(&grid, Qt::Key_Down);
     QTest::keyClick(&grid, Qt::Key_Right);
     QTest::keyClick(&grid, Qt::Key_Right);
     QTest::keyClick(&grid, Qt::Key_Right);
     EXPECT_EQ(grid.accessibleName().toStdString(),
-        "Thursday 14 May 2026, Christi Himmelfahrt, "
+        "Thursday, May 14, 2026, Christi Himmelfahrt, "
         "Ascension Day, public holiday");
     QTest::keyClick(&grid, Qt::Key_End);
     EXPECT_EQ(grid.Focused().Day, 31);
@@ -792,8 +793,8 @@ TEST_F(SaveAs, ShowsTheYearAtAGlanceAndSavesItAsPdf)
             out += buffer;
         return out;
     }();
-    for (const char* word : {"January", "December", "Germany, 2027, by law", "26 Karfreitag",
-             "6 Christi Himmelfahrt", "Public holiday", "Long weekend", "Bridge day"})
+    for (const char* word : {"January", "December", "Germany, 2027, by law", "26 ● Karfreitag",
+             "6 ● Christi Himmelfahrt", "Public holiday", "Long weekend", "Bridge day"})
         EXPECT_NE(text.find(word), std::string::npos) << word << " in\n" << text;
     EXPECT_FALSE(view->SavePdf(QString::fromStdString((FDir / "no" / "year.pdf").string())));
 
@@ -835,7 +836,7 @@ TEST(YearGrid, FillsEachKindsDaysWithItsOwnColour)
         {TCountryLocale::USA, "", none.With(THolidayKind::Closure), 1963, 11, 25,
             TYearMark::Closure},
         {TCountryLocale::Sweden, "", none.With(THolidayKind::Bank), 2026, 6, 19, TYearMark::Bank},
-        // Both kinds on one day: the first in the legend's order.
+        // Both kinds on one day: the first in the legend's order in the left band.
         {TCountryLocale::Sweden, "", TKinds::All(), 2026, 6, 19, TYearMark::Defacto},
         {TCountryLocale::Germany, "", {}, 2026, 5, 16, TYearMark::Weekend},
     };
@@ -851,9 +852,8 @@ TEST(YearGrid, FillsEachKindsDaysWithItsOwnColour)
             c.Year);
         grid.SetModel(MakeYearModel(*calendar, 1), QStringLiteral("Year"));
         const QImage image = grid.grab().toImage();
-        // The day's top left corner, a little inside: away from the number in the middle, a
-        // long weekend's bar at the bottom and the frame of a focus or a bridge day. Found on a
-        // grid finer than a day's square, then pixel by pixel.
+        // The day's top left corner, found on a grid finer than a day's square, then pixel by
+        // pixel.
         const TYearDay* day = &grid.Model().DayOf(c.Month, c.Day);
         std::optional<QPoint> corner;
         for (int y = 0; y < grid.height() && !corner; y += 5) {
@@ -867,8 +867,21 @@ TEST(YearGrid, FillsEachKindsDaysWithItsOwnColour)
             *corner -= QPoint(1, 0);
         while (grid.DayAt(*corner - QPoint(0, 1)) == day)
             *corner -= QPoint(0, 1);
-        EXPECT_EQ(image.pixelColor(*corner + QPoint(4, 4)).name().toStdString(),
-            MarkColour(c.Fill).name().toStdString());
+        // Most of the square's left half, the band of its first kind, has that kind's colour
+        // (the rest is the number, the kinds' symbols, a bar or a frame).
+        QPoint far = *corner;
+        while (grid.DayAt(far + QPoint(1, 0)) == day)
+            far += QPoint(1, 0);
+        while (grid.DayAt(far + QPoint(0, 1)) == day)
+            far += QPoint(0, 1);
+        int filled = 0, all = 0;
+        for (int y = corner->y(); y <= far.y(); ++y) {
+            for (int x = corner->x(); x <= (corner->x() + far.x()) / 2; ++x) {
+                ++all;
+                filled += image.pixelColor(x, y) == MarkColour(c.Fill) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(filled * 2, all) << filled << " of " << all;
     }
 }
 
@@ -943,7 +956,7 @@ TEST(Translations, GiveTheWindowsOwnWordsInTheUsersLanguage)
             "Nächstes Jahr ▶");
         TYearGrid& grid = form.YearView()->Grid();
         grid.Focus(1, 1);
-        EXPECT_TRUE(grid.accessibleName().endsWith(QStringLiteral(", gesetzlicher Feiertag")))
+        EXPECT_TRUE(grid.accessibleName().contains(QStringLiteral(", gesetzlicher Feiertag")))
             << grid.accessibleName().toStdString();
     }
     QCoreApplication::removeTranslator(&german);
@@ -1276,12 +1289,12 @@ TEST_F(MainWindow, ChoosesTheKindsOfDaysByLaw)
     EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(),
         "Public holidays, Days off by custom");
     Click("btnNative");
-    EXPECT_THAT(Lines(), ::testing::Contains("Midsommarafton [defacto]"));
+    EXPECT_THAT(Lines(), ::testing::Contains("Midsommarafton [day off by custom]"));
     EXPECT_THAT(Lines(), ::testing::Contains("Nyårsdagen")); // public lines as they were
     FForm->findChild<QAction*>(QStringLiteral("actKind_public"))->setChecked(false);
     Click("btnList");
     EXPECT_EQ(Lines().size(), 3u);
-    EXPECT_THAT(Lines()[0], ::testing::EndsWith("Midsommarafton [defacto]"));
+    EXPECT_THAT(Lines()[0], ::testing::EndsWith("Midsommarafton [day off by custom]"));
     // Without By law the fixed tables, which have public holidays only, whatever the menu says.
     law.setChecked(false);
     EXPECT_FALSE(kinds.isEnabled());
@@ -1333,7 +1346,9 @@ TEST_F(MainWindow, OffersAnEntryForEachKindThatListsThatKind)
             if (c.Kind == THolidayKind::Public)
                 EXPECT_THAT(line, ::testing::Not(::testing::HasSubstr(" [")));
             else
-                EXPECT_THAT(line, ::testing::HasSubstr(" [" + kind));
+                EXPECT_THAT(line,
+                    ::testing::HasSubstr(
+                        " [" + std::string(YearMarks()[static_cast<std::size_t>(c.Kind)].Phrase)));
         }
     }
     EXPECT_TRUE(gReports.empty());
@@ -1354,6 +1369,14 @@ TEST_F(MainWindow, OpensTheMenuByKeyAndDescribesItsLines)
     menu->hide();
     EXPECT_THAT(List().item(0)->toolTip().toStdString(),
         ::testing::EndsWith("\n2012-04-05: Skærtorsdag / Maundy Thursday"));
+    // A line's details are its description to assistive technology, too.
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&List());
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->tableInterface(), nullptr);
+    QAccessibleInterface* line = list->tableInterface()->cellAt(0, 0);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(QAccessible::Description).toStdString(),
+        "2012-04-05: Skærtorsdag / Maundy Thursday");
     EXPECT_EQ(List().accessibleDescription().toStdString(), "Denmark, 2012, designed tables");
     Find<QCheckBox>("chkLaw").setChecked(true);
     Choose("USA");

@@ -119,15 +119,14 @@
     </message>
 </context>
 <context>
+    <name>holidays::TYearGrid</name>
+    <message>
+        <source>Arrow keys move a day or a week, Page Up and Page Down a month, Home and End to the year&apos;s ends</source>
+        <translation>Piletasterne flytter en dag eller en uge, Page Up og Page Down en måned, Home og End til årets begyndelse og slutning</translation>
+    </message>
+</context>
+<context>
     <name>holidays::TYearView</name>
-    <message>
-        <source>◀ Previous year</source>
-        <translation>◀ Forrige år</translation>
-    </message>
-    <message>
-        <source>Next year ▶</source>
-        <translation>Næste år ▶</translation>
-    </message>
     <message>
         <source>Print…</source>
         <translation>Udskriv…</translation>
@@ -147,6 +146,18 @@
     <message>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Forrige år</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Næste år</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dag</translation>
     </message>
 </context>
 <context>
@@ -184,22 +195,6 @@
         <translation>halv dag</translation>
     </message>
     <message>
-        <source>Closure</source>
-        <translation>Lukning</translation>
-    </message>
-    <message>
-        <source>closure</source>
-        <translation>lukning</translation>
-    </message>
-    <message>
-        <source>Bank holiday</source>
-        <translation>Bankernes lukkedag</translation>
-    </message>
-    <message>
-        <source>bank holiday</source>
-        <translation>bankernes lukkedag</translation>
-    </message>
-    <message>
         <source>Weekend</source>
         <translation>Weekend</translation>
     </message>
@@ -226,6 +221,69 @@
     <message>
         <source>observed for</source>
         <translation>erstatning for</translation>
+    </message>
+    <message>
+        <source>Office closing</source>
+        <translation>Lukning af offentlige kontorer</translation>
+    </message>
+    <message>
+        <source>office closing</source>
+        <translation>lukning af offentlige kontorer</translation>
+    </message>
+    <message>
+        <source>Bank closing day</source>
+        <translation>Bankernes lukkedag</translation>
+    </message>
+    <message>
+        <source>bank closing day</source>
+        <translation>bankernes lukkedag</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>fra</translation>
+    </message>
+    <message>
+        <source>by law</source>
+        <translation>efter loven</translation>
+    </message>
+    <message>
+        <source>designed tables</source>
+        <translation>faste tabeller</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Tyskland</translation>
+    </message>
+    <message>
+        <source>Denmark</source>
+        <translation>Danmark</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>Norge</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>Sverige</translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <translation>USA</translation>
+    </message>
+    <message>
+        <source>Greenland</source>
+        <translation>Grønland</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Frankrig</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n more</source>
+        <translation>
+            <numerusform>+%n mere</numerusform>
+            <numerusform>+%n mere</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

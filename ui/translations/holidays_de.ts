@@ -119,15 +119,14 @@
     </message>
 </context>
 <context>
+    <name>holidays::TYearGrid</name>
+    <message>
+        <source>Arrow keys move a day or a week, Page Up and Page Down a month, Home and End to the year&apos;s ends</source>
+        <translation>Pfeiltasten: einen Tag oder eine Woche weiter, Bild auf und Bild ab: einen Monat, Pos1 und Ende: an Anfang und Ende des Jahres</translation>
+    </message>
+</context>
+<context>
     <name>holidays::TYearView</name>
-    <message>
-        <source>◀ Previous year</source>
-        <translation>◀ Voriges Jahr</translation>
-    </message>
-    <message>
-        <source>Next year ▶</source>
-        <translation>Nächstes Jahr ▶</translation>
-    </message>
     <message>
         <source>Print…</source>
         <translation>Drucken…</translation>
@@ -147,6 +146,18 @@
     <message>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Voriges Jahr</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Nächstes Jahr</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
     </message>
 </context>
 <context>
@@ -184,22 +195,6 @@
         <translation>halber Tag</translation>
     </message>
     <message>
-        <source>Closure</source>
-        <translation>Schließung</translation>
-    </message>
-    <message>
-        <source>closure</source>
-        <translation>Schließung</translation>
-    </message>
-    <message>
-        <source>Bank holiday</source>
-        <translation>Bankfeiertag</translation>
-    </message>
-    <message>
-        <source>bank holiday</source>
-        <translation>Bankfeiertag</translation>
-    </message>
-    <message>
         <source>Weekend</source>
         <translation>Wochenende</translation>
     </message>
@@ -226,6 +221,69 @@
     <message>
         <source>observed for</source>
         <translation>Ersatz für</translation>
+    </message>
+    <message>
+        <source>Office closing</source>
+        <translation>Behördenschließung</translation>
+    </message>
+    <message>
+        <source>office closing</source>
+        <translation>Behördenschließung</translation>
+    </message>
+    <message>
+        <source>Bank closing day</source>
+        <translation>Bankfeiertag</translation>
+    </message>
+    <message>
+        <source>bank closing day</source>
+        <translation>Bankfeiertag</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>ab</translation>
+    </message>
+    <message>
+        <source>by law</source>
+        <translation>nach Gesetz</translation>
+    </message>
+    <message>
+        <source>designed tables</source>
+        <translation>feste Tabellen</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Deutschland</translation>
+    </message>
+    <message>
+        <source>Denmark</source>
+        <translation>Dänemark</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>Norwegen</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>Schweden</translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <translation>USA</translation>
+    </message>
+    <message>
+        <source>Greenland</source>
+        <translation>Grönland</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Frankreich</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n more</source>
+        <translation>
+            <numerusform>+%n weiterer</numerusform>
+            <numerusform>+%n weitere</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -119,15 +119,14 @@
     </message>
 </context>
 <context>
+    <name>holidays::TYearGrid</name>
+    <message>
+        <source>Arrow keys move a day or a week, Page Up and Page Down a month, Home and End to the year&apos;s ends</source>
+        <translation>Les flèches avancent d&apos;un jour ou d&apos;une semaine, Page précédente et Page suivante d&apos;un mois, Début et Fin vont aux extrémités de l&apos;année</translation>
+    </message>
+</context>
+<context>
     <name>holidays::TYearView</name>
-    <message>
-        <source>◀ Previous year</source>
-        <translation>◀ Année précédente</translation>
-    </message>
-    <message>
-        <source>Next year ▶</source>
-        <translation>Année suivante ▶</translation>
-    </message>
     <message>
         <source>Print…</source>
         <translation>Imprimer…</translation>
@@ -147,6 +146,18 @@
     <message>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Année précédente</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Année suivante</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
     </message>
 </context>
 <context>
@@ -184,22 +195,6 @@
         <translation>demi-journée</translation>
     </message>
     <message>
-        <source>Closure</source>
-        <translation>Fermeture</translation>
-    </message>
-    <message>
-        <source>closure</source>
-        <translation>fermeture</translation>
-    </message>
-    <message>
-        <source>Bank holiday</source>
-        <translation>Fermeture des banques</translation>
-    </message>
-    <message>
-        <source>bank holiday</source>
-        <translation>fermeture des banques</translation>
-    </message>
-    <message>
         <source>Weekend</source>
         <translation>Week-end</translation>
     </message>
@@ -226,6 +221,69 @@
     <message>
         <source>observed for</source>
         <translation>reporté du</translation>
+    </message>
+    <message>
+        <source>Office closing</source>
+        <translation>Fermeture des administrations</translation>
+    </message>
+    <message>
+        <source>office closing</source>
+        <translation>fermeture des administrations</translation>
+    </message>
+    <message>
+        <source>Bank closing day</source>
+        <translation>Fermeture des banques</translation>
+    </message>
+    <message>
+        <source>bank closing day</source>
+        <translation>fermeture des banques</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>à partir de</translation>
+    </message>
+    <message>
+        <source>by law</source>
+        <translation>selon la loi</translation>
+    </message>
+    <message>
+        <source>designed tables</source>
+        <translation>tables fixes</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Allemagne</translation>
+    </message>
+    <message>
+        <source>Denmark</source>
+        <translation>Danemark</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>Norvège</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>Suède</translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <translation>États-Unis</translation>
+    </message>
+    <message>
+        <source>Greenland</source>
+        <translation>Groenland</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>France</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n more</source>
+        <translation>
+            <numerusform>+%n autre</numerusform>
+            <numerusform>+%n autres</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -119,15 +119,14 @@
     </message>
 </context>
 <context>
+    <name>holidays::TYearGrid</name>
+    <message>
+        <source>Arrow keys move a day or a week, Page Up and Page Down a month, Home and End to the year&apos;s ends</source>
+        <translation>Piltangenterna flyttar en dag eller en vecka, Page Up och Page Down en månad, Home och End till årets början och slut</translation>
+    </message>
+</context>
+<context>
     <name>holidays::TYearView</name>
-    <message>
-        <source>◀ Previous year</source>
-        <translation>◀ Föregående år</translation>
-    </message>
-    <message>
-        <source>Next year ▶</source>
-        <translation>Nästa år ▶</translation>
-    </message>
     <message>
         <source>Print…</source>
         <translation>Skriv ut…</translation>
@@ -147,6 +146,18 @@
     <message>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Föregående år</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Nästa år</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dag</translation>
     </message>
 </context>
 <context>
@@ -184,22 +195,6 @@
         <translation>halvdag</translation>
     </message>
     <message>
-        <source>Closure</source>
-        <translation>Stängning</translation>
-    </message>
-    <message>
-        <source>closure</source>
-        <translation>stängning</translation>
-    </message>
-    <message>
-        <source>Bank holiday</source>
-        <translation>Bankfri dag</translation>
-    </message>
-    <message>
-        <source>bank holiday</source>
-        <translation>bankfri dag</translation>
-    </message>
-    <message>
         <source>Weekend</source>
         <translation>Helg</translation>
     </message>
@@ -226,6 +221,69 @@
     <message>
         <source>observed for</source>
         <translation>ersätter</translation>
+    </message>
+    <message>
+        <source>Office closing</source>
+        <translation>Stängd myndighet</translation>
+    </message>
+    <message>
+        <source>office closing</source>
+        <translation>stängd myndighet</translation>
+    </message>
+    <message>
+        <source>Bank closing day</source>
+        <translation>Bankfri dag</translation>
+    </message>
+    <message>
+        <source>bank closing day</source>
+        <translation>bankfri dag</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>från</translation>
+    </message>
+    <message>
+        <source>by law</source>
+        <translation>enligt lag</translation>
+    </message>
+    <message>
+        <source>designed tables</source>
+        <translation>fasta tabeller</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Tyskland</translation>
+    </message>
+    <message>
+        <source>Denmark</source>
+        <translation>Danmark</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>Norge</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>Sverige</translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <translation>USA</translation>
+    </message>
+    <message>
+        <source>Greenland</source>
+        <translation>Grönland</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Frankrike</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n more</source>
+        <translation>
+            <numerusform>+%n till</numerusform>
+            <numerusform>+%n till</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include <holidaycal/TextForms.h>
 #include <holidaycal/WorkCalendarFile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -424,8 +425,17 @@ TRequest CheckArguments(TArguments a, const TEnvironment& environment)
         fileWeekend = file->Weekend;
         request.OwnDays = std::move(file->OwnDays);
     }
+    // Counting working days reads only the closures that touch the days counted: a long file's
+    // other events are checked, not kept. The dates' own errors come later, in their turn.
+    std::optional<std::pair<TDateTime, TDateTime>> counted;
+    if (a.Workdays.size() == 2) {
+        const std::optional<TDateTime> from = DateFromText(a.Workdays[0]),
+                                       to = DateFromText(a.Workdays[1]);
+        if (from && to)
+            counted = std::minmax(*from, *to);
+    }
     for (const std::string& closed : a.Closed) {
-        std::vector<TOwnDay> days = ReadClosures(closed);
+        std::vector<TOwnDay> days = ReadClosures(closed, counted);
         request.OwnDays.insert(request.OwnDays.end(), std::make_move_iterator(days.begin()),
             std::make_move_iterator(days.end()));
     }

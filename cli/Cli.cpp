@@ -25,7 +25,7 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
 {
     CLI::App app {"", "holidaycal"};
     TArguments arguments;
-    DefineOptions(app, arguments);
+    DefineOptions(app, arguments, !ListingOnly(args));
     std::vector<const char*> argv {"holidaycal"};
     for (const std::string& arg : args)
         argv.push_back(arg.c_str());

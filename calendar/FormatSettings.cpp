@@ -501,6 +501,20 @@ private:
     bool ReadDigits(const icu::Locale& locale)
     {
         UErrorCode status = U_ZERO_ERROR;
+        // A locale that names no numbering system and whose default is Latin, as most are: its
+        // digits need no more of ICU's data.
+        if (locale.getKeywordValue<std::string>("numbers", status).empty() && U_SUCCESS(status)) {
+            const icu::UnicodeString name =
+                icu::ResourceBundle(nullptr, icu::Locale(locale.getBaseName()), status)
+                    .getWithFallback("NumberElements/default", status)
+                    .getString(status);
+            if (U_SUCCESS(status) && name == u"latn") {
+                for (std::size_t i = 0; i < FDigits.size(); ++i)
+                    FDigits[i] = static_cast<char>('0' + i);
+                return true;
+            }
+        }
+        status = U_ZERO_ERROR;
         const std::unique_ptr<icu::NumberingSystem> system(
             icu::NumberingSystem::createInstance(locale, status));
         if (U_FAILURE(status) || !system || system->isAlgorithmic() || system->getRadix() != 10)

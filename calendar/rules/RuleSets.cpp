@@ -172,7 +172,7 @@ namespace {
 // checks for them are compiled out.
 template <bool Kinds>
 void AppendLawYear(std::span<const THolidayRule> rules, std::uint16_t year, THolidayList& list,
-    const TRegionRows& region, const TKindSelection& kinds, [[maybe_unused]] std::size_t& lastSpan)
+    const TRegionRows& region, const TKindSelection& kinds, [[maybe_unused]] std::size_t* lastSpan)
 {
     const days::TYearStart start = days::YearStart(year);
     const std::int32_t easterDay = days::EasterDayNumber(year);
@@ -262,7 +262,7 @@ void AppendLawYear(std::span<const THolidayRule> rules, std::uint16_t year, THol
     std::array<TKindDay, Kinds ? kMaxKindRows : 1> kindDays;
     std::size_t kindCount = 0;
     if constexpr (Kinds) {
-        for (const TPlacedKindRow& placed : kinds.RowsWithin(year, lastSpan)) {
+        for (const TPlacedKindRow& placed : kinds.RowsWithin(year, *lastSpan)) {
             const TYears& years = placed.Row->Rule.Years;
             if (years.Period != 1 && !years.Contains(year))
                 continue;
@@ -422,12 +422,13 @@ std::span<const TPlacedKindRow> TKindSelection::RowsWithin(
 void AppendLawHolidays(std::span<const THolidayRule> rules, std::uint16_t year, THolidayList& list,
     const TRegionRows& region, const TKindSelection& kinds, std::size_t* lastSpan)
 {
-    std::size_t firstSpan = 0;
-    if (kinds.Used())
+    if (kinds.Used()) {
+        std::size_t firstSpan = 0;
         AppendLawYear<true>(
-            rules, year, list, region, kinds, lastSpan != nullptr ? *lastSpan : firstSpan);
-    else
-        AppendLawYear<false>(rules, year, list, region, kinds, firstSpan);
+            rules, year, list, region, kinds, lastSpan != nullptr ? lastSpan : &firstSpan);
+    } else {
+        AppendLawYear<false>(rules, year, list, region, kinds, nullptr);
+    }
 }
 
 TRegionTable::TRegionTable(const TRegionRules& rules)

@@ -471,7 +471,7 @@ TRequest CheckArguments(TArguments a, const TEnvironment& environment)
     // Counting working days reads only the closures that touch the days counted: a long file's
     // other events are checked, not kept. The dates' own errors come later, in their turn.
     std::optional<std::pair<TDateTime, TDateTime>> counted;
-    if (a.Workdays.size() == 2) {
+    if (!a.Closed.empty() && a.Workdays.size() == 2) {
         const std::optional<TDateTime> from = DateFromText(a.Workdays[0]),
                                        to = DateFromText(a.Workdays[1]);
         if (from && to)

@@ -588,9 +588,9 @@ std::list<TCachedFormatter>& FormatterCache() // most recently used first
 }
 
 // The cached formatter for the pattern and locale; `make` builds ICU's when there is none and
-// no light one can write the pattern.
+// no light one can write the pattern, or gives none, and then nothing is cached (null).
 template <class TMake>
-TCachedFormatter& CachedFormatter(
+TCachedFormatter* CachedFormatter(
     const std::string& pattern, const std::string& localeId, TMake make)
 {
     constexpr std::size_t kEntries = 4;
@@ -598,21 +598,28 @@ TCachedFormatter& CachedFormatter(
     for (auto it = cache.begin(); it != cache.end(); ++it) {
         if (it->Pattern == pattern && it->LocaleId == localeId) {
             cache.splice(cache.begin(), cache, it);
-            return cache.front();
+            return &cache.front();
         }
     }
     std::unique_ptr<TLightFormatter> light =
         TLightFormatter::Make(pattern, CheckedLocale(localeId));
-    TFormatter formatter = light ? TFormatter {} : make();
+    std::optional<TFormatter> formatter;
+    if (light)
+        formatter.emplace();
+    else
+        formatter = make();
+    if (!formatter)
+        return nullptr;
     if (cache.size() == kEntries)
         cache.pop_back();
-    cache.push_front({pattern, localeId, std::move(formatter), std::move(light)});
-    return cache.front();
+    cache.push_front({pattern, localeId, std::move(*formatter), std::move(light)});
+    return &cache.front();
 }
 
 TCachedFormatter& CachedFormatter(const std::string& pattern, const std::string& localeId)
 {
-    return CachedFormatter(pattern, localeId, [&] { return MakeFormatter(pattern, localeId); });
+    return *CachedFormatter(pattern, localeId,
+        [&] { return std::optional<TFormatter>(MakeFormatter(pattern, localeId)); });
 }
 
 // Whether ICU has data of its own for the id, or for a parent of it ("de_XX" has "de"); ICU
@@ -646,10 +653,10 @@ TFormatSettings TFormatSettings::ForLocale(const std::string& localeId)
         TFormatSettings settings {localeId,
             GregorianPatternFromData(icu::DateFormat::kFull, locale),
             GregorianPatternFromData(icu::DateFormat::kShort, locale)};
+        // Else ICU's formatter of the style is built below, once.
         if (!settings.LongDateFormat.empty() && !settings.ShortDateFormat.empty()
-            && CachedFormatter(settings.LongDateFormat, localeId, [&] {
-                   return MakeFormatter(settings.LongDateFormat, localeId);
-               }).Light)
+            && CachedFormatter(
+                settings.LongDateFormat, localeId, [] { return std::optional<TFormatter>(); }))
             return settings;
     }
     auto full = StyleFormat(icu::DateFormat::kFull, locale);

@@ -116,7 +116,7 @@ void BM_SweepAllCountriesAllYears(benchmark::State& state)
 BENCHMARK(BM_SweepAllCountriesAllYears)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The law sweep with every kind of day against public holidays only, alternating in one run:
-// the other kinds' rows are read only when asked for (goal: at most 1.2 times).
+// the other kinds' rows are read only when asked for (goal: at most 1.1 times).
 void BM_LawSweepAllKindsAgainstPublic(benchmark::State& state)
 {
     auto publicOnly = holidaycal::bench::CalendarPerCountry(TRules::Law);
@@ -139,9 +139,51 @@ void BM_LawSweepAllKindsAgainstPublic(benchmark::State& state)
     state.counters["all/public"] = ratio;
     state.counters["records_public"] = static_cast<double>(publicRecords);
     state.counters["records_all"] = static_cast<double>(allRecords);
-    state.SetLabel(ratio <= 1.2 ? "goal at most 1.2: met" : "goal at most 1.2: missed");
+    state.SetLabel(ratio <= 1.1 ? "goal at most 1.1: met" : "goal at most 1.1: missed");
 }
 BENCHMARK(BM_LawSweepAllKindsAgainstPublic)->Iterations(15)->Unit(benchmark::kMillisecond);
+
+// A new law calendar per country and year (2026, no Sunday entries) with every kind of day,
+// against one with public holidays only, alternating in one run: as the window, Explain and each
+// work calendar make one, so that the other kinds' rows must not be placed anew for every
+// calendar (goal: at most 1.5 times).
+void BM_NewCalendarAllKindsAgainstPublic(benchmark::State& state)
+{
+    constexpr int kRounds = 200;
+    const auto fresh = [](TKinds kinds) {
+        std::int64_t records = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            for (int c = 0; c < kCountryCount; ++c) {
+                const TStdDato calendar({.Country = static_cast<TCountryLocale>(c),
+                                            .Rules = TRules::Law,
+                                            .Kinds = kinds,
+                                            .MarkSunday = false},
+                    2026);
+                records += calendar.Count();
+            }
+        }
+        return records;
+    };
+    std::vector<double> publicUs, allUs;
+    std::int64_t publicRecords = 0, allRecords = 0;
+    const double calendars = kRounds * kCountryCount;
+    for (auto _ : state) {
+        auto t = bench::Clock::now();
+        publicRecords = fresh(TKinds {});
+        publicUs.push_back(bench::MsSince(t) * 1000 / calendars);
+        t = bench::Clock::now();
+        allRecords = fresh(TKinds::All());
+        allUs.push_back(bench::MsSince(t) * 1000 / calendars);
+    }
+    const double ratio = bench::Median(allUs) / bench::Median(publicUs);
+    state.counters["public_us"] = bench::Median(publicUs);
+    state.counters["all_kinds_us"] = bench::Median(allUs);
+    state.counters["all/public"] = ratio;
+    state.counters["records_public"] = static_cast<double>(publicRecords);
+    state.counters["records_all"] = static_cast<double>(allRecords);
+    state.SetLabel(ratio <= 1.5 ? "goal at most 1.5: met" : "goal at most 1.5: missed");
+}
+BENCHMARK(BM_NewCalendarAllKindsAgainstPublic)->Iterations(31)->Unit(benchmark::kMillisecond);
 
 // The floor: per country-year the same records as plain structs of two strings and a date,
 // made with make_unique from the tables' names (as string views into a pool filled once from the

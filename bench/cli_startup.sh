@@ -70,11 +70,15 @@ if gcal:
     against = [t for c in measured for t in pairs[c][1]]
     print(f"{statistics.median(against):7.3f} ms  ({spread(against)})"
           f"  peak {peak[gcal] / 1024:.1f} MiB  {gcal}")
-    for c, goal in ((measured[0], 1.0), (measured[1], 1.3)):
+    for c, goal in ((measured[0], 0.7), (measured[1], 1.0)):
         mine, theirs = pairs[c]
         ratios = sorted(a / b for a, b in zip(mine, theirs))
         print(f"{shown(c)} / gcal: {statistics.median(mine) / statistics.median(theirs):.2f}"
               f" (per pair p10 {ratios[len(ratios) // 10]:.2f},"
               f" p90 {ratios[9 * len(ratios) // 10]:.2f}; goal at most {goal},"
               f" {'met' if statistics.median(mine) / statistics.median(theirs) <= goal else 'missed'})")
+    for c in measured[:2]:
+        ratio = peak[c] / peak[gcal]
+        print(f"{shown(c)} peak / gcal's: {ratio:.2f} (goal at most 1.5,"
+              f" {'met' if ratio <= 1.5 else 'missed'})")
 PYTHON

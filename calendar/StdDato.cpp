@@ -3,7 +3,10 @@
 #include "DayNumbers.h"
 #include "rules/RuleSets.h"
 
+#include <atomic>
 #include <cmath>
+#include <functional>
+#include <memory>
 
 namespace holidaycal {
 namespace {
@@ -163,8 +166,85 @@ void TStdDato::MakeHoliDays(std::int32_t year)
     rules::AppendLawHolidays(table, resolved, *this,
         parent == nullptr ? rules::TRegionRows {}
                           : rules::RegionTableOf(FCountry)->RowsFor(*parent),
-        kinds);
+        kinds, &FKindSpan);
 }
+
+namespace {
+
+// The kind selections of every country, region and set of kinds, each made by the first calendar
+// that asks for it and then read by all: placing and sorting the rows costs several fills. A
+// country's slots (one per set of kinds, for the whole country and each region and area) are
+// made on its first use. Both are published with a compare-and-swap, so that threads share them
+// without a lock: a thread that loses the race frees what it made and takes the winner's. Nothing
+// is freed before the process ends, and a selection is never written once published.
+class TSharedSelections
+{
+public:
+    using TSlot = std::atomic<const rules::TKindSelection*>;
+    static constexpr std::size_t kKindSets = std::size_t {1} << kKindCount;
+
+    // The slot of the country, region (null for none) and kinds; null for a country outside the
+    // list, or a region not of its tables.
+    static TSlot* SlotOf(TCountryLocale country, const TRegion* region, TKinds kinds)
+    {
+        const auto c = static_cast<std::size_t>(country);
+        const rules::TCountryRules* rules = rules::CountryRulesOf(country);
+        if (c >= static_cast<std::size_t>(kCountryCount) || rules == nullptr)
+            return nullptr;
+        const std::span<const TRegion> regions = rules->Regions.Regions;
+        const std::span<const TRegion> areas = rules->Regions.Areas;
+        std::size_t place = 0; // the whole country
+        if (region != nullptr) {
+            const auto within = [&](std::span<const TRegion> of) {
+                return !of.empty() && !std::less<> {}(region, of.data())
+                    && std::less<> {}(region, of.data() + of.size());
+            };
+            if (within(regions))
+                place = 1 + static_cast<std::size_t>(region - regions.data());
+            else if (within(areas))
+                place = 1 + regions.size() + static_cast<std::size_t>(region - areas.data());
+            else
+                return nullptr;
+        }
+        std::size_t set = 0;
+        for (int k = 0; k < kKindCount; ++k) {
+            if (kinds.Contains(static_cast<THolidayKind>(k)))
+                set |= std::size_t {1} << k;
+        }
+        TSlot* slots = Countries()[c].load(std::memory_order_acquire);
+        if (slots == nullptr) {
+            const std::size_t count = (1 + regions.size() + areas.size()) * kKindSets;
+            auto made = std::make_unique<TSlot[]>(count); // value-initialized: all null
+            if (Countries()[c].compare_exchange_strong(
+                    slots, made.get(), std::memory_order_acq_rel, std::memory_order_acquire))
+                slots = made.release();
+        }
+        return &slots[place * kKindSets + set];
+    }
+
+    // The slot's selection, made from `rows` when there is none yet.
+    static const rules::TKindSelection& In(TSlot& slot, const rules::TKindRows& rows)
+    {
+        const rules::TKindSelection* selection = slot.load(std::memory_order_acquire);
+        if (selection != nullptr)
+            return *selection;
+        auto made = std::make_unique<const rules::TKindSelection>(rows);
+        if (slot.compare_exchange_strong(
+                selection, made.get(), std::memory_order_acq_rel, std::memory_order_acquire))
+            selection = made.release();
+        return *selection;
+    }
+
+private:
+    static std::array<std::atomic<TSlot*>, kCountryCount>& Countries()
+    {
+        // Zero-initialized before any code runs: a calendar made during start-up finds it.
+        static constinit std::array<std::atomic<TSlot*>, kCountryCount> countries {};
+        return countries;
+    }
+};
+
+} // namespace
 
 const rules::TKindSelection& TStdDato::KindSelection(
     const rules::TCountryRules* country, const TRegion* region, const TRegion* parent)
@@ -172,6 +252,14 @@ const rules::TKindSelection& TStdDato::KindSelection(
     if (FKindSelection != nullptr && FSelectedFor.Country == country
         && FSelectedFor.Region == region && FSelectedFor.Kinds == FKinds)
         return *FKindSelection;
+    TSharedSelections::TSlot* slot = TSharedSelections::SlotOf(FCountry, region, FKinds);
+    if (slot != nullptr) {
+        if (const rules::TKindSelection* shared = slot->load(std::memory_order_acquire)) {
+            FKindSelection = shared;
+            FSelectedFor = {country, region, FKinds};
+            return *shared;
+        }
+    }
     const auto shortCode = [](std::string_view code) { return code.substr(code.find('-') + 1); };
     rules::TKindRows kinds {
         FKinds, country != nullptr ? country->Kinds : std::span<const rules::TKindRule> {}};
@@ -183,7 +271,12 @@ const rules::TKindSelection& TStdDato::KindSelection(
         kinds.Area = shortCode(region->Code);
         kinds.AreaCode = region->Code;
     }
-    FKindSelection = std::make_unique<const rules::TKindSelection>(kinds);
+    if (slot != nullptr) {
+        FKindSelection = &TSharedSelections::In(*slot, kinds);
+    } else {
+        FOwnSelection = std::make_unique<const rules::TKindSelection>(kinds);
+        FKindSelection = FOwnSelection.get();
+    }
     FSelectedFor = {country, region, FKinds};
     return *FKindSelection;
 }

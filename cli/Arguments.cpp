@@ -6,10 +6,12 @@
 #include <holidaycal/TextForms.h>
 #include <holidaycal/WorkCalendarFile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -243,7 +245,35 @@ std::string Description()
     return "List the public holidays of " + CountriesInProse(Countries(), "or") + ".";
 }
 
-void DefineOptions(CLI::App& app, TArguments& a)
+namespace {
+
+// The options a listing may give, as ListingOnly finds them in the arguments: the names that
+// DefineOptions makes without the working-day options (a test holds the two together).
+constexpr std::string_view kListingNames[] = {"--version", "-c", "--country", "--english", "--law",
+    "--fixed", "-r", "--region", "--regions", "--sundays", "--format", "-o", "--output", "--on",
+    "--next", "--from", "--kinds"};
+
+} // namespace
+
+std::span<const std::string_view> ListingOptionNames()
+{
+    return kListingNames;
+}
+
+bool ListingOnly(std::span<const std::string> args)
+{
+    return std::all_of(args.begin(), args.end(), [](const std::string& arg) {
+        if (arg.size() < 2 || arg[0] != '-')
+            return true; // a positional word or an option's value
+        if (arg[1] != '-') // a short option, perhaps with its value joined: "-cde"
+            return arg[1] == 'c' || arg[1] == 'r' || arg[1] == 'o';
+        const std::string_view name = std::string_view(arg).substr(0, arg.find('='));
+        return std::find(std::begin(kListingNames), std::end(kListingNames), name)
+            != std::end(kListingNames);
+    });
+}
+
+void DefineOptions(CLI::App& app, TArguments& a, bool workingDays)
 {
     // The footer is made only when the help is shown, and so is the description (in Run).
     app.footer([] {
@@ -281,10 +311,13 @@ void DefineOptions(CLI::App& app, TArguments& a)
         "regions; --law or --fixed, and --regions without --kinds");
     CLI::App* output = &app;
     CLI::App* oneDay = listing;
-    auto* working = app.add_option_group("Working days",
-        "days off by the weekend, the holidays counted off and one's own days: one of "
-        "--workdays, --add-workdays, --workday, --long-weekends, --explain and --days-off at a "
-        "time, and none of them with --on, --next or --regions");
+    // Without the working-day options where the arguments name none (ListingOnly): a listing
+    // reads the same, and builds half the table.
+    auto* working = workingDays ? app.add_option_group("Working days",
+                        "days off by the weekend, the holidays counted off and one's own days: one "
+                        "of --workdays, --add-workdays, --workday, --long-weekends, --explain and "
+                        "--days-off at a time, and none of them with --on, --next or --regions")
+                                : nullptr;
 
     listing->add_option("-c,--country", a.Country, "country code or English name")
         ->type_name("CODE");
@@ -329,27 +362,31 @@ void DefineOptions(CLI::App& app, TArguments& a)
         ->type_name("DATE")
         ->needs(next);
 
-    auto* workdays = working
-                         ->add_option("--workdays", a.Workdays,
-                             "the number of working days from FROM to TO, both included; "
-                             "negative when TO comes before FROM")
-                         ->expected(2)
-                         ->type_name("FROM TO");
-    auto* addWorkdays = working
-                            ->add_option("--add-workdays", a.AddWorkdays,
-                                "the date N working days after (or before) DATE")
-                            ->expected(2)
-                            ->type_name("DATE N");
-    auto* workday =
-        working
-            ->add_option("--workday", a.Workday,
-                "exit 0 if DATE is a working day, 1 if not, printing what makes it a day off")
-            ->type_name("DATE");
-    auto* longWeekends = working
-                             ->add_option("--long-weekends", a.LongWeekends,
-                                 "the runs of three or more days off and the bridge days of YEAR")
-                             ->expected(0, 1)
-                             ->type_name("[YEAR]");
+    CLI::Option *workdays = nullptr, *addWorkdays = nullptr, *workday = nullptr,
+                *longWeekends = nullptr;
+    if (working != nullptr) {
+        workdays = working
+                       ->add_option("--workdays", a.Workdays,
+                           "the number of working days from FROM to TO, both included; "
+                           "negative when TO comes before FROM")
+                       ->expected(2)
+                       ->type_name("FROM TO");
+        addWorkdays = working
+                          ->add_option("--add-workdays", a.AddWorkdays,
+                              "the date N working days after (or before) DATE")
+                          ->expected(2)
+                          ->type_name("DATE N");
+        workday =
+            working
+                ->add_option("--workday", a.Workday,
+                    "exit 0 if DATE is a working day, 1 if not, printing what makes it a day off")
+                ->type_name("DATE");
+        longWeekends = working
+                           ->add_option("--long-weekends", a.LongWeekends,
+                               "the runs of three or more days off and the bridge days of YEAR")
+                           ->expected(0, 1)
+                           ->type_name("[YEAR]");
+    }
     // Shown with the listing, but made in its old place among the options, so that where several
     // conflicts meet, the one reported stays the same.
     listing
@@ -358,22 +395,29 @@ void DefineOptions(CLI::App& app, TArguments& a)
                 + ", separated by commas, or all (default: public; see Kinds below)")
         ->excludes(regions)
         ->type_name("LIST");
+    if (working == nullptr) {
+        on->excludes(next);
+        regions->excludes(on)->excludes(next);
+        return;
+    }
     working
         ->add_option("--weekend", a.Weekend,
             "the days of the weekend for working days, as mon,tue,...,sun or monday,...,sunday, or "
             "none (default: sat,sun)")
         ->type_name("DAYS");
-    auto* explain = working
-                        ->add_option("--explain", a.Explain,
-                            "why DATE is a working day or not, a reason a line; exit 0 for a "
-                            "working day, 1 if not")
-                        ->type_name("DATE");
-    auto* daysOff = working
-                        ->add_option("--days-off", a.DaysOff,
-                            "every day from FROM to TO (or of YEAR) that the weekend leaves a "
-                            "working day but is off, with what makes it one")
-                        ->expected(1, 2)
-                        ->type_name("FROM TO|YEAR");
+    CLI::Option* explain =
+        working
+            ->add_option("--explain", a.Explain,
+                "why DATE is a working day or not, a reason a line; exit 0 for a "
+                "working day, 1 if not")
+            ->type_name("DATE");
+    CLI::Option* daysOff =
+        working
+            ->add_option("--days-off", a.DaysOff,
+                "every day from FROM to TO (or of YEAR) that the weekend leaves a "
+                "working day but is off, with what makes it one")
+            ->expected(1, 2)
+            ->type_name("FROM TO|YEAR");
     working
         ->add_option("--calendar", a.Calendar,
             "a work calendar of one's own (TOML): its base and its own days off and working days, "
@@ -459,8 +503,17 @@ TRequest CheckArguments(TArguments a, const TEnvironment& environment)
         fileWeekend = file->Weekend;
         request.OwnDays = std::move(file->OwnDays);
     }
+    // Counting working days reads only the closures that touch the days counted: a long file's
+    // other events are checked, not kept. The dates' own errors come later, in their turn.
+    std::optional<std::pair<TDateTime, TDateTime>> counted;
+    if (!a.Closed.empty() && a.Workdays.size() == 2) {
+        const std::optional<TDateTime> from = DateFromText(a.Workdays[0]),
+                                       to = DateFromText(a.Workdays[1]);
+        if (from && to)
+            counted = std::minmax(*from, *to);
+    }
     for (const std::string& closed : a.Closed) {
-        std::vector<TOwnDay> days = ReadClosures(closed);
+        std::vector<TOwnDay> days = ReadClosures(closed, counted);
         request.OwnDays.insert(request.OwnDays.end(), std::make_move_iterator(days.begin()),
             std::make_move_iterator(days.end()));
     }

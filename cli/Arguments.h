@@ -6,7 +6,9 @@
 #include "Request.h"
 
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace CLI {
@@ -31,7 +33,14 @@ struct TArguments
 
 // The options on `app`, in groups for the help, their values landing in `a`; what excludes what.
 // The help's lists (countries, formats, kinds) come from the calendar's and the exporters' own.
-void DefineOptions(CLI::App& app, TArguments& a);
+// Without `workingDays` the working-day options are left out: for arguments that name none of
+// them (ListingOnly), which then read alike, the help and every message the same.
+void DefineOptions(CLI::App& app, TArguments& a, bool workingDays = true);
+
+// Whether the arguments name no option but those of a listing (ListingOptionNames, a short one
+// perhaps with its value joined, a long one with "=value"), --help among the others.
+bool ListingOnly(std::span<const std::string> args);
+std::span<const std::string_view> ListingOptionNames();
 
 // The line the help opens with, made only when the help is shown.
 std::string Description();

@@ -29,7 +29,7 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
         return RunFeeds(args.subspan(1), out, err, environment);
     CLI::App app {"", "holidaycal"};
     TArguments arguments;
-    DefineOptions(app, arguments);
+    DefineOptions(app, arguments, !ListingOnly(args));
     std::vector<const char*> argv {"holidaycal"};
     for (const std::string& arg : args)
         argv.push_back(arg.c_str());

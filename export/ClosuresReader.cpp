@@ -89,10 +89,25 @@ void ForEachContentLine(std::string_view text, std::string_view name, TVisit vis
         visit(std::string_view(content), contentLine);
 }
 
-// A content line's property or BEGIN/END name, in lower case: "exdate" of "EXDATE;VALUE=DATE:...".
-std::string NameOf(std::string_view line)
+// A content line's property or BEGIN/END name as written: "EXDATE" of "EXDATE;VALUE=DATE:...".
+std::string_view NameOf(std::string_view line)
 {
-    return LowerAscii(line.substr(0, std::min(line.find_first_of(";:"), line.size())));
+    return line.substr(0, std::min(line.find_first_of(";:"), line.size()));
+}
+
+// Whether `text` is `lower` in any case of its ASCII letters; checked on every line of a file,
+// so without a lower-case copy.
+bool IsNoCase(std::string_view text, std::string_view lower)
+{
+    return text.size() == lower.size()
+        && std::equal(text.begin(), text.end(), lower.begin(), [](char a, char b) {
+               return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+           });
+}
+
+bool StartsNoCase(std::string_view text, std::string_view lower)
+{
+    return IsNoCase(text.substr(0, lower.size()), lower);
 }
 
 // Where a content line's value begins: after the first colon outside a quoted parameter value.
@@ -126,22 +141,22 @@ std::vector<std::size_t> EventLines(std::string_view text, std::string_view name
     ForEachContentLine(text, name, [&](std::string_view content, std::size_t line) {
         if (leftOpen)
             return;
-        if (LowerAscii(content.substr(0, 6)) == "begin:") {
-            if (LowerAscii(content) == "begin:vevent" && open.size() <= 1)
+        if (StartsNoCase(content, "begin:")) {
+            if (IsNoCase(content, "begin:vevent") && open.size() <= 1)
                 lines.push_back(line);
             open.push_back({std::string(content.substr(6)), line});
-        } else if (LowerAscii(content.substr(0, 4)) == "end:") {
+        } else if (StartsNoCase(content, "end:")) {
             const std::string component = LowerAscii(content.substr(4));
             const auto begun = std::find_if(open.rbegin(), open.rend(),
-                [&](const TOpen& o) { return LowerAscii(o.Name) == component; });
+                [&](const TOpen& o) { return IsNoCase(o.Name, component); });
             if (begun == open.rend())
                 Fail(name, line, Excerpt(content) + " without its BEGIN");
             if (begun != open.rbegin())
                 leftOpen = true;
             else
                 open.pop_back();
-        } else if (NameOf(content) == "rrule" && !open.empty()
-            && LowerAscii(open.back().Name) == "vevent") {
+        } else if (IsNoCase(NameOf(content), "rrule") && !open.empty()
+            && IsNoCase(open.back().Name, "vevent")) {
             if (open.back().Repeated)
                 Fail(name, line, "a second RRULE in the event: give each rule an event of its own");
             open.back().Repeated = true;
@@ -152,32 +167,80 @@ std::vector<std::size_t> EventLines(std::string_view text, std::string_view name
     return lines;
 }
 
-// The content lines as libical is given them, CRLF after each, an EXDATE or RDATE of more values
-// than libical keeps as several lines of the same parameters.
-std::string LibicalText(std::string_view text, std::string_view name)
+// Calls `emit(line)` with the lines libical is given for one content line: the line itself, or
+// for an EXDATE or RDATE of more values than libical keeps, several lines of the same parameters.
+template <class TEmit> void ForEachLibicalLine(std::string_view content, TEmit emit)
 {
-    std::string libicalText;
-    ForEachContentLine(text, name, [&](std::string_view content, std::size_t) {
-        const std::string property = NameOf(content);
-        if (property != "exdate" && property != "rdate") {
-            libicalText.append(content).append("\r\n");
+    const std::string_view property = NameOf(content);
+    if (!IsNoCase(property, "exdate") && !IsNoCase(property, "rdate")) {
+        emit(content);
+        return;
+    }
+    const std::string_view head = content.substr(0, ValueAt(content));
+    const std::string_view values = content.substr(head.size());
+    std::string piece;
+    std::size_t from = 0, count = 0;
+    for (std::size_t at = 0; at <= values.size(); ++at) {
+        if (at < values.size() && values[at] != ',')
+            continue;
+        if (++count < kMostValuesALine && at < values.size())
+            continue;
+        piece.assign(head).append(values.substr(from, at - from));
+        emit(std::string_view(piece));
+        from = at + 1;
+        count = 0;
+    }
+}
+
+struct TParserDeleter
+{
+    void operator()(icalparser* p) const { icalparser_free(p); }
+};
+
+// Feeds libical's parser one unfolded line at a time, so that the file is never held as one
+// text for libical nor parsed into one tree; a component comes back when its outermost END is.
+class TLineParser
+{
+public:
+    TLineParser()
+        : FParser(icalparser_new())
+    {
+        if (!FParser)
+            throw std::bad_alloc();
+    }
+    // One content line; the components it completes are kept, several together under an XROOT
+    // as libical's whole-text parser keeps them.
+    void Add(std::string_view content)
+    {
+        ForEachLibicalLine(content, [&](std::string_view line) {
+            FLine.assign(line);
+            if (icalcomponent* c = icalparser_add_line(FParser.get(), FLine.data()))
+                Keep(TComponent(c));
+        });
+    }
+    // What was completed; null for nothing. An unfinished component is dropped, as libical's
+    // whole-text parser drops it.
+    TComponent Finish() { return std::move(FRoot); }
+
+private:
+    void Keep(TComponent c)
+    {
+        if (!FRoot) {
+            FRoot = std::move(c);
             return;
         }
-        const std::string_view head = content.substr(0, ValueAt(content));
-        const std::string_view values = content.substr(head.size());
-        std::size_t from = 0, count = 0;
-        for (std::size_t at = 0; at <= values.size(); ++at) {
-            if (at < values.size() && values[at] != ',')
-                continue;
-            if (++count < kMostValuesALine && at < values.size())
-                continue;
-            libicalText.append(head).append(values.substr(from, at - from)).append("\r\n");
-            from = at + 1;
-            count = 0;
+        if (icalcomponent_isa(FRoot.get()) != ICAL_XROOT_COMPONENT) {
+            TComponent root(icalcomponent_new(ICAL_XROOT_COMPONENT));
+            icalcomponent_add_component(root.get(), FRoot.release());
+            FRoot = std::move(root);
         }
-    });
-    return libicalText;
-}
+        icalcomponent_add_component(FRoot.get(), c.release());
+    }
+
+    std::unique_ptr<icalparser, TParserDeleter> FParser;
+    std::string FLine; // writable, as libical's parser takes it
+    TComponent FRoot;
+};
 
 // A day of an iCalendar time as written; empty where it is none of 0001..9999.
 std::optional<TDateTime> DayOf(const icaltimetype& t)
@@ -233,132 +296,257 @@ void ReportLibicalErrors()
     (void)set;
 }
 
+// The closures read so far: those kept, and all of them counted against kMostImportedDays,
+// kept or not.
+struct TClosures
+{
+    std::optional<std::pair<TDateTime, TDateTime>> Within; // the days kept; none: every day
+    std::vector<TOwnDay> Kept;
+    std::size_t Made = 0;
+    std::size_t Days = 0;
+};
+
+// Reads one event, which begins on `line`, into `closures`.
+void ReadEvent(icalcomponent* event, std::size_t line, std::string_view name, TClosures& closures)
+{
+    if (icalproperty* error = icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY))
+        Fail(name, line, "the event is malformed: " + Excerpt(icalproperty_get_xlicerror(error)));
+    const icaltimetype start = icalcomponent_get_dtstart(event);
+    // A start after 3000 is read as written all the same.
+    if (icaltime_is_null_time(start)
+        || (start.year <= kLastValidLibicalYear && !icaltime_is_valid_time(start)))
+        Fail(name, line, "the event has no start (DTSTART)");
+    if (!DayOf(start))
+        Fail(name, line, "the event starts " + NoDayWhy(start));
+    const icaltimetype end = icalcomponent_get_dtend(event);
+    std::int64_t length = start.is_date ? 86400 : 0;
+    if (!icaltime_is_null_time(end)) {
+        const icaltimetype s = start, e = end;
+        const std::optional<TDateTime> a = DayOf(s), b = DayOf(e);
+        if (!b)
+            Fail(name, line, "the event ends " + NoDayWhy(e));
+        const double seconds = (*b - *a) * 86400.0
+            + ((e.is_date ? 0 : e.hour * 3600 + e.minute * 60 + e.second)
+                - (s.is_date ? 0 : s.hour * 3600 + s.minute * 60 + s.second));
+        if (seconds < 0)
+            Fail(name, line, "the event ends before it starts");
+        length = static_cast<std::int64_t>(seconds);
+        if (start.is_date && length == 0)
+            length = 86400;
+    }
+    const char* summary = icalcomponent_get_summary(event);
+    const char* uid = icalcomponent_get_uid(event);
+    // Made for the first occurrence kept: most events of a long file lie outside the days asked.
+    std::optional<TOwnDay> base;
+    const auto made = [&] {
+        TOwnDay own;
+        own.Name = summary != nullptr && *summary != '\0' ? summary : "(no summary)";
+        own.Source = std::string(name) + " line " + std::to_string(line);
+        if (uid != nullptr && *uid != '\0')
+            own.Source += std::string(", UID ") + uid;
+        return own;
+    };
+    // The occurrences' starts: DTSTART, the RRULE's, the RDATEs, less the EXDATEs.
+    std::set<std::pair<TDateTime, int>> excluded;
+    for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY);
+         p != nullptr; p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
+        const icaltimetype t = icalproperty_get_exdate(p);
+        if (const auto day = DayOf(t))
+            excluded.insert({*day, t.is_date ? -1 : t.hour * 3600 + t.minute * 60 + t.second});
+    }
+    const auto isExcluded = [&](const icaltimetype& t) {
+        const auto day = DayOf(t);
+        return day
+            && (excluded.contains({*day, -1})
+                || excluded.contains(
+                    {*day, t.is_date ? -1 : t.hour * 3600 + t.minute * 60 + t.second}));
+    };
+    std::vector<icaltimetype> starts;
+    icalproperty* rrule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
+    if (rrule == nullptr) {
+        starts.push_back(start);
+    } else {
+        const icalrecurrencetype recurrence = icalproperty_get_rrule(rrule);
+        if (recurrence.freq == ICAL_NO_RECURRENCE)
+            Fail(name, line, "the event's RRULE is malformed");
+        std::unique_ptr<icalrecur_iterator, TRecurDeleter> it(
+            icalrecur_iterator_new(recurrence, start));
+        if (!it && start.year <= kLastRepeatedYear)
+            Fail(name, line, "the event's RRULE gives no day");
+        if (!it)
+            Fail(name, line,
+                "the event's RRULE cannot be expanded: libical repeats events up to the year "
+                    + std::to_string(kLastRepeatedYear) + " only");
+        for (icaltimetype t = icalrecur_iterator_next(it.get());
+             !icaltime_is_null_time(t) && t.year <= kLastYear;
+             t = icalrecur_iterator_next(it.get())) {
+            if (starts.size() + closures.Made >= kMostImportedDays)
+                Fail(name, line,
+                    "the event repeats on more than " + std::to_string(kMostImportedDays)
+                        + " days: give its RRULE an UNTIL or COUNT");
+            starts.push_back(t);
+        }
+        if (starts.empty())
+            Fail(name, line, "the event's RRULE gives no day");
+    }
+    for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY);
+         p != nullptr; p = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
+        const icaldatetimeperiodtype rdate = icalproperty_get_rdate(p);
+        if (!icaltime_is_null_time(rdate.time))
+            starts.push_back(rdate.time);
+    }
+    for (const icaltimetype& t : starts) {
+        if (isExcluded(t))
+            continue;
+        const auto span = DaysOf(t, length);
+        if (!span || span->second > ComposeDate(kLastYear, 12, 31))
+            continue; // an occurrence past 9999 is no day of the calendar
+        ++closures.Made;
+        closures.Days += static_cast<std::size_t>(span->second - span->first) + 1;
+        if (closures.Days > kMostImportedDays)
+            Fail(name, line,
+                "the file gives more than " + std::to_string(kMostImportedDays) + " days");
+        if (closures.Within
+            && (span->second < closures.Within->first || span->first > closures.Within->second))
+            continue;
+        if (!base)
+            base = made();
+        TOwnDay& own = closures.Kept.emplace_back(*base);
+        own.When.First = span->first;
+        own.When.Last = span->second;
+    }
+}
+
+// How libical's parser sees the text's outermost components: how many it completes, and whether
+// the first is an event.
+struct TTopLevel
+{
+    std::size_t Count = 0;
+    bool FirstIsEvent = false;
+};
+
+TTopLevel TopLevelOf(std::string_view text, std::string_view name)
+{
+    TTopLevel top;
+    std::size_t depth = 0;
+    bool event = false;
+    ForEachContentLine(text, name, [&](std::string_view content, std::size_t) {
+        if (StartsNoCase(content, "begin:")) {
+            if (depth++ == 0)
+                event = IsNoCase(content, "begin:vevent");
+        } else if (StartsNoCase(content, "end:") && depth > 0 && --depth == 0) {
+            if (top.Count++ == 0)
+                top.FirstIsEvent = event;
+        }
+    });
+    return top;
+}
+
+// Walks the content lines of `text` with the depth of the components they are in, and marks the
+// events read one by one: every outermost VEVENT, and when the text is one component that is no
+// event (a VCALENDAR), each VEVENT directly in it, as libical's tree would list them.
+// `visit(content, inEvent, eventEnds)`: whether the line belongs to such an event, and whether
+// it is that event's END.
+template <class TVisit>
+void ForEachLineByEvent(
+    std::string_view text, std::string_view name, const TTopLevel& top, TVisit visit)
+{
+    const std::size_t eventDepth = top.Count == 1 && !top.FirstIsEvent ? 1 : 0;
+    std::size_t depth = 0;
+    bool inEvent = false;
+    ForEachContentLine(text, name, [&](std::string_view content, std::size_t) {
+        if (StartsNoCase(content, "begin:")) {
+            if (!inEvent && depth <= eventDepth && IsNoCase(content, "begin:vevent"))
+                inEvent = depth == eventDepth;
+            ++depth;
+            visit(content, inEvent, false);
+        } else if (StartsNoCase(content, "end:") && depth > 0) {
+            --depth;
+            const bool ends = inEvent && depth == eventDepth;
+            visit(content, inEvent, ends);
+            if (ends)
+                inEvent = false;
+        } else {
+            visit(content, inEvent, false);
+        }
+    });
+}
+
 } // namespace
 
-std::vector<TOwnDay> ParseClosures(std::string_view text, std::string_view name)
+std::vector<TOwnDay> ParseClosures(std::string_view text, std::string_view name,
+    std::optional<std::pair<TDateTime, TDateTime>> within)
 {
     const std::vector<std::size_t> lines = EventLines(text, name);
     ReportLibicalErrors();
-    TComponent root(icalparser_parse_string(LibicalText(text, name).c_str()));
-    if (!root)
-        Fail(name, 1, "no iCalendar data (BEGIN:VCALENDAR)");
-    std::vector<icalcomponent*> events;
-    if (icalcomponent_isa(root.get()) == ICAL_VEVENT_COMPONENT)
-        events.push_back(root.get());
-    for (icalcomponent* c = icalcomponent_get_first_component(root.get(), ICAL_VEVENT_COMPONENT);
-         c != nullptr; c = icalcomponent_get_next_component(root.get(), ICAL_VEVENT_COMPONENT))
-        events.push_back(c);
-    if (events.empty() && icalcomponent_isa(root.get()) != ICAL_VCALENDAR_COMPONENT)
-        Fail(name, 1, "no iCalendar data (BEGIN:VCALENDAR)");
-    std::vector<TOwnDay> closures;
-    std::size_t days = 0; // of all closures, each counted against kMostImportedDays
-    for (std::size_t n = 0; n < events.size(); ++n) {
-        icalcomponent* event = events[n];
-        const std::size_t line = n < lines.size() ? lines[n] : 1;
-        if (icalproperty* error = icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY))
-            Fail(name, line,
-                "the event is malformed: " + Excerpt(icalproperty_get_xlicerror(error)));
-        const icaltimetype start = icalcomponent_get_dtstart(event);
-        // A start after 3000 is read as written all the same.
-        if (icaltime_is_null_time(start)
-            || (start.year <= kLastValidLibicalYear && !icaltime_is_valid_time(start)))
-            Fail(name, line, "the event has no start (DTSTART)");
-        if (!DayOf(start))
-            Fail(name, line, "the event starts " + NoDayWhy(start));
-        const icaltimetype end = icalcomponent_get_dtend(event);
-        std::int64_t length = start.is_date ? 86400 : 0;
-        if (!icaltime_is_null_time(end)) {
-            const icaltimetype s = start, e = end;
-            const std::optional<TDateTime> a = DayOf(s), b = DayOf(e);
-            if (!b)
-                Fail(name, line, "the event ends " + NoDayWhy(e));
-            const double seconds = (*b - *a) * 86400.0
-                + ((e.is_date ? 0 : e.hour * 3600 + e.minute * 60 + e.second)
-                    - (s.is_date ? 0 : s.hour * 3600 + s.minute * 60 + s.second));
-            if (seconds < 0)
-                Fail(name, line, "the event ends before it starts");
-            length = static_cast<std::int64_t>(seconds);
-            if (start.is_date && length == 0)
-                length = 86400;
-        }
-        const char* summary = icalcomponent_get_summary(event);
-        const char* uid = icalcomponent_get_uid(event);
-        TOwnDay base;
-        base.Name = summary != nullptr && *summary != '\0' ? summary : "(no summary)";
-        base.Source = std::string(name) + " line " + std::to_string(line);
-        if (uid != nullptr && *uid != '\0')
-            base.Source += std::string(", UID ") + uid;
-        // The occurrences' starts: DTSTART, the RRULE's, the RDATEs, less the EXDATEs.
-        std::set<std::pair<TDateTime, int>> excluded;
-        for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY);
-             p != nullptr; p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
-            const icaltimetype t = icalproperty_get_exdate(p);
-            if (const auto day = DayOf(t))
-                excluded.insert({*day, t.is_date ? -1 : t.hour * 3600 + t.minute * 60 + t.second});
-        }
-        const auto isExcluded = [&](const icaltimetype& t) {
-            const auto day = DayOf(t);
-            return day
-                && (excluded.contains({*day, -1})
-                    || excluded.contains(
-                        {*day, t.is_date ? -1 : t.hour * 3600 + t.minute * 60 + t.second}));
-        };
-        std::vector<icaltimetype> starts;
-        icalproperty* rrule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
-        if (rrule == nullptr) {
-            starts.push_back(start);
-        } else {
-            const icalrecurrencetype recurrence = icalproperty_get_rrule(rrule);
-            if (recurrence.freq == ICAL_NO_RECURRENCE)
-                Fail(name, line, "the event's RRULE is malformed");
-            std::unique_ptr<icalrecur_iterator, TRecurDeleter> it(
-                icalrecur_iterator_new(recurrence, start));
-            if (!it && start.year <= kLastRepeatedYear)
-                Fail(name, line, "the event's RRULE gives no day");
-            if (!it)
-                Fail(name, line,
-                    "the event's RRULE cannot be expanded: libical repeats events up to the year "
-                        + std::to_string(kLastRepeatedYear) + " only");
-            for (icaltimetype t = icalrecur_iterator_next(it.get());
-                 !icaltime_is_null_time(t) && t.year <= kLastYear;
-                 t = icalrecur_iterator_next(it.get())) {
-                if (starts.size() + closures.size() >= kMostImportedDays)
-                    Fail(name, line,
-                        "the event repeats on more than " + std::to_string(kMostImportedDays)
-                            + " days: give its RRULE an UNTIL or COUNT");
-                starts.push_back(t);
-            }
-            if (starts.empty())
-                Fail(name, line, "the event's RRULE gives no day");
-        }
-        for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY);
-             p != nullptr; p = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
-            const icaldatetimeperiodtype rdate = icalproperty_get_rdate(p);
-            if (!icaltime_is_null_time(rdate.time))
-                starts.push_back(rdate.time);
-        }
-        for (const icaltimetype& t : starts) {
-            if (isExcluded(t))
-                continue;
-            const auto span = DaysOf(t, length);
-            if (!span || span->second > ComposeDate(kLastYear, 12, 31))
-                continue; // an occurrence past 9999 is no day of the calendar
-            TOwnDay own = base;
-            own.When.First = span->first;
-            own.When.Last = span->second;
-            closures.push_back(std::move(own));
-            days += static_cast<std::size_t>(span->second - span->first) + 1;
-            if (days > kMostImportedDays)
-                Fail(name, line,
-                    "the file gives more than " + std::to_string(kMostImportedDays) + " days");
-        }
+    // libical read the text as C text, up to a NUL byte.
+    const std::string_view parsed = text.substr(0, text.find('\0'));
+    const TTopLevel top = TopLevelOf(parsed, name);
+    // First the file without the events read one by one: the calendar, its time zones and the
+    // rest, small whatever the number of events, which each event is put under while it is read,
+    // so that its times find their zones as in the whole file's tree.
+    TLineParser outer;
+    ForEachLineByEvent(parsed, name, top, [&](std::string_view content, bool inEvent, bool) {
+        if (!inEvent)
+            outer.Add(content);
+    });
+    TComponent root = outer.Finish();
+    // Several outermost components: libical's tree holds them, events among them, in an XROOT.
+    if (top.Count > 1 && (!root || icalcomponent_isa(root.get()) != ICAL_XROOT_COMPONENT)) {
+        TComponent all(icalcomponent_new(ICAL_XROOT_COMPONENT));
+        if (root)
+            icalcomponent_add_component(all.get(), root.release());
+        root = std::move(all);
     }
-    return closures;
+    if (!root && top.Count == 0)
+        Fail(name, 1, "no iCalendar data (BEGIN:VCALENDAR)");
+    TClosures closures {within, {}, 0, 0};
+    std::size_t n = 0; // events read
+    const auto read = [&](icalcomponent* event) {
+        ReadEvent(event, n < lines.size() ? lines[n] : 1, name, closures);
+        ++n;
+    };
+    std::optional<TLineParser> inner;
+    ForEachLineByEvent(parsed, name, top, [&](std::string_view content, bool inEvent, bool ends) {
+        if (!inEvent)
+            return;
+        if (!inner)
+            inner.emplace();
+        inner->Add(content);
+        if (!ends)
+            return;
+        TComponent event = inner->Finish();
+        inner.reset();
+        if (!event)
+            return;
+        if (!root) {
+            // The text is this one event: libical lists it and the events directly in it.
+            read(event.get());
+            for (icalcomponent* c =
+                     icalcomponent_get_first_component(event.get(), ICAL_VEVENT_COMPONENT);
+                 c != nullptr;
+                 c = icalcomponent_get_next_component(event.get(), ICAL_VEVENT_COMPONENT))
+                read(c);
+            return;
+        }
+        icalcomponent_add_component(root.get(), event.get());
+        struct TTakenOut
+        {
+            icalcomponent* Root;
+            icalcomponent* Event;
+            ~TTakenOut() { icalcomponent_remove_component(Root, Event); }
+        } takenOut {root.get(), event.get()};
+        read(event.get());
+    });
+    if (n == 0 && (!root || icalcomponent_isa(root.get()) != ICAL_VCALENDAR_COMPONENT))
+        Fail(name, 1, "no iCalendar data (BEGIN:VCALENDAR)");
+    return std::move(closures.Kept);
 }
 
-std::vector<TOwnDay> ReadClosures(const std::filesystem::path& path)
+std::vector<TOwnDay> ReadClosures(
+    const std::filesystem::path& path, std::optional<std::pair<TDateTime, TDateTime>> within)
 {
-    return ParseClosures(ReadGivenFile(path), path.string());
+    return ParseClosures(ReadGivenFile(path), path.string(), within);
 }
 
 } // namespace holidaycal

@@ -3,7 +3,9 @@
 #include <holidaycal/WorkCalendarFile.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <system_error>
 #include <utility>
@@ -39,6 +41,10 @@ std::optional<std::string> ReadText(const std::filesystem::path& path, std::stri
         return std::nullopt;
     }
     std::string text;
+    // Sized once where the size is known: a growing text would hold up to twice the file.
+    if (const std::uintmax_t size = std::filesystem::file_size(path, error);
+        !error && size <= kMostFileBytes)
+        text.reserve(static_cast<std::size_t>(size));
     char buffer[65536];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
         text.append(buffer, static_cast<std::size_t>(in.gcount()));

@@ -6,6 +6,7 @@
 #include <holidaycal/Holidays.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -110,8 +111,8 @@ private:
     // EConvertError for one that cannot apply.
     const TRegion* ResolvedRegion();
     // The rows of the other kinds placed for the country, the region (an area with its parent
-    // region) and the Kinds, kept while they stay the same: a calendar refilled year after year
-    // places them once.
+    // region) and the Kinds: placed once in the process for each of them and shared by every
+    // calendar, and remembered here while they stay the same.
     const rules::TKindSelection& KindSelection(
         const rules::TCountryRules* country, const TRegion* region, const TRegion* parent);
 
@@ -128,7 +129,9 @@ private:
     // The Region resolved for the Country, until either is written: a calendar refilled year
     // after year looks its region up once.
     const TRegion* FResolved = nullptr;
-    std::unique_ptr<const rules::TKindSelection> FKindSelection;
+    const rules::TKindSelection* FKindSelection = nullptr; // shared, or FOwnSelection
+    std::unique_ptr<const rules::TKindSelection> FOwnSelection; // a country outside the list
+    std::size_t FKindSpan = 0; // where the last fill found its year in FKindSelection
     struct TSelectedFor
     {
         const rules::TCountryRules* Country = nullptr;

@@ -169,7 +169,7 @@ namespace {
 // checks for them are compiled out.
 template <bool Kinds>
 void AppendLawYear(std::span<const THolidayRule> rules, std::uint16_t year, THolidayList& list,
-    const TRegionRows& region, const TKindSelection& kinds)
+    const TRegionRows& region, const TKindSelection& kinds, [[maybe_unused]] std::size_t* lastSpan)
 {
     const days::TYearStart start = days::YearStart(year);
     const std::int32_t easterDay = days::EasterDayNumber(year);
@@ -259,7 +259,7 @@ void AppendLawYear(std::span<const THolidayRule> rules, std::uint16_t year, THol
     std::array<TKindDay, Kinds ? kMaxKindRows : 1> kindDays;
     std::size_t kindCount = 0;
     if constexpr (Kinds) {
-        for (const TPlacedKindRow& placed : kinds.RowsWithin(year)) {
+        for (const TPlacedKindRow& placed : kinds.RowsWithin(year, *lastSpan)) {
             const TYears& years = placed.Row->Rule.Years;
             if (years.Period != 1 && !years.Contains(year))
                 continue;
@@ -392,7 +392,8 @@ TKindSelection::TKindSelection(const TKindRows& kinds)
     }
 }
 
-std::span<const TPlacedKindRow> TKindSelection::RowsWithin(std::uint16_t year) const
+std::span<const TPlacedKindRow> TKindSelection::RowsWithin(
+    std::uint16_t year, std::size_t& lastSpan) const
 {
     // Most fills ask for the span of the fill before, or the next one.
     const auto holds = [&](std::size_t i) {
@@ -400,26 +401,31 @@ std::span<const TPlacedKindRow> TKindSelection::RowsWithin(std::uint16_t year) c
     };
     if (FSpans.empty() || year < FSpans.front().First)
         return {};
-    if (!holds(FLastSpan)) {
-        if (FLastSpan + 1 < FSpans.size() && holds(FLastSpan + 1)) {
-            ++FLastSpan;
+    if (lastSpan >= FSpans.size())
+        lastSpan = 0; // a hint of another selection
+    if (!holds(lastSpan)) {
+        if (lastSpan + 1 < FSpans.size() && holds(lastSpan + 1)) {
+            ++lastSpan;
         } else {
             const auto after = std::upper_bound(FSpans.begin(), FSpans.end(), year,
                 [](std::uint16_t y, const TSpan& span) { return y < span.First; });
-            FLastSpan = static_cast<std::size_t>(after - FSpans.begin()) - 1;
+            lastSpan = static_cast<std::size_t>(after - FSpans.begin()) - 1;
         }
     }
-    const TSpan& span = FSpans[FLastSpan];
+    const TSpan& span = FSpans[lastSpan];
     return std::span(FRows).subspan(span.Begin, span.End - span.Begin);
 }
 
 void AppendLawHolidays(std::span<const THolidayRule> rules, std::uint16_t year, THolidayList& list,
-    const TRegionRows& region, const TKindSelection& kinds)
+    const TRegionRows& region, const TKindSelection& kinds, std::size_t* lastSpan)
 {
-    if (kinds.Used())
-        AppendLawYear<true>(rules, year, list, region, kinds);
-    else
-        AppendLawYear<false>(rules, year, list, region, kinds);
+    if (kinds.Used()) {
+        std::size_t firstSpan = 0;
+        AppendLawYear<true>(
+            rules, year, list, region, kinds, lastSpan != nullptr ? lastSpan : &firstSpan);
+    } else {
+        AppendLawYear<false>(rules, year, list, region, kinds, nullptr);
+    }
 }
 
 TRegionTable::TRegionTable(const TRegionRules& rules)

@@ -187,8 +187,10 @@ public:
     // has public days of its own.
     bool Used() const { return FUsed; }
     // The placed rows whose first and last years hold `year`, in the order of their days in the
-    // first year of its span; a row with a period still has to be checked.
-    std::span<const TPlacedKindRow> RowsWithin(std::uint16_t year) const;
+    // first year of its span; a row with a period still has to be checked. `lastSpan` is where
+    // the caller's last fill found its year, kept by the caller: a selection is shared between
+    // calendars and threads, and never written after it is made.
+    std::span<const TPlacedKindRow> RowsWithin(std::uint16_t year, std::size_t& lastSpan) const;
 
 private:
     struct TSpan
@@ -200,8 +202,6 @@ private:
     bool FUsed = false;
     std::vector<TPlacedKindRow> FRows; // each span's rows together
     std::vector<TSpan> FSpans; // by First
-    // The span the last fill read: a selection belongs to one calendar, and so to one thread.
-    mutable std::size_t FLastSpan = 0;
 };
 
 // Appends one record per row whose years hold `year` and one "<name> (observed)" record per
@@ -212,9 +212,11 @@ private:
 // (no region row moves across a year's end). The rows of the other kinds follow on their day, in
 // the order public (an area's own days among them), local, defacto, half, closure, bank, each in
 // row order; a defacto, half or bank day that is a public holiday of the list is left out. Only
-// the records of the kinds asked for are added.
+// the records of the kinds asked for are added. `lastSpan` is the caller's hint for
+// TKindSelection::RowsWithin; none starts from the first span.
 void AppendLawHolidays(std::span<const THolidayRule> rules, std::uint16_t year, THolidayList& list,
-    const TRegionRows& region = {}, const TKindSelection& kinds = {});
+    const TRegionRows& region = {}, const TKindSelection& kinds = {},
+    std::size_t* lastSpan = nullptr);
 
 // The country's record; null for a value outside the enumeration.
 const TCountryRules* CountryRulesOf(TCountryLocale country);

@@ -35,8 +35,10 @@
 #include <holidaycal/WorkCalendar.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace holidaycal {
@@ -71,8 +73,12 @@ TWorkCalendarDescription ReadWorkCalendarFile(const std::filesystem::path& path)
 TWorkCalendarDescription ParseWorkCalendar(
     std::string_view text, std::string_view name, const std::filesystem::path& folder);
 
-// The events of an iCalendar file as own days off, in the file's order.
-std::vector<TOwnDay> ReadClosures(const std::filesystem::path& path);
-std::vector<TOwnDay> ParseClosures(std::string_view text, std::string_view name);
+// The events of an iCalendar file as own days off, in the file's order. With `within` (a first
+// and last day) only the days off that touch it are kept; every event is read and checked all
+// the same, and the file's errors are the same.
+std::vector<TOwnDay> ReadClosures(const std::filesystem::path& path,
+    std::optional<std::pair<TDateTime, TDateTime>> within = std::nullopt);
+std::vector<TOwnDay> ParseClosures(std::string_view text, std::string_view name,
+    std::optional<std::pair<TDateTime, TDateTime>> within = std::nullopt);
 
 } // namespace holidaycal

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -303,6 +305,66 @@ TEST(Kinds, LeaveTheDefaultListsAsTheyWere)
             }
         }
     }
+}
+
+// Calendars share the selection of each country, region and set of kinds, made by whichever asks
+// first, on whichever thread: each set's list must still be the all-kinds list of the same code
+// and year cut down to that set, for every code and set, with several threads asking at once in
+// different orders and each calendar refilled across the spans of its rows' years.
+TEST(Kinds, ShareEachSelectionBetweenCalendarsAndThreads)
+{
+    std::vector<std::string> codes;
+    for (const TCountryLocale country : Countries()) {
+        codes.emplace_back(CountryCode(country));
+        for (const TRegion& region : Regions(country))
+            codes.emplace_back(region.Code);
+        for (const TRegion& area : Areas(country))
+            codes.emplace_back(area.Code);
+    }
+    std::vector<TKinds> sets;
+    for (unsigned bits = 1; bits < (1u << kKindCount); ++bits) {
+        TKinds set = TKinds::None();
+        for (int k = 0; k < kKindCount; ++k) {
+            if ((bits & (1u << k)) != 0)
+                set = set.With(static_cast<K>(k));
+        }
+        sets.push_back(set);
+    }
+    constexpr int kYears[] = {2026, 1950, 2027, 2008};
+    // What each thread found wrong, reported here: gtest's assertions belong to this thread.
+    constexpr int kThreads = 4;
+    std::vector<std::vector<std::string>> wrong(kThreads);
+    const auto check = [&](int thread) {
+        TStdDato all, refilled;
+        for (std::size_t n = 0; n < codes.size(); ++n) {
+            const std::string& code =
+                codes[(n * 7 + static_cast<std::size_t>(thread) * 31) % codes.size()];
+            for (std::size_t s = 0; s < sets.size(); ++s) {
+                const TKinds set = sets[thread % 2 == 0 ? s : sets.size() - 1 - s];
+                for (const int year : kYears) {
+                    Fill(all, code, year, TKinds::All());
+                    std::vector<TRow> expected;
+                    for (const TRow& row : Rows(all)) {
+                        if (set.Contains(*KindFromName(std::get<1>(row))))
+                            expected.push_back(row);
+                    }
+                    TStdDato fresh;
+                    Fill(fresh, code, year, set);
+                    Fill(refilled, code, year, set);
+                    if (Rows(fresh) != expected || Rows(refilled) != expected)
+                        wrong[static_cast<std::size_t>(thread)].push_back(
+                            code + " " + std::to_string(year) + " set " + std::to_string(s));
+                }
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back(check, t);
+    for (std::thread& t : threads)
+        t.join();
+    for (const std::vector<std::string>& found : wrong)
+        EXPECT_THAT(found, ::testing::IsEmpty());
 }
 
 } // namespace

@@ -326,6 +326,70 @@ TEST_F(WorkCalendarFile, ImportsICalendarEvents)
     EXPECT_EQ(yearly.back().When.First, Day(2582, 1, 1));
 }
 
+// Read for some days only, a file keeps the closures that touch them, as the whole file gives
+// them (names, lines, spans), and is checked as a whole: a fault of an event outside the days,
+// and the cap on the days of all events, still fail.
+TEST_F(WorkCalendarFile, KeepsTheClosuresWithinTheDaysAskedAndChecksTheRest)
+{
+    const std::string events =
+        ("BEGIN:VEVENT\r\nUID:a\r\nSUMMARY:One\r\nDTSTART;VALUE=DATE:20260803\r\nEND:VEVENT\r\n"
+         "BEGIN:VEVENT\r\nUID:b\r\nSUMMARY:Week\r\nDTSTART;VALUE=DATE:20260810\r\n"
+         "DTEND;VALUE=DATE:20260815\r\nEND:VEVENT\r\n"
+         "BEGIN:VEVENT\r\nUID:f\r\nSUMMARY:Monthly\r\nDTSTART;VALUE=DATE:20261001\r\n"
+         "RRULE:FREQ=MONTHLY;UNTIL=20261201\r\nRDATE;VALUE=DATE:20270101\r\nEND:VEVENT\r\n");
+    const std::string text = Ics(events);
+    const std::vector<TOwnDay> all = ParseClosures(text, "c.ics");
+    ASSERT_EQ(all.size(), 6u);
+    const std::pair<TDateTime, TDateTime> windows[] = {{Day(2026, 8, 4), Day(2026, 8, 10)},
+        {Day(2026, 8, 14), Day(2026, 11, 1)}, {Day(2026, 12, 1), Day(2026, 12, 1)},
+        {Day(2025, 1, 1), Day(2025, 12, 31)}, {Day(2026, 1, 1), Day(2027, 12, 31)}};
+    for (const auto& [first, last] : windows) {
+        SCOPED_TRACE(IsoDateText(first) + ".." + IsoDateText(last));
+        std::vector<std::string> expected, kept;
+        const auto shown = [](const TOwnDay& d) {
+            return d.Name + " " + d.Source + " " + IsoDateText(d.When.First) + ".."
+                + IsoDateText(d.When.Last);
+        };
+        for (const TOwnDay& d : all) {
+            if (d.When.Last >= first && d.When.First <= last)
+                expected.push_back(shown(d));
+        }
+        for (const TOwnDay& d : ParseClosures(text, "c.ics", std::pair(first, last)))
+            kept.push_back(shown(d));
+        EXPECT_EQ(kept, expected);
+    }
+    const std::pair within(Day(2026, 1, 1), Day(2026, 1, 31));
+    EXPECT_THAT(
+        [&] {
+            (void)ParseClosures(
+                Ics(events + "BEGIN:VEVENT\r\nUID:z\r\nEND:VEVENT\r\n"), "c.ics", within);
+        },
+        ThrowsMessage<EConvertError>(StrEq("c.ics:22: the event has no start (DTSTART)")));
+    EXPECT_THAT(
+        [&] {
+            (void)ParseClosures(
+                Ics("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20300101\r\nDURATION:P600D\r\n"
+                    "RRULE:FREQ=YEARLY;COUNT=200\r\nEND:VEVENT\r\n"),
+                "s.ics", within);
+        },
+        ThrowsMessage<EConvertError>(StrEq("s.ics:4: the file gives more than 100000 days")));
+}
+
+// An event's times are in the zone the file defines, wherever in the file it does: here after
+// the event, whose UNTIL in UTC then ends the rule after its third day (23:00 at +05:00 is 18:00
+// UTC, before 20:00 UTC), not its second.
+TEST_F(WorkCalendarFile, FindsTheFilesTimeZoneAfterTheEvent)
+{
+    const std::string text = Ics("BEGIN:VEVENT\r\nUID:t\r\nDTSTART;TZID=Custom:20260105T230000\r\n"
+                                 "RRULE:FREQ=DAILY;UNTIL=20260107T200000Z\r\nEND:VEVENT\r\n"
+                                 "BEGIN:VTIMEZONE\r\nTZID:Custom\r\nBEGIN:STANDARD\r\n"
+                                 "DTSTART:19700101T000000\r\nTZOFFSETFROM:+0500\r\n"
+                                 "TZOFFSETTO:+0500\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n");
+    EXPECT_EQ(SpansOf(ParseClosures(text, "z.ics")),
+        (TSpans {{Day(2026, 1, 5), Day(2026, 1, 5)}, {Day(2026, 1, 6), Day(2026, 1, 6)},
+            {Day(2026, 1, 7), Day(2026, 1, 7)}}));
+}
+
 // The date of `day` as iCalendar writes it: "20260101".
 std::string IcsDate(TDateTime day)
 {

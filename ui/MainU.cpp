@@ -471,10 +471,14 @@ void TMainForm::OpenYearViewAtCurrentLine()
 
 void TMainForm::PrintList()
 {
-    QStringList lines {ui->ListBox1->accessibleDescription(), QString()};
+    TPrintedList list {.Heading = ui->ListBox1->accessibleDescription(), .Lines = {}};
     for (int row = 0; row < ui->ListBox1->count(); ++row)
-        lines << ui->ListBox1->item(row)->text();
-    PrintText(this, ui->ListBox1->accessibleDescription(), lines.join(QLatin1Char('\n')), font());
+        list.Lines << ui->ListBox1->item(row)->text();
+    // The window's family at a reading size: its pixel size would go to the printer's dots.
+    QFont font = this->font();
+    font.setPointSizeF(kPrintedListPoints);
+    PrintText(this, list.Heading,
+        FListed ? SuggestedPdfPath(FListed->Settings, FListed->Year) : QString(), list, font);
 }
 
 } // namespace holidays

@@ -63,7 +63,9 @@ public:
     // before the first command. Made on first use.
     void OpenYearView(holidaycal::TDateTime day = 0);
     TYearView* YearView() const { return FYearView; }
-    // Prints the list's lines through the print dialog.
+    // Prints the list's lines under what they list, in the window's family at
+    // kPrintedListPoints, through the print dialog.
+    static constexpr double kPrintedListPoints = 10.5;
     void PrintList();
 
     // Whether what the first command needs (the calendar, the date formatter, the list's drawing)

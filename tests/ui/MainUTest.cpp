@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
@@ -31,6 +33,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -46,6 +49,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string_view>
@@ -849,6 +853,123 @@ TEST_F(SaveAs, RemembersByLawAndTheLastSave)
     std::filesystem::create_directories(FDir);
 }
 
+// Runs `command` and gives what it printed.
+std::string Output(const std::string& command)
+{
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string out;
+    char buffer[4096];
+    while (pipe && std::fgets(buffer, sizeof buffer, pipe.get()) != nullptr)
+        out += buffer;
+    return out;
+}
+
+// Each word of a PDF with the height of its box in points, as pdftotext -bbox measures it.
+std::vector<std::pair<std::string, double>> WordHeights(const std::filesystem::path& pdf)
+{
+    const std::string xml = Output("pdftotext -bbox '" + pdf.string() + "' -");
+    static const std::regex word(
+        R"re(<word xMin="[-0-9.]+" yMin="([-0-9.]+)" xMax="[-0-9.]+" yMax="([-0-9.]+)">([^<]*)</word>)re");
+    std::vector<std::pair<std::string, double>> words;
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), word); it != std::sregex_iterator();
+         ++it)
+        words.emplace_back((*it)[3], std::stod((*it)[2]) - std::stod((*it)[1]));
+    return words;
+}
+
+// Accepts the print dialog once it is open, leaving its choices as they are: without CUPS that
+// prints to the file it offers.
+void AcceptPrintDialogWhenOpen()
+{
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(dialog->inherits("QPrintDialog")) << dialog->metaObject()->className();
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+}
+
+// The list prints at a reading size under a larger heading, to the file Save as PDF suggests, on
+// the paper and in the orientation last chosen.
+TEST_F(SaveAs, PrintsTheListLegiblyWhereSaveAsPdfWouldSaveIt)
+{
+    QSettings(QStringLiteral("holidaycal"), QStringLiteral("Holidays"))
+        .setValue(QStringLiteral("pdf/folder"), QString::fromStdString(FDir.string()));
+    YearText().setText("2026");
+    Choose("Germany");
+    Click("btnList");
+    const std::filesystem::path pdf = FDir / "holidays-de-fixed-2026.pdf";
+    AcceptPrintDialogWhenOpen();
+    FForm->PrintList();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const auto words = WordHeights(pdf);
+    ASSERT_GT(words.size(), 20u);
+    double heading = 0;
+    for (const auto& [text, height] : words) {
+        EXPECT_GE(height, 9.0) << text;
+        EXPECT_LE(height, 20.0) << text;
+        if (text == "Germany,")
+            heading = height;
+    }
+    double karfreitag = 0;
+    for (const auto& [text, height] : words) {
+        if (text == "Karfreitag")
+            karfreitag = height;
+    }
+    EXPECT_GT(heading, karfreitag * 1.2) << "the heading stands out";
+    EXPECT_GT(karfreitag, 0.0);
+    EXPECT_THAT(Output("pdfinfo '" + pdf.string() + "'"),
+        ::testing::HasSubstr("Title:           Germany, 2026, designed tables"));
+
+    QSettings remembered(QStringLiteral("holidaycal"), QStringLiteral("Holidays"));
+    EXPECT_EQ(remembered.value(QStringLiteral("print/listOrientation")).toInt(),
+        static_cast<int>(QPageLayout::Portrait));
+    EXPECT_TRUE(remembered.contains(QStringLiteral("print/paper")));
+    // The next print starts on the paper and in the orientation remembered.
+    remembered.setValue(QStringLiteral("print/paper"), static_cast<int>(QPageSize::Letter));
+    remembered.setValue(
+        QStringLiteral("print/listOrientation"), static_cast<int>(QPageLayout::Landscape));
+    remembered.sync();
+    std::filesystem::remove(pdf);
+    AcceptPrintDialogWhenOpen();
+    FForm->PrintList();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_THAT(Output("pdfinfo '" + pdf.string() + "'"),
+        ::testing::HasSubstr("Page size:       792 x 612 pts (letter)"));
+    EXPECT_TRUE(gReports.empty());
+}
+
+// A typed suffix that names a known format wins over the chosen filter; no suffix takes the
+// filter's; an unknown one stays, in the filter's format.
+TEST(SaveTarget, FollowsATypedSuffixThatNamesAFormat)
+{
+    using holidaycal::TExportFormat;
+    struct Case
+    {
+        const char* Typed;
+        TExportFormat Chosen;
+        const char* Path;
+        TExportFormat Format;
+    };
+    const Case cases[] = {
+        {"/d/name.csv", TExportFormat::Text, "/d/name.csv", TExportFormat::Csv},
+        {"/d/name.JSON", TExportFormat::Csv, "/d/name.JSON", TExportFormat::Json},
+        {"/d/name.ics", TExportFormat::Text, "/d/name.ics", TExportFormat::ICalendar},
+        {"/d/name.txt", TExportFormat::ICalendar, "/d/name.txt", TExportFormat::Text},
+        {"/d/name", TExportFormat::Json, "/d/name.json", TExportFormat::Json},
+        {"/d/name", TExportFormat::Text, "/d/name.txt", TExportFormat::Text},
+        {"/d/name.list", TExportFormat::Csv, "/d/name.list", TExportFormat::Csv},
+        {"/d/name.csv.bak", TExportFormat::Json, "/d/name.csv.bak", TExportFormat::Json},
+        {"/d.csv/name", TExportFormat::Text, "/d.csv/name.txt", TExportFormat::Text},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        const TSaveTarget target = SaveTargetOf(QString::fromLatin1(c.Typed), c.Chosen);
+        EXPECT_EQ(target.Path.toStdString(), c.Path);
+        EXPECT_EQ(target.Format, c.Format);
+    }
+}
+
 // Under German the window's own words are German, the designed labels as designed; and Qt's own
 // dialogs get Qt's German once they are needed.
 TEST(Translations, GiveTheWindowsOwnWordsInTheUsersLanguage)
@@ -957,8 +1078,8 @@ TEST_F(SaveAs, WritesTheRegionListed)
     ASSERT_TRUE(
         FForm->SaveAs(QString::fromStdString(path.string()), holidaycal::TExportFormat::Csv));
     const std::string csv = Read(path);
-    EXPECT_NE(
-        csv.find("2026-01-06,DE,DE-BY,Heilige Drei Könige,Epiphany,public,,\r\n"), std::string::npos)
+    EXPECT_NE(csv.find("2026-01-06,DE,DE-BY,Heilige Drei Könige,Epiphany,public,,\r\n"),
+        std::string::npos)
         << csv;
     EXPECT_NE(csv.find("2026-01-01,DE,,Neujahr,New Year's Day,public,,\r\n"), std::string::npos);
 }

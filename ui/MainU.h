@@ -96,6 +96,9 @@ private:
     // The kinds of days the kinds button's menu picks: public holidays only while By law is off.
     holidaycal::TKinds ChosenKinds() const;
     void RunCommand(TListCommand command);
+    void Relist();
+    // The region box's tooltip: the chosen entry's whole name, then what the box is for.
+    void DescribeRegion();
     void WarmUp();
     void ScaleLayout();
     void FitToStyle();
@@ -115,6 +118,12 @@ private:
     TYearView* FYearView = nullptr; // a window of its own, made on first use
     QList<QAction*> FKindActions; // in the order of THolidayKind
     int FRegionBeforeLawOff = 0; // the region box's choice while By law is off
+    QString FRegionToolTip; // as designed
+    QAction* FYearAction = nullptr; // Ctrl+Y anywhere in the window
+    QAction* FPrintAction = nullptr; // Ctrl+P anywhere in the window
+    // Set while the controls change with another (the regions with the country, the region with
+    // By law): the list waits for the change that caused it.
+    bool FQuiet = false;
     bool FWatching = false;
     bool FWarmedUp = false;
 };

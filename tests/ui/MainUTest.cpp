@@ -939,6 +939,35 @@ TEST_F(SaveAs, PrintsTheListLegiblyWhereSaveAsPdfWouldSaveIt)
     EXPECT_TRUE(gReports.empty());
 }
 
+// Ctrl+Y and Ctrl+P work wherever the focus is in the window, once something is listed: after
+// pressing List the focus is on the button.
+TEST_F(SaveAs, OpensTheYearAndPrintsByShortcutFromAnywhereInTheWindow)
+{
+    QSettings(QStringLiteral("holidaycal"), QStringLiteral("Holidays"))
+        .setValue(QStringLiteral("pdf/folder"), QString::fromStdString(FDir.string()));
+    FForm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FForm.get()));
+    auto& button = Find<QPushButton>("btnList");
+    button.setFocus();
+    QTest::keyClick(&button, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(FForm->YearView(), nullptr); // nothing listed yet
+    YearText().setText("2026");
+    QTest::mouseClick(&button, Qt::LeftButton);
+    button.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &button);
+    QTest::keyClick(&button, Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_NE(FForm->YearView(), nullptr);
+    EXPECT_TRUE(FForm->YearView()->isVisible());
+    FForm->YearView()->close();
+    FForm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FForm.get()));
+    YearText().setFocus();
+    AcceptPrintDialogWhenOpen();
+    QTest::keyClick(&YearText(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(std::filesystem::exists(FDir / "holidays-dk-fixed-2026.pdf"));
+    EXPECT_TRUE(gReports.empty());
+}
+
 // A typed suffix that names a known format wins over the chosen filter; no suffix takes the
 // filter's; an unknown one stays, in the filter's format.
 TEST(SaveTarget, FollowsATypedSuffixThatNamesAFormat)
@@ -1049,7 +1078,7 @@ TEST_F(SaveAs, WritesWhatWasListedInEachFormat)
     Click("btnEnglish");
     // What the list showed is saved, whatever the controls say by now.
     YearText().setText("1999");
-    Find<QCheckBox>("chkLaw").setChecked(false);
+    Choose("Germany");
     for (const TExportFormat format :
         {TExportFormat::Text, TExportFormat::Csv, TExportFormat::Json, TExportFormat::ICalendar}) {
         const auto path = FDir / ("us." + std::string(holidaycal::ExportFormatName(format)));
@@ -1372,8 +1401,10 @@ TEST_F(MainWindow, OffersAnEntryForEachKindThatListsThatKind)
     auto* menu = FForm->findChild<QMenu*>(QStringLiteral("KindsMenu"));
     ASSERT_NE(menu, nullptr);
     std::vector<std::string> entries, expected;
-    for (const QAction* action : menu->actions())
-        entries.push_back(action->text().toStdString());
+    for (const QAction* action : menu->actions()) {
+        if (action->isCheckable())
+            entries.push_back(action->text().toStdString());
+    }
     for (const TYearMarkInfo& kind : KindMarks())
         expected.emplace_back(kind.MenuEntry);
     EXPECT_EQ(entries, expected);
@@ -1400,6 +1431,123 @@ TEST_F(MainWindow, OffersAnEntryForEachKindThatListsThatKind)
     EXPECT_TRUE(gReports.empty());
 }
 
+// The kinds menu stays open while kinds are ticked, by pointer and by key, and "All" ticks every
+// kind; each tick lists again what was listed, and the kinds come back at the next start.
+TEST_F(MainWindow, KindsMenuStaysOpenOffersAllAndRemembersTheKinds)
+{
+    Find<QCheckBox>("chkLaw").setChecked(true);
+    Choose("Sweden");
+    YearText().setText("2026");
+    Click("btnNative");
+    EXPECT_THAT(Lines(), ::testing::Not(::testing::Contains("Midsommarafton [defacto]")));
+    auto* menu = FForm->findChild<QMenu*>(QStringLiteral("KindsMenu"));
+    ASSERT_NE(menu, nullptr);
+    const auto action = [&](const char* name) {
+        return menu->findChild<QAction*>(QString::fromLatin1(name));
+    };
+    ASSERT_NE(action("actKindsAll"), nullptr);
+    EXPECT_EQ(menu->actions().front(), action("actKindsAll"));
+    menu->popup(FForm->mapToGlobal(QPoint(50, 230)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QSignalSpy refilled(FForm.get(), &TMainForm::ListRefilled);
+
+    QTest::mouseClick(
+        menu, Qt::LeftButton, {}, menu->actionGeometry(action("actKind_defacto")).center());
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_TRUE(action("actKind_defacto")->isChecked());
+    EXPECT_THAT(Lines(), ::testing::Contains("Midsommarafton [defacto]"));
+    menu->setActiveAction(action("actKind_public"));
+    QTest::keyClick(menu, Qt::Key_Space);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_FALSE(action("actKind_public")->isChecked());
+    EXPECT_THAT(Lines(), ::testing::Not(::testing::Contains("Nyårsdagen")));
+    EXPECT_EQ(refilled.size(), 2);
+
+    QTest::mouseClick(
+        menu, Qt::LeftButton, {}, menu->actionGeometry(action("actKindsAll")).center());
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(refilled.size(), 3); // once for all of them
+    for (QAction* entry : menu->actions()) {
+        if (entry->isCheckable()) {
+            EXPECT_TRUE(entry->isChecked()) << entry->objectName().toStdString();
+        }
+    }
+    EXPECT_THAT(Lines(), ::testing::Contains("Nyårsdagen"));
+    EXPECT_THAT(Lines(), ::testing::Contains("Julafton [bank]"));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_FALSE(menu->isVisible());
+
+    action("actKind_bank")->setChecked(false);
+    TMainForm again;
+    for (const QAction* entry : again.findChild<QMenu*>(QStringLiteral("KindsMenu"))->actions()) {
+        if (entry->isCheckable()) {
+            EXPECT_EQ(entry->isChecked(), entry->objectName() != QStringLiteral("actKind_bank"))
+                << entry->objectName().toStdString();
+        }
+    }
+    // The designed start all the same: the current year, Denmark, an empty list.
+    EXPECT_EQ(again.findChild<TComboBox*>(QStringLiteral("ComboBox1"))->currentText(), "Denmark");
+    EXPECT_EQ(again.findChild<QListWidget*>(QStringLiteral("ListBox1"))->count(), 0);
+    EXPECT_TRUE(gReports.empty());
+}
+
+// Once something is listed, a region chosen lists again at once; a country or year chosen waits
+// for a command, as designed.
+TEST_F(MainWindow, ARegionChosenRelistsWhatWasListed)
+{
+    auto& region = Find<TComboBox>("cmbRegion");
+    Find<QCheckBox>("chkLaw").setChecked(true);
+    Choose("Germany");
+    region.setCurrentIndex(region.findText(QStringLiteral("Bayern")));
+    EXPECT_TRUE(Lines().empty());
+    YearText().setText("2026");
+    Click("btnList");
+    const std::size_t bavaria = Lines().size();
+    EXPECT_THAT(Lines(), ::testing::Contains(::testing::EndsWith("Heilige Drei Könige")));
+    region.setCurrentIndex(region.findText(QStringLiteral("Bayern › Stadt Augsburg")));
+    EXPECT_THAT(Lines(), ::testing::Contains(::testing::EndsWith("Augsburger Hohes Friedensfest")));
+    EXPECT_GT(Lines().size(), bavaria);
+    EXPECT_THAT(Lines()[0], ::testing::HasSubstr("2026")); // the List command again
+    region.setCurrentIndex(0);
+    EXPECT_THAT(
+        Lines(), ::testing::Not(::testing::Contains(::testing::EndsWith("Heilige Drei Könige"))));
+    const std::vector<std::string> whole = Lines();
+    Choose("Sweden");
+    YearText().setText("2027");
+    EXPECT_EQ(Lines(), whole);
+}
+
+// Closed, the region box shows an area by its own name, its ends kept, so that areas of one
+// region read apart at the designed width; its tooltip names the chosen entry whole.
+TEST_F(MainWindow, TellsAreasApartAndNamesTheChosenRegionInFull)
+{
+    auto& region = Find<TComboBox>("cmbRegion");
+    const std::string designedTip =
+        "\nBy law, add the holidays that a state or territory keeps besides the country's";
+    Find<QCheckBox>("chkLaw").setChecked(true);
+    Choose("Germany");
+    EXPECT_EQ(region.width(), 105);
+    std::set<std::string> shown;
+    for (int i = 0; i < region.count(); ++i) {
+        if (!region.itemText(i).startsWith(QStringLiteral("Thüringen › ")))
+            continue;
+        region.setCurrentIndex(i);
+        const QString text = region.ShownText();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("› "))) << text.toStdString();
+        shown.insert(text.toStdString());
+        EXPECT_EQ(region.toolTip().toStdString(), region.itemText(i).toStdString() + designedTip);
+    }
+    EXPECT_EQ(shown.size(), 3u) << "three areas of Thüringen, read alike";
+    region.setCurrentIndex(region.findText(QStringLiteral("Hessen")));
+    EXPECT_EQ(region.ShownText(), "Hessen");
+    EXPECT_EQ(region.toolTip().toStdString(), "Hessen" + designedTip);
+    // Accessibility reads the entry whole.
+    region.setCurrentIndex(region.findText(QStringLiteral("Bayern › Stadt Augsburg")));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&region);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Value).toStdString(), "Bayern › Stadt Augsburg");
+}
+
 // Shift+F10 opens the list's menu as the Menu key does; each line has its details as a tooltip,
 // and the list says what it lists.
 TEST_F(MainWindow, OpensTheMenuByKeyAndDescribesItsLines)
@@ -1422,22 +1570,22 @@ TEST_F(MainWindow, OpensTheMenuByKeyAndDescribesItsLines)
     EXPECT_EQ(List().accessibleDescription().toStdString(), "USA, 2012, by law");
 }
 
-TEST_F(MainWindow, ByLawSwitchesTheEditionForTheNextCommand)
+TEST_F(MainWindow, ByLawSwitchesTheEditionAndRelistsAtOnce)
 {
     auto& law = Find<QCheckBox>("chkLaw");
     EXPECT_FALSE(law.toolTip().isEmpty());
     YearText().setText("2024");
+    law.setChecked(true);
+    law.setChecked(false);
+    EXPECT_TRUE(Lines().empty()); // nothing listed yet: nothing to follow
     Click("btnNative");
     const std::vector<std::string> fixed = Lines();
     EXPECT_THAT(fixed, ::testing::Contains("Store bededag"));
     law.setChecked(true);
-    EXPECT_EQ(Lines(), fixed); // nothing changes until a command runs
-    Click("btnNative");
     EXPECT_THAT(Lines(),
         ElementsAre("Nytårsdag", "Skærtorsdag", "Langfredag", "Påskedag", "Anden påskedag",
             "Kristi himmelfartsdag", "Pinsedag", "Anden pinsedag", "Juledag", "Anden juledag"));
     law.setChecked(false);
-    Click("btnNative");
     EXPECT_EQ(Lines(), fixed);
 }
 

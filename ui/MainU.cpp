@@ -428,6 +428,18 @@ void TMainForm::RunCommand(TListCommand command)
             QAccessibleTableModelChangeEvent event(
                 List, QAccessibleTableModelChangeEvent::ModelReset);
             QAccessible::updateAccessibility(&event);
+            // The AT-SPI bridge passes no model change on (and sends its reorder in a form
+            // clients refuse): each new line is told as created, which reaches screen readers
+            // as the list's children changing.
+            if (QAccessible::isActive()) {
+                QAccessibleInterface* list = QAccessible::queryAccessibleInterface(List);
+                for (int i = 0; list != nullptr && i < list->childCount(); ++i) {
+                    if (QAccessibleInterface* line = list->child(i)) {
+                        QAccessibleEvent created(line, QAccessible::ObjectCreated);
+                        QAccessible::updateAccessibility(&created);
+                    }
+                }
+            }
             emit Form->ListRefilled();
         }
     } announce {this, ui->ListBox1};

@@ -63,6 +63,10 @@ for run in $(seq "$runs"); do
     done
     if kill -0 "$pid" 2>/dev/null; then
         echo "run $run: still running 5 s after its window was closed"
+        # Where it waits, for whoever reads the log.
+        if command -v gdb >/dev/null; then
+            gdb -p "$pid" -batch -ex "thread apply all bt 30" 2>&1 | grep '^#\|^Thread' || true
+        fi
         kill "$pid"
         fail=1
     fi

@@ -26,6 +26,7 @@
 #include <QPageSize>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -49,7 +50,6 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string_view>
@@ -867,13 +867,15 @@ std::string Output(const std::string& command)
 // Each word of a PDF with the height of its box in points, as pdftotext -bbox measures it.
 std::vector<std::pair<std::string, double>> WordHeights(const std::filesystem::path& pdf)
 {
-    const std::string xml = Output("pdftotext -bbox '" + pdf.string() + "' -");
-    static const std::regex word(
-        R"re(<word xMin="[-0-9.]+" yMin="([-0-9.]+)" xMax="[-0-9.]+" yMax="([-0-9.]+)">([^<]*)</word>)re");
+    const QString xml = QString::fromStdString(Output("pdftotext -bbox '" + pdf.string() + "' -"));
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="[-0-9.]+" yMin="([-0-9.]+)" xMax="[-0-9.]+" yMax="([-0-9.]+)">([^<]*)</word>)re"));
     std::vector<std::pair<std::string, double>> words;
-    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), word); it != std::sregex_iterator();
-         ++it)
-        words.emplace_back((*it)[3], std::stod((*it)[2]) - std::stod((*it)[1]));
+    for (auto it = word.globalMatch(xml); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        words.emplace_back(match.captured(3).toStdString(),
+            match.captured(2).toDouble() - match.captured(1).toDouble());
+    }
     return words;
 }
 

@@ -3,7 +3,9 @@
 # registry, and a client listening to every object, window and focus event, as a screen reader
 # does. Several runs of a session as a user has it: the year box, an error report closed with
 # Return, List, Ctrl+A in the list, the list's menu opened and closed, the pointer resting on the
-# list. Each run must end when its window is closed (WM_DELETE_WINDOW), without waiting on the bus.
+# list; every other run with the year left wrong, so that List reports it again and the report,
+# over the main window, is open at the close. Each run must end when its window is closed
+# (WM_DELETE_WINDOW), without waiting on the bus.
 # usage: AccessibleClose.sh <holidays> <xwin> <python3 with gi and Atspi> [runs]
 # With WINDOW_MANAGER set (openbox) the runs are under that window manager.
 set -euo pipefail
@@ -42,16 +44,26 @@ for run in $(seq "$runs"); do
     xdotool mousemove --window "$id" 45 173 click 1                  # "List": the error report
     "$xwin" find holidays 60000 >/dev/null
     sleep 0.5
-    xdotool key Return # the box's OK
+    xdotool key Return # the report's OK
     sleep 0.5
-    xdotool mousemove --window "$id" 30 35 click 1 key ctrl+a type 2026
+    # Every other run leaves the year as it is, so that List reports it again and the report is
+    # still open when the window is closed.
+    reported=$((run % 2 == 0))
+    ((reported)) || xdotool mousemove --window "$id" 30 35 click 1 key ctrl+a type 2026
     xdotool mousemove --window "$id" 45 173 click 1 # "List"
     sleep 0.5
+    if ((reported)); then
+        read -r box _ < <("$xwin" find holidays 60000)
+        owner=$("$xwin" transient "$box" || true)
+        [[ $owner == "$id" ]] || { echo "run $run: the report stands over no window of ours"; fail=1; }
+    fi
     xdotool mousemove --window "$id" 250 40 click 1 key ctrl+a # every line chosen
     sleep 0.3
-    xdotool click 3 # the list's menu
-    sleep 0.5
-    xdotool key Escape
+    if ((!reported)); then
+        xdotool click 3 # the list's menu
+        sleep 0.5
+        xdotool key Escape
+    fi
     xdotool mousemove --window "$id" 260 60 # resting on a line, as a tooltip waits
     sleep 1.5
     kill -0 "$pid" || { echo "run $run: the program died before the close"; exit 1; }

@@ -3,6 +3,7 @@
 #include "Commands.h"
 #include "Utf8.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QFile>
 #include <QIcon>
@@ -15,9 +16,13 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <xcb/xcb.h>
+
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 // The icons are compiled into a static library, whose resource registration the linker drops
@@ -55,10 +60,84 @@ QImage IconPixels(int size)
     return image;
 }
 
-void ShowCriticalMessage(const QString& caption, const QString& text)
+// Qt drops a window manager's close request (WM_DELETE_WINDOW) for a window that a modal dialog
+// blocks. While the error report is open, a request to close the main window closes the report
+// and then the window, as the user asked: otherwise the window would stay with no sign why
+// whenever the report is out of sight or out of a screen reader's focus.
+constexpr xcb_atom_t kNoAtom = 0; // XCB_ATOM_NONE, as the type atoms are compared in
+
+class TCloseThroughReport final : public QAbstractNativeEventFilter
 {
-    QMessageBox box(
-        QMessageBox::Critical, caption, text, QMessageBox::Ok, QApplication::activeWindow());
+public:
+    TCloseThroughReport(QWidget& mainForm, QMessageBox& report)
+        : FMainForm(mainForm)
+        , FReport(report)
+    {
+        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (x11 == nullptr)
+            return;
+        FConnection = x11->connection();
+        FProtocols = Atom("WM_PROTOCOLS");
+        FDelete = Atom("WM_DELETE_WINDOW");
+        if (FProtocols != kNoAtom && FDelete != kNoAtom)
+            QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~TCloseThroughReport() override
+    {
+        if (QCoreApplication::instance() != nullptr)
+            QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+    TCloseThroughReport(const TCloseThroughReport&) = delete;
+    TCloseThroughReport& operator=(const TCloseThroughReport&) = delete;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+            return false;
+        const auto* client = static_cast<const xcb_client_message_event_t*>(message);
+        if (client->format != 32 || client->type != FProtocols || client->data.data32[0] != FDelete
+            || client->window != static_cast<xcb_window_t>(FMainForm.winId()))
+            return false;
+        FReport.done(QMessageBox::Ok);
+        QMetaObject::invokeMethod(&FMainForm, &QWidget::close, Qt::QueuedConnection);
+        return true;
+    }
+
+private:
+    xcb_atom_t Atom(const char* name) const
+    {
+        const xcb_intern_atom_cookie_t cookie =
+            xcb_intern_atom(FConnection, 1, static_cast<std::uint16_t>(std::strlen(name)), name);
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(FConnection, cookie, nullptr);
+        const xcb_atom_t atom = reply != nullptr ? reply->atom : kNoAtom;
+        std::free(reply);
+        return atom;
+    }
+
+    QWidget& FMainForm;
+    QMessageBox& FReport;
+    xcb_connection_t* FConnection = nullptr;
+    xcb_atom_t FProtocols = kNoAtom;
+    xcb_atom_t FDelete = kNoAtom;
+};
+
+// Over the window the failure came from; over the main window when none of ours is active, as
+// between one report's close and the main window's getting the focus back. Without a parent the
+// report would stand on its own in the middle of the screen, tied to no window of ours.
+void ShowCriticalMessage(const QString& caption, const QString& text, QWidget* mainForm)
+{
+    QWidget* parent = QApplication::activeModalWidget();
+    if (parent == nullptr)
+        parent = QApplication::activeWindow();
+    if (parent == nullptr)
+        parent = mainForm;
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent);
+    std::optional<TCloseThroughReport> closing;
+    if (mainForm != nullptr)
+        closing.emplace(*mainForm, box);
     box.exec();
 }
 
@@ -66,7 +145,9 @@ void ShowCriticalMessage(const QString& caption, const QString& text)
 
 TApplication::TApplication(int& argc, char** argv)
     : FQt(argc, argv)
-    , FMessageBox(ShowCriticalMessage)
+    , FMessageBox([this](const QString& caption, const QString& text) {
+        ShowCriticalMessage(caption, text, FMainForm);
+    })
 {
     Application = this;
     // Ties the windows to the desktop entry and metainfo of the same id.

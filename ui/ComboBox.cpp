@@ -36,9 +36,24 @@ void TComboBox::paintEvent(QPaintEvent* /*event*/)
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     const QRect field =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    option.currentText =
-        fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width());
+    option.currentText = Elided(option.currentText, field.width());
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+QString TComboBox::Elided(const QString& current, int width) const
+{
+    if (const QVariant shown = currentData(kShownTextRole); shown.isValid())
+        return fontMetrics().elidedText(shown.toString(), Qt::ElideMiddle, width);
+    return fontMetrics().elidedText(current, Qt::ElideRight, width);
+}
+
+QString TComboBox::ShownText() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    return Elided(option.currentText, field.width());
 }
 
 } // namespace holidays

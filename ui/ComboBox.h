@@ -21,8 +21,17 @@ public:
     // which includes -1, no selection.
     int ObjectAt(int index) const;
 
+    // An item's data in this role is what the closed box shows of it, when not its whole text;
+    // too wide, it loses its middle, so that its ends still tell it from its neighbours.
+    static constexpr int kShownTextRole = Qt::UserRole + 1;
+    // What the closed box shows of its current item, elided to its field.
+    QString ShownText() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString Elided(const QString& current, int width) const;
 };
 
 } // namespace holidays

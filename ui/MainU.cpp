@@ -16,6 +16,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -62,6 +63,25 @@ QAccessibleInterface* WindowAccessible(const QString& className, QObject* object
         return nullptr;
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
 }
+
+// Sets a flag for its lifetime, and puts back what it was.
+class TQuiet
+{
+public:
+    explicit TQuiet(bool& flag)
+        : FFlag(flag)
+        , FWas(flag)
+    {
+        FFlag = true;
+    }
+    ~TQuiet() { FFlag = FWas; }
+    TQuiet(const TQuiet&) = delete;
+    TQuiet& operator=(const TQuiet&) = delete;
+
+private:
+    bool& FFlag;
+    bool FWas;
+};
 
 // Runs after a command whether or not it succeeded; after a failure the year box is ready for a
 // correction.
@@ -129,7 +149,7 @@ TMainForm::TMainForm(QWidget* parent)
     ui->lblRegion->setBuddy(ui->cmbRegion);
     ui->cmbRegion->setAccessibleName(ui->lblRegion->text());
     ui->btnKinds->setAccessibleName(tr("Kinds of days"));
-    FKindActions = MakeKindsMenu(*ui->btnKinds);
+    FKindActions = MakeKindsMenu(*ui->btnKinds, [this] { Relist(); });
     setAccessibleName(QStringLiteral("Holidays"));
 
     // The controls' signals go to a receiver that is no widget: assistive technology takes a
@@ -146,16 +166,43 @@ TMainForm::TMainForm(QWidget* parent)
     for (QPushButton* button : {ui->btnNative, ui->btnEnglish, ui->btnList})
         button->installEventFilter(this);
     connect(ui->chkLaw, &QCheckBox::toggled, receiver, [this](bool checked) {
-        EnableRegions();
+        {
+            const TQuiet quiet(FQuiet);
+            EnableRegions();
+        }
         // Only the user's own choice is kept, never the tick a country holds.
         if (!FLawBeforeHeld)
             Remembered()->setValue(kByLawKey, checked);
+        Relist();
     });
     FLawToolTip = ui->chkLaw->toolTip();
     connect(ui->ComboBox1, &QComboBox::currentIndexChanged, this, [this] {
+        // The country waits for a command, and so does the By law it holds or gives back.
+        const TQuiet quiet(FQuiet);
         HoldLawForCountry();
         FillRegions();
     });
+    // The box shows an area by its own name; its tooltip gives the entry whole.
+    FRegionToolTip = ui->cmbRegion->toolTip();
+    connect(ui->cmbRegion, &QComboBox::currentIndexChanged, receiver, [this] {
+        DescribeRegion();
+        Relist();
+    });
+    // Window-wide, wherever the focus is, once there is something for them.
+    FYearAction = new QAction(this);
+    FYearAction->setObjectName(QStringLiteral("actWindowYearAtAGlance"));
+    FYearAction->setShortcut(YearShortcut());
+    FPrintAction = new QAction(this);
+    FPrintAction->setObjectName(QStringLiteral("actWindowPrint"));
+    FPrintAction->setShortcut(QKeySequence::Print);
+    for (QAction* action : {FYearAction, FPrintAction}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setEnabled(false);
+        addAction(action);
+    }
+    connect(FYearAction, &QAction::triggered, receiver,
+        Guarded([this] { OpenYearViewAtCurrentLine(); }));
+    connect(FPrintAction, &QAction::triggered, receiver, Guarded([this] { PrintList(); }));
     ui->ListBox1->installEventFilter(this);
     ui->ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->ListBox1, &QWidget::customContextMenuRequested, this,
@@ -267,18 +314,6 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         CopySelection();
         return true;
     }
-    // The menu's shortcuts work before it is first opened, too.
-    if (watched == ui->ListBox1 && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (QKeySequence(key->keyCombination()) == YearShortcut() && FListed) {
-            Guarded([this] { OpenYearViewAtCurrentLine(); })();
-            return true;
-        }
-        if (key->matches(QKeySequence::Print) && ui->ListBox1->count() > 0) {
-            Guarded([this] { PrintList(); })();
-            return true;
-        }
-    }
     // Shift+F10 opens the list's menu, as the Menu key does, at the current line.
     if (watched == ui->ListBox1 && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -317,6 +352,7 @@ void TMainForm::FormCreate(QObject* /*Sender*/)
         ui->chkLaw->setChecked(Remembered()->value(kByLawKey, ui->chkLaw->isChecked()).toBool());
     }
     FillRegions(); // which enables the region box by the law box
+    DescribeRegion();
     FitToStyle(); // the country box's longest name is known now
 }
 
@@ -346,6 +382,7 @@ void TMainForm::HoldLawForCountry()
 
 void TMainForm::FillRegions()
 {
+    const TQuiet quiet(FQuiet); // a country's regions come with the country, for the next command
     const int item = ui->ComboBox1->currentIndex();
     const auto country = static_cast<TCountryLocale>(item >= 0 ? ui->ComboBox1->ObjectAt(item) : 0);
     const auto regions =
@@ -385,6 +422,23 @@ std::string TMainForm::ChosenRegion() const
 {
     return ui->cmbRegion->isEnabled() ? ui->cmbRegion->currentData().toString().toStdString()
                                       : std::string();
+}
+
+void TMainForm::DescribeRegion()
+{
+    const QString chosen = ui->cmbRegion->currentData(Qt::ToolTipRole).toString();
+    ui->cmbRegion->setToolTip(
+        chosen.isEmpty() ? FRegionToolTip : chosen + QLatin1Char('\n') + FRegionToolTip);
+}
+
+// Once something is listed, the list follows By law, the region and the kinds as they change, so
+// that it never shows a choice the controls no longer say; the year and the country wait for a
+// command.
+void TMainForm::Relist()
+{
+    if (FQuiet || !FListed)
+        return;
+    Guarded([this] { RunCommand(FLastCommand); })();
 }
 
 void TMainForm::WarmUp()
@@ -433,6 +487,18 @@ void TMainForm::RunCommand(TListCommand command)
             QAccessibleTableModelChangeEvent event(
                 List, QAccessibleTableModelChangeEvent::ModelReset);
             QAccessible::updateAccessibility(&event);
+            // The AT-SPI bridge passes no model change on (and sends its reorder in a form
+            // clients refuse): each new line is told as created, which reaches screen readers
+            // as the list's children changing.
+            if (QAccessible::isActive()) {
+                QAccessibleInterface* list = QAccessible::queryAccessibleInterface(List);
+                for (int i = 0; list != nullptr && i < list->childCount(); ++i) {
+                    if (QAccessibleInterface* line = list->child(i)) {
+                        QAccessibleEvent created(line, QAccessible::ObjectCreated);
+                        QAccessible::updateAccessibility(&created);
+                    }
+                }
+            }
             emit Form->ListRefilled();
         }
     } announce {this, ui->ListBox1};
@@ -451,6 +517,8 @@ void TMainForm::RunCommand(TListCommand command)
         TListed {.Settings = calendar->Settings(), .Year = calendar->Year(), .Command = command};
     ui->ListBox1->setAccessibleDescription(
         FromUtf8(holidays::ListingDescription(*calendar, WindowWords())));
+    FYearAction->setEnabled(true);
+    FPrintAction->setEnabled(ui->ListBox1->count() > 0);
 }
 
 void TMainForm::btnNativeClick(QObject* /*Sender*/)
@@ -535,10 +603,14 @@ void TMainForm::OpenYearViewAtCurrentLine()
 
 void TMainForm::PrintList()
 {
-    QStringList lines {ui->ListBox1->accessibleDescription(), QString()};
+    TPrintedList list {.Heading = ui->ListBox1->accessibleDescription(), .Lines = {}};
     for (int row = 0; row < ui->ListBox1->count(); ++row)
-        lines << ui->ListBox1->item(row)->text();
-    PrintText(this, ui->ListBox1->accessibleDescription(), lines.join(QLatin1Char('\n')), font());
+        list.Lines << ui->ListBox1->item(row)->text();
+    // The window's family at a reading size: its pixel size would go to the printer's dots.
+    QFont font = this->font();
+    font.setPointSizeF(kPrintedListPoints);
+    PrintText(this, list.Heading,
+        FListed ? SuggestedPdfPath(FListed->Settings, FListed->Year) : QString(), list, font);
 }
 
 } // namespace holidays

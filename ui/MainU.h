@@ -63,7 +63,9 @@ public:
     // before the first command. Made on first use.
     void OpenYearView(holidaycal::TDateTime day = 0);
     TYearView* YearView() const { return FYearView; }
-    // Prints the list's lines through the print dialog.
+    // Prints the list's lines under what they list, in the window's family at
+    // kPrintedListPoints, through the print dialog.
+    static constexpr double kPrintedListPoints = 10.5;
     void PrintList();
 
     // Whether what the first command needs (the calendar, the date formatter, the list's drawing)
@@ -97,6 +99,9 @@ private:
     // The kinds of days the kinds button's menu picks: public holidays only while By law is off.
     holidaycal::TKinds ChosenKinds() const;
     void RunCommand(TListCommand command);
+    void Relist();
+    // The region box's tooltip: the chosen entry's whole name, then what the box is for.
+    void DescribeRegion();
     void WarmUp();
     void ScaleLayout();
     void FitToStyle();
@@ -118,6 +123,12 @@ private:
     int FRegionBeforeLawOff = 0; // the region box's choice while By law is off
     std::optional<bool> FLawBeforeHeld; // the user's By law while a country holds it ticked
     QString FLawToolTip; // as designed
+    QString FRegionToolTip; // as designed
+    QAction* FYearAction = nullptr; // Ctrl+Y anywhere in the window
+    QAction* FPrintAction = nullptr; // Ctrl+P anywhere in the window
+    // Set while the controls change with another (the regions with the country, the region with
+    // By law): the list waits for the change that caused it.
+    bool FQuiet = false;
     bool FWatching = false;
     bool FWarmedUp = false;
 };

@@ -29,16 +29,21 @@ int FillRegionBox(TComboBox& box, std::span<const holidaycal::TRegion> regions,
             "holidays::TMainForm", "The whole country, without a region's own holidays"));
     int widest = 0;
     const auto add = [&](const QString& name, const holidaycal::TRegion& region) {
-        describe(box.AddSorted(name, FromUtf8(region.Code)), name);
+        const int index = box.AddSorted(name, FromUtf8(region.Code));
+        describe(index, name);
         widest = std::max(widest, box.fontMetrics().horizontalAdvance(name));
+        return index;
     };
     for (const holidaycal::TRegion& region : regions) {
         add(FromUtf8(region.NativeName), region);
-        // The box sorts an area right after its region.
+        // The box sorts an area right after its region. Closed, it shows the area by its own
+        // name: at the designed width the region's would leave no room to tell two areas apart.
         for (const holidaycal::TRegion& area : areas) {
             if (area.Parent == region.Code)
-                add(FromUtf8(region.NativeName) + QStringLiteral(" › ") + FromUtf8(area.NativeName),
-                    area);
+                box.setItemData(add(FromUtf8(region.NativeName) + QStringLiteral(" › ")
+                                        + FromUtf8(area.NativeName),
+                                    area),
+                    QStringLiteral("› ") + FromUtf8(area.NativeName), TComboBox::kShownTextRole);
         }
     }
     box.setCurrentIndex(box.findData(QString()));

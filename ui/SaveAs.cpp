@@ -78,16 +78,29 @@ void SaveListingDialog(QWidget* parent, const TListed& listing)
     LoadQtTranslations();
     const TSaveStart start = SaveDialogStart(&listing);
     QString selected = start.Filter;
-    QString path = QFileDialog::getSaveFileName(parent,
+    const QString path = QFileDialog::getSaveFileName(parent,
         QCoreApplication::translate("holidays::TMainForm", "Save as"), start.Path,
         filters.join(QStringLiteral(";;")), &selected);
     if (path.isEmpty())
         return;
     const qsizetype chosen = std::max<qsizetype>(filters.indexOf(selected), 0);
-    const holidaycal::TExportFormatInfo& format = formats[static_cast<std::size_t>(chosen)];
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QLatin1Char('.') + FromUtf8(format.Suffix);
-    SaveListing(listing, path, format.Format);
+    const TSaveTarget target = SaveTargetOf(path, formats[static_cast<std::size_t>(chosen)].Format);
+    SaveListing(listing, target.Path, target.Format);
+}
+
+TSaveTarget SaveTargetOf(const QString& path, TExportFormat chosen)
+{
+    const auto formats = holidaycal::ExportFormats();
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix.isEmpty())
+        return {
+            path + QLatin1Char('.') + FromUtf8(formats[static_cast<std::size_t>(chosen)].Suffix),
+            chosen};
+    for (const holidaycal::TExportFormatInfo& format : formats) {
+        if (suffix.compare(FromUtf8(format.Suffix), Qt::CaseInsensitive) == 0)
+            return {path, format.Format};
+    }
+    return {path, chosen};
 }
 
 } // namespace holidays

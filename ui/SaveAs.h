@@ -34,7 +34,17 @@ struct TSaveStart
 };
 TSaveStart SaveDialogStart(const TListed* listing);
 
-// Asks for a file and a format, then saves as SaveListing does.
+// The file and format a save dialog's answer stands for: a typed suffix that names a known format
+// (any case) chooses that format; a name without a suffix gets the chosen filter's; any other
+// suffix stays as typed, in the chosen filter's format.
+struct TSaveTarget
+{
+    QString Path;
+    holidaycal::TExportFormat Format;
+};
+TSaveTarget SaveTargetOf(const QString& path, holidaycal::TExportFormat chosen);
+
+// Asks for a file and a format, then saves as SaveListing does, by SaveTargetOf.
 void SaveListingDialog(QWidget* parent, const TListed& listing);
 
 } // namespace holidays

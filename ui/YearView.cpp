@@ -904,7 +904,7 @@ bool TYearView::SavePdf(const QString& path)
 
 void TYearView::SavePdfDialog()
 {
-    const QString suggested = FromUtf8(SuggestedFileName(FSettings, FYear, "pdf"));
+    const QString suggested = SuggestedPdfPath(FSettings, FYear);
     LoadQtTranslations();
     const QString path =
         QFileDialog::getSaveFileName(this, tr("Save as PDF"), suggested, tr("PDF (*.pdf)"));
@@ -912,13 +912,16 @@ void TYearView::SavePdfDialog()
         return;
     if (!SavePdf(path))
         throw holidaycal::EConvertError("Cannot write " + path.toStdString());
+    RememberPdfFolder(path);
 }
 
 void TYearView::PrintDialog()
 {
-    PrintPage(this, FTitle, [&](QPainter& painter, const QRectF& page) {
-        PaintYear(painter, page, FGrid->Model(), QLocale(), {.Title = FTitle, .English = FEnglish});
-    });
+    PrintPage(this, FTitle, SuggestedPdfPath(FSettings, FYear),
+        [&](QPainter& painter, const QRectF& page) {
+            PaintYear(
+                painter, page, FGrid->Model(), QLocale(), {.Title = FTitle, .English = FEnglish});
+        });
 }
 
 } // namespace holidays

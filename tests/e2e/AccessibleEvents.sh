@@ -84,7 +84,9 @@ fail=0
 between year | grep -q '^object:property-change:accessible-value|spin button|' \
     || { echo "stepping the year changed no value"; fail=1; }
 between list | grep -q '^object:property-change:accessible-description|list|Holidays$' \
-    || { echo "the refilled list told nothing"; fail=1; }
+    || { echo "the refilled list changed no description"; fail=1; }
+between list | grep -q '^object:children-changed:add|list|Holidays$' \
+    || { echo "the refilled list announced no new lines"; fail=1; }
 renamed=$(between country | grep -c '^object:property-change:accessible-name|combo box|(no region)$' || true)
 [[ $renamed == 0 ]] || { echo "the region box changed its name $renamed times as it refilled"; fail=1; }
 between country | grep -q '^object:property-change:accessible-name|combo box|Germany$' \

@@ -2,6 +2,7 @@
 //   xwin find <title> <timeout-ms>     prints "<id> <width> <height>" of a window by its title
 //   xwin close <id>                    asks the window to close, as a window manager would
 //   xwin grab <id> <file.png>          saves the window's contents
+//   xwin transient <id>                prints the window it is transient for (WM_TRANSIENT_FOR)
 #include <QImage>
 
 #include <X11/Xlib.h>
@@ -113,12 +114,22 @@ int Grab(Display* display, Window window, const char* file)
     return out.save(QString::fromLocal8Bit(file), "PNG") ? 0 : 1;
 }
 
+int Transient(Display* display, Window window)
+{
+    Window owner = 0;
+    if (XGetTransientForHint(display, window, &owner) == 0)
+        return 1;
+    std::printf("%lu\n", owner);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: xwin find <title> <ms> | close <id> | grab <id> <file.png>\n");
+        std::fprintf(stderr,
+            "usage: xwin find <title> <ms> | close <id> | grab <id> <file.png> | transient <id>\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -138,6 +149,8 @@ int main(int argc, char** argv)
         status = Find(display, argv[2], std::strtol(argv[3], nullptr, 10));
     else if (command == "close")
         status = Close(display, std::strtoul(argv[2], nullptr, 10));
+    else if (command == "transient")
+        status = Transient(display, std::strtoul(argv[2], nullptr, 10));
     else if (command == "grab" && argc == 4)
         status = Grab(display, std::strtoul(argv[2], nullptr, 10), argv[3]);
     XCloseDisplay(display);

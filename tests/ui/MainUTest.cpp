@@ -22,8 +22,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -31,6 +34,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -913,6 +917,154 @@ TEST_F(SaveAs, RemembersByLawAndTheLastSave)
     std::filesystem::create_directories(FDir);
 }
 
+// Runs `command` and gives what it printed.
+std::string Output(const std::string& command)
+{
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string out;
+    char buffer[4096];
+    while (pipe && std::fgets(buffer, sizeof buffer, pipe.get()) != nullptr)
+        out += buffer;
+    return out;
+}
+
+// Each word of a PDF with the height of its box in points, as pdftotext -bbox measures it.
+std::vector<std::pair<std::string, double>> WordHeights(const std::filesystem::path& pdf)
+{
+    const QString xml = QString::fromStdString(Output("pdftotext -bbox '" + pdf.string() + "' -"));
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="[-0-9.]+" yMin="([-0-9.]+)" xMax="[-0-9.]+" yMax="([-0-9.]+)">([^<]*)</word>)re"));
+    std::vector<std::pair<std::string, double>> words;
+    for (auto it = word.globalMatch(xml); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        words.emplace_back(match.captured(3).toStdString(),
+            match.captured(2).toDouble() - match.captured(1).toDouble());
+    }
+    return words;
+}
+
+// Accepts the print dialog once it is open, leaving its choices as they are: without CUPS that
+// prints to the file it offers.
+void AcceptPrintDialogWhenOpen()
+{
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(dialog->inherits("QPrintDialog")) << dialog->metaObject()->className();
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+}
+
+// The list prints at a reading size under a larger heading, to the file Save as PDF suggests, on
+// the paper and in the orientation last chosen.
+TEST_F(SaveAs, PrintsTheListLegiblyWhereSaveAsPdfWouldSaveIt)
+{
+    QSettings(QStringLiteral("holidaycal"), QStringLiteral("Holidays"))
+        .setValue(QStringLiteral("pdf/folder"), QString::fromStdString(FDir.string()));
+    YearText().setText("2026");
+    Choose("Germany");
+    Click("btnList");
+    const std::filesystem::path pdf = FDir / "holidays-de-fixed-2026.pdf";
+    AcceptPrintDialogWhenOpen();
+    FForm->PrintList();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const auto words = WordHeights(pdf);
+    ASSERT_GT(words.size(), 20u);
+    double heading = 0;
+    for (const auto& [text, height] : words) {
+        EXPECT_GE(height, 9.0) << text;
+        EXPECT_LE(height, 20.0) << text;
+        if (text == "Germany,")
+            heading = height;
+    }
+    double karfreitag = 0;
+    for (const auto& [text, height] : words) {
+        if (text == "Karfreitag")
+            karfreitag = height;
+    }
+    EXPECT_GT(heading, karfreitag * 1.2) << "the heading stands out";
+    EXPECT_GT(karfreitag, 0.0);
+    EXPECT_THAT(Output("pdfinfo '" + pdf.string() + "'"),
+        ::testing::HasSubstr("Title:           Germany, 2026, designed tables"));
+
+    QSettings remembered(QStringLiteral("holidaycal"), QStringLiteral("Holidays"));
+    EXPECT_EQ(remembered.value(QStringLiteral("print/listOrientation")).toInt(),
+        static_cast<int>(QPageLayout::Portrait));
+    EXPECT_TRUE(remembered.contains(QStringLiteral("print/paper")));
+    // The next print starts on the paper and in the orientation remembered.
+    remembered.setValue(QStringLiteral("print/paper"), static_cast<int>(QPageSize::Letter));
+    remembered.setValue(
+        QStringLiteral("print/listOrientation"), static_cast<int>(QPageLayout::Landscape));
+    remembered.sync();
+    std::filesystem::remove(pdf);
+    AcceptPrintDialogWhenOpen();
+    FForm->PrintList();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_THAT(Output("pdfinfo '" + pdf.string() + "'"),
+        ::testing::HasSubstr("Page size:       792 x 612 pts (letter)"));
+    EXPECT_TRUE(gReports.empty());
+}
+
+// Ctrl+Y and Ctrl+P work wherever the focus is in the window, once something is listed: after
+// pressing List the focus is on the button.
+TEST_F(SaveAs, OpensTheYearAndPrintsByShortcutFromAnywhereInTheWindow)
+{
+    QSettings(QStringLiteral("holidaycal"), QStringLiteral("Holidays"))
+        .setValue(QStringLiteral("pdf/folder"), QString::fromStdString(FDir.string()));
+    FForm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FForm.get()));
+    auto& button = Find<QPushButton>("btnList");
+    button.setFocus();
+    QTest::keyClick(&button, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(FForm->YearView(), nullptr); // nothing listed yet
+    YearText().setText("2026");
+    QTest::mouseClick(&button, Qt::LeftButton);
+    button.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &button);
+    QTest::keyClick(&button, Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_NE(FForm->YearView(), nullptr);
+    EXPECT_TRUE(FForm->YearView()->isVisible());
+    FForm->YearView()->close();
+    FForm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FForm.get()));
+    YearText().setFocus();
+    AcceptPrintDialogWhenOpen();
+    QTest::keyClick(&YearText(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(std::filesystem::exists(FDir / "holidays-dk-fixed-2026.pdf"));
+    EXPECT_TRUE(gReports.empty());
+}
+
+// A typed suffix that names a known format wins over the chosen filter; no suffix takes the
+// filter's; an unknown one stays, in the filter's format.
+TEST(SaveTarget, FollowsATypedSuffixThatNamesAFormat)
+{
+    using holidaycal::TExportFormat;
+    struct Case
+    {
+        const char* Typed;
+        TExportFormat Chosen;
+        const char* Path;
+        TExportFormat Format;
+    };
+    const Case cases[] = {
+        {"/d/name.csv", TExportFormat::Text, "/d/name.csv", TExportFormat::Csv},
+        {"/d/name.JSON", TExportFormat::Csv, "/d/name.JSON", TExportFormat::Json},
+        {"/d/name.ics", TExportFormat::Text, "/d/name.ics", TExportFormat::ICalendar},
+        {"/d/name.txt", TExportFormat::ICalendar, "/d/name.txt", TExportFormat::Text},
+        {"/d/name", TExportFormat::Json, "/d/name.json", TExportFormat::Json},
+        {"/d/name", TExportFormat::Text, "/d/name.txt", TExportFormat::Text},
+        {"/d/name.list", TExportFormat::Csv, "/d/name.list", TExportFormat::Csv},
+        {"/d/name.csv.bak", TExportFormat::Json, "/d/name.csv.bak", TExportFormat::Json},
+        {"/d.csv/name", TExportFormat::Text, "/d.csv/name.txt", TExportFormat::Text},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        const TSaveTarget target = SaveTargetOf(QString::fromLatin1(c.Typed), c.Chosen);
+        EXPECT_EQ(target.Path.toStdString(), c.Path);
+        EXPECT_EQ(target.Format, c.Format);
+    }
+}
+
 // Under German the window's own words are German, the designed labels as designed; and Qt's own
 // dialogs get Qt's German once they are needed.
 TEST(Translations, GiveTheWindowsOwnWordsInTheUsersLanguage)
@@ -1000,7 +1152,7 @@ TEST_F(SaveAs, WritesWhatWasListedInEachFormat)
     Click("btnEnglish");
     // What the list showed is saved, whatever the controls say by now.
     YearText().setText("1999");
-    Find<QCheckBox>("chkLaw").setChecked(false);
+    Choose("Germany");
     for (const TExportFormat format :
         {TExportFormat::Text, TExportFormat::Csv, TExportFormat::Json, TExportFormat::ICalendar}) {
         const auto path = FDir / ("us." + std::string(holidaycal::ExportFormatName(format)));
@@ -1324,8 +1476,10 @@ TEST_F(MainWindow, OffersAnEntryForEachKindThatListsThatKind)
     auto* menu = FForm->findChild<QMenu*>(QStringLiteral("KindsMenu"));
     ASSERT_NE(menu, nullptr);
     std::vector<std::string> entries, expected;
-    for (const QAction* action : menu->actions())
-        entries.push_back(action->text().toStdString());
+    for (const QAction* action : menu->actions()) {
+        if (action->isCheckable())
+            entries.push_back(action->text().toStdString());
+    }
     for (const TYearMarkInfo& kind : KindMarks())
         expected.emplace_back(kind.MenuEntry);
     EXPECT_EQ(entries, expected);
@@ -1352,6 +1506,123 @@ TEST_F(MainWindow, OffersAnEntryForEachKindThatListsThatKind)
         }
     }
     EXPECT_TRUE(gReports.empty());
+}
+
+// The kinds menu stays open while kinds are ticked, by pointer and by key, and "All" ticks every
+// kind; each tick lists again what was listed, and the kinds come back at the next start.
+TEST_F(MainWindow, KindsMenuStaysOpenOffersAllAndRemembersTheKinds)
+{
+    Find<QCheckBox>("chkLaw").setChecked(true);
+    Choose("Sweden");
+    YearText().setText("2026");
+    Click("btnNative");
+    EXPECT_THAT(Lines(), ::testing::Not(::testing::Contains("Midsommarafton [day off by custom]")));
+    auto* menu = FForm->findChild<QMenu*>(QStringLiteral("KindsMenu"));
+    ASSERT_NE(menu, nullptr);
+    const auto action = [&](const char* name) {
+        return menu->findChild<QAction*>(QString::fromLatin1(name));
+    };
+    ASSERT_NE(action("actKindsAll"), nullptr);
+    EXPECT_EQ(menu->actions().front(), action("actKindsAll"));
+    menu->popup(FForm->mapToGlobal(QPoint(50, 230)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QSignalSpy refilled(FForm.get(), &TMainForm::ListRefilled);
+
+    QTest::mouseClick(
+        menu, Qt::LeftButton, {}, menu->actionGeometry(action("actKind_defacto")).center());
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_TRUE(action("actKind_defacto")->isChecked());
+    EXPECT_THAT(Lines(), ::testing::Contains("Midsommarafton [day off by custom]"));
+    menu->setActiveAction(action("actKind_public"));
+    QTest::keyClick(menu, Qt::Key_Space);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_FALSE(action("actKind_public")->isChecked());
+    EXPECT_THAT(Lines(), ::testing::Not(::testing::Contains("Nyårsdagen")));
+    EXPECT_EQ(refilled.size(), 2);
+
+    QTest::mouseClick(
+        menu, Qt::LeftButton, {}, menu->actionGeometry(action("actKindsAll")).center());
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(refilled.size(), 3); // once for all of them
+    for (QAction* entry : menu->actions()) {
+        if (entry->isCheckable()) {
+            EXPECT_TRUE(entry->isChecked()) << entry->objectName().toStdString();
+        }
+    }
+    EXPECT_THAT(Lines(), ::testing::Contains("Nyårsdagen"));
+    EXPECT_THAT(Lines(), ::testing::Contains("Julafton [bank closing day]"));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_FALSE(menu->isVisible());
+
+    action("actKind_bank")->setChecked(false);
+    TMainForm again;
+    for (const QAction* entry : again.findChild<QMenu*>(QStringLiteral("KindsMenu"))->actions()) {
+        if (entry->isCheckable()) {
+            EXPECT_EQ(entry->isChecked(), entry->objectName() != QStringLiteral("actKind_bank"))
+                << entry->objectName().toStdString();
+        }
+    }
+    // The designed start all the same: the current year, Denmark, an empty list.
+    EXPECT_EQ(again.findChild<TComboBox*>(QStringLiteral("ComboBox1"))->currentText(), "Denmark");
+    EXPECT_EQ(again.findChild<QListWidget*>(QStringLiteral("ListBox1"))->count(), 0);
+    EXPECT_TRUE(gReports.empty());
+}
+
+// Once something is listed, a region chosen lists again at once; a country or year chosen waits
+// for a command, as designed.
+TEST_F(MainWindow, ARegionChosenRelistsWhatWasListed)
+{
+    auto& region = Find<TComboBox>("cmbRegion");
+    Find<QCheckBox>("chkLaw").setChecked(true);
+    Choose("Germany");
+    region.setCurrentIndex(region.findText(QStringLiteral("Bayern")));
+    EXPECT_TRUE(Lines().empty());
+    YearText().setText("2026");
+    Click("btnList");
+    const std::size_t bavaria = Lines().size();
+    EXPECT_THAT(Lines(), ::testing::Contains(::testing::EndsWith("Heilige Drei Könige")));
+    region.setCurrentIndex(region.findText(QStringLiteral("Bayern › Stadt Augsburg")));
+    EXPECT_THAT(Lines(), ::testing::Contains(::testing::EndsWith("Augsburger Hohes Friedensfest")));
+    EXPECT_GT(Lines().size(), bavaria);
+    EXPECT_THAT(Lines()[0], ::testing::HasSubstr("2026")); // the List command again
+    region.setCurrentIndex(0);
+    EXPECT_THAT(
+        Lines(), ::testing::Not(::testing::Contains(::testing::EndsWith("Heilige Drei Könige"))));
+    const std::vector<std::string> whole = Lines();
+    Choose("Sweden");
+    YearText().setText("2027");
+    EXPECT_EQ(Lines(), whole);
+}
+
+// Closed, the region box shows an area by its own name, its ends kept, so that areas of one
+// region read apart at the designed width; its tooltip names the chosen entry whole.
+TEST_F(MainWindow, TellsAreasApartAndNamesTheChosenRegionInFull)
+{
+    auto& region = Find<TComboBox>("cmbRegion");
+    const std::string designedTip =
+        "\nBy law, add the holidays that a state or territory keeps besides the country's";
+    Find<QCheckBox>("chkLaw").setChecked(true);
+    Choose("Germany");
+    EXPECT_EQ(region.width(), 105);
+    std::set<std::string> shown;
+    for (int i = 0; i < region.count(); ++i) {
+        if (!region.itemText(i).startsWith(QStringLiteral("Thüringen › ")))
+            continue;
+        region.setCurrentIndex(i);
+        const QString text = region.ShownText();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("› "))) << text.toStdString();
+        shown.insert(text.toStdString());
+        EXPECT_EQ(region.toolTip().toStdString(), region.itemText(i).toStdString() + designedTip);
+    }
+    EXPECT_EQ(shown.size(), 3u) << "three areas of Thüringen, read alike";
+    region.setCurrentIndex(region.findText(QStringLiteral("Hessen")));
+    EXPECT_EQ(region.ShownText(), "Hessen");
+    EXPECT_EQ(region.toolTip().toStdString(), "Hessen" + designedTip);
+    // Accessibility reads the entry whole.
+    region.setCurrentIndex(region.findText(QStringLiteral("Bayern › Stadt Augsburg")));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&region);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Value).toStdString(), "Bayern › Stadt Augsburg");
 }
 
 // Shift+F10 opens the list's menu as the Menu key does; each line has its details as a tooltip,
@@ -1384,22 +1655,22 @@ TEST_F(MainWindow, OpensTheMenuByKeyAndDescribesItsLines)
     EXPECT_EQ(List().accessibleDescription().toStdString(), "USA, 2012, by law");
 }
 
-TEST_F(MainWindow, ByLawSwitchesTheEditionForTheNextCommand)
+TEST_F(MainWindow, ByLawSwitchesTheEditionAndRelistsAtOnce)
 {
     auto& law = Find<QCheckBox>("chkLaw");
     EXPECT_FALSE(law.toolTip().isEmpty());
     YearText().setText("2024");
+    law.setChecked(true);
+    law.setChecked(false);
+    EXPECT_TRUE(Lines().empty()); // nothing listed yet: nothing to follow
     Click("btnNative");
     const std::vector<std::string> fixed = Lines();
     EXPECT_THAT(fixed, ::testing::Contains("Store bededag"));
     law.setChecked(true);
-    EXPECT_EQ(Lines(), fixed); // nothing changes until a command runs
-    Click("btnNative");
     EXPECT_THAT(Lines(),
         ElementsAre("Nytårsdag", "Skærtorsdag", "Langfredag", "Påskedag", "Anden påskedag",
             "Kristi himmelfartsdag", "Pinsedag", "Anden pinsedag", "Juledag", "Anden juledag"));
     law.setChecked(false);
-    Click("btnNative");
     EXPECT_EQ(Lines(), fixed);
 }
 

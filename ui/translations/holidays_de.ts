@@ -82,6 +82,10 @@
         <translation>Bankfeiertage</translation>
     </message>
     <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
         <source>none</source>
         <translation>keine</translation>
     </message>

@@ -82,6 +82,10 @@
         <translation>Fermetures des banques</translation>
     </message>
     <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
         <source>none</source>
         <translation>aucun</translation>
     </message>

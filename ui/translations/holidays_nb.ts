@@ -82,6 +82,10 @@
         <translation>Dager bankene er stengt</translation>
     </message>
     <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
         <source>none</source>
         <translation>ingen</translation>
     </message>

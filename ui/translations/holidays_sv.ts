@@ -82,6 +82,10 @@
         <translation>Bankfria dagar</translation>
     </message>
     <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
         <source>none</source>
         <translation>inga</translation>
     </message>

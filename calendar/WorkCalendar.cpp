@@ -505,6 +505,21 @@ TLongWeekends TWorkCalendar::LongWeekends(std::int32_t year) const
     return result;
 }
 
+std::string_view DayReasonName(TDayReason::TKind kind)
+{
+    switch (kind) {
+    case TDayReason::TKind::Weekend:
+        return "weekend";
+    case TDayReason::TKind::Holiday:
+        return "holiday";
+    case TDayReason::TKind::OwnDayOff:
+        return "closed";
+    case TDayReason::TKind::OwnWorkingDay:
+        return "open";
+    }
+    return {};
+}
+
 TDayExplanation TWorkCalendar::Explain(TDateTime date) const
 {
     const std::int32_t day = CheckedDay(date);

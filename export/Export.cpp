@@ -395,24 +395,7 @@ void ExportWorkingDaySum(std::ostream& out, TExportFormat format, const TWorking
     }
 }
 
-namespace {
-
-std::string_view ReasonName(TDayReason::TKind kind)
-{
-    switch (kind) {
-    case TDayReason::TKind::Weekend:
-        return "weekend";
-    case TDayReason::TKind::Holiday:
-        return "holiday";
-    case TDayReason::TKind::OwnDayOff:
-        return "closed";
-    case TDayReason::TKind::OwnWorkingDay:
-        return "open";
-    }
-    return {};
-}
-
-} // namespace
+namespace { } // namespace
 
 void ExportExplanation(
     std::ostream& out, TExportFormat format, TLanguage language, const TDayExplanation& explanation)
@@ -455,7 +438,7 @@ void ExportExplanation(
                 break;
             case TDayReason::TKind::OwnDayOff:
             case TDayReason::TKind::OwnWorkingDay:
-                line = std::string(ReasonName(r.Kind)) + ": " + r.Name + " (" + r.Source + ")";
+                line = std::string(DayReasonName(r.Kind)) + ": " + r.Name + " (" + r.Source + ")";
                 break;
             }
             out << CleanText(line, TControls::Text) << '\n';
@@ -467,7 +450,7 @@ void ExportExplanation(
             out << IsoDateText(explanation.Date) << ','
                 << (explanation.WorkingDay ? "true" : "false") << ',';
             if (r != nullptr) {
-                out << ReasonName(r->Kind) << ',';
+                out << DayReasonName(r->Kind) << ',';
                 WriteCsvField(out, CleanText(nameOf(*r), TControls::Csv));
                 out << ',' << kindOf(*r) << ','
                     << (r->Kind != TDayReason::TKind::OwnWorkingDay && r->CountsAsOff ? "true"
@@ -497,7 +480,7 @@ void ExportExplanation(
         };
         for (const TDayReason& r : explanation.Reasons) {
             nlohmann::ordered_json reason;
-            reason["reason"] = ReasonName(r.Kind);
+            reason["reason"] = DayReasonName(r.Kind);
             reason["name"] = CleanText(nameOf(r), TControls::Json);
             reason["kind"] = r.Kind == TDayReason::TKind::Holiday
                 ? nlohmann::ordered_json(KindName(r.HolidayKind))

@@ -142,6 +142,8 @@ struct TDayReason
     // Where a local holiday holds, in the country's language and in English; empty otherwise.
     std::string WhereNative = {}, WhereEnglish = {};
 };
+// The word exports and bindings give a reason's kind: "weekend", "holiday", "closed", "open".
+std::string_view DayReasonName(TDayReason::TKind kind);
 struct TDayExplanation
 {
     TDateTime Date;

@@ -792,21 +792,6 @@ std::unique_ptr<TSharedWorkCalendar> MakeWorkCalendar(const std::optional<std::s
     return std::make_unique<TSharedWorkCalendar>(description);
 }
 
-const char* ReasonName(TDayReason::TKind kind)
-{
-    switch (kind) {
-    case TDayReason::TKind::Weekend:
-        return "weekend";
-    case TDayReason::TKind::Holiday:
-        return "holiday";
-    case TDayReason::TKind::OwnDayOff:
-        return "closed";
-    case TDayReason::TKind::OwnWorkingDay:
-        return "open";
-    }
-    return "";
-}
-
 py::tuple ExplainDay(const TSharedWorkCalendar& calendar, TDateTime day, TLanguage language)
 {
     const TDayExplanation explanation =
@@ -814,7 +799,8 @@ py::tuple ExplainDay(const TSharedWorkCalendar& calendar, TDateTime day, TLangua
     py::list reasons;
     for (const TDayReason& r : explanation.Reasons) {
         const bool holiday = r.Kind == TDayReason::TKind::Holiday;
-        reasons.append(py::make_tuple(ReasonName(r.Kind), r.Name, TextOrNone(r.EnglishName),
+        reasons.append(py::make_tuple(std::string(DayReasonName(r.Kind)), r.Name,
+            TextOrNone(r.EnglishName),
             holiday ? py::object(py::str(KindName(r.HolidayKind).data())) : py::object(py::none()),
             TextOrNone(r.Region), TextOrNone(r.Time), TextOrNone(r.Source), r.CountsAsOff,
             TextOrNone(r.WhereNative), TextOrNone(r.WhereEnglish)));

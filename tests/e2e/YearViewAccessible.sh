@@ -12,28 +12,7 @@ holidays=$1 xwin=$2 python=$3
 work=$(mktemp -d)
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_CONFIG_HOME=$work/config
 # Each event as "type|role|name", after a line naming the step it follows.
-"$python" - "$work" <<'PYTHON' &
-import os, sys, gi
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib
-work = sys.argv[1]
-out = open(os.path.join(work, "events"), "w")
-def on(event):
-    step = os.path.join(work, "step")
-    if os.path.exists(step):
-        out.write("STEP " + open(step).read().strip() + "\n")
-        os.remove(step)
-    try:
-        out.write(f"{event.type}|{event.source.get_role_name()}|{event.source.get_name()}\n")
-    except GLib.Error:
-        pass
-    out.flush()
-listener = Atspi.EventListener.new(on)
-for kind in ("object:", "focus:"):
-    listener.register(kind)
-GLib.timeout_add(120000, lambda: (Atspi.event_quit(), False)[1])
-Atspi.event_main()
-PYTHON
+"$python" "$(dirname "$0")/atspi_events.py" "$work" &
 client=$!
 sleep 1
 "$holidays" &

@@ -5,6 +5,7 @@
 #include "Commands.h"
 #include "Modules.h"
 #include "SpinEdit.h"
+#include "WindowTestRun.h"
 #include "YearView.h"
 
 #include <holidaycal/Export.h>
@@ -57,6 +58,7 @@
 #include <vector>
 
 namespace holidays {
+using testing::Output;
 namespace {
 
 using ::testing::ElementsAre;
@@ -915,17 +917,6 @@ TEST_F(SaveAs, RemembersByLawAndTheLastSave)
     std::filesystem::remove_all(FDir);
     EXPECT_FALSE(FForm->SaveDialogStart().Path.contains(QLatin1Char('/')));
     std::filesystem::create_directories(FDir);
-}
-
-// Runs `command` and gives what it printed.
-std::string Output(const std::string& command)
-{
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string out;
-    char buffer[4096];
-    while (pipe && std::fgets(buffer, sizeof buffer, pipe.get()) != nullptr)
-        out += buffer;
-    return out;
 }
 
 // Each word of a PDF with the height of its box in points, as pdftotext -bbox measures it.
@@ -1874,31 +1865,9 @@ TEST(ErrorReport, UsesOnExceptionWhenAssigned)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The window's settings, and Qt's runtime files, go to a folder of this run, never the user's.
-    // Removed at the process's end however it ends normally: a death test's child ends in
-    // std::exit, which skips main's locals but not statics.
-    static const struct TRunFolder
-    {
-        std::filesystem::path Folder = std::filesystem::temp_directory_path()
-            / ("holidays-ui-tests-" + std::to_string(::getpid()));
-        pid_t Owner = ::getpid();
-        ~TRunFolder()
-        {
-            if (::getpid() == Owner) // not in a forked child
-                std::filesystem::remove_all(Folder);
-        }
-    } run;
-    std::filesystem::create_directories(run.Folder / "runtime");
-    std::filesystem::permissions(run.Folder / "runtime", std::filesystem::perms::owner_all);
-    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(run.Folder.string()));
-    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString((run.Folder / "runtime").string()));
-    holidays::TApplication application(argc, argv);
-    holidays::Application->SetMessageBox([](const QString& caption, const QString& text) {
-        holidays::gReports.push_back({caption, text});
+    return holidays::testing::RunWindowTests(argc, argv, "holidays-ui-tests", [] {
+        holidays::Application->SetMessageBox([](const QString& caption, const QString& text) {
+            holidays::gReports.push_back({caption, text});
+        });
     });
-    holidaycal::FormatSettings() = {"en_US", "EEEE, MMMM d, y", "M/d/yy"};
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

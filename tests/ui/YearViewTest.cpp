@@ -5,6 +5,7 @@
 #include "Application.h"
 #include "Commands.h"
 #include "MainU.h"
+#include "WindowTestRun.h"
 
 #include <holidaycal/FormatSettings.h>
 
@@ -31,6 +32,7 @@
 #include <vector>
 
 namespace holidays {
+using testing::Output;
 namespace {
 
 using holidaycal::TCountryLocale;
@@ -69,16 +71,6 @@ protected:
 
     std::unique_ptr<TYearView> FView;
 };
-
-std::string Output(const std::string& command)
-{
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string out;
-    char buffer[4096];
-    while (pipe && std::fgets(buffer, sizeof buffer, pipe.get()) != nullptr)
-        out += buffer;
-    return out;
-}
 
 void ExpectFontsAtLeast(const TYearFonts& fonts, int pixels)
 {
@@ -547,26 +539,5 @@ TEST_F(YearView, PrintsItsTextAtAReadableSize)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The window's settings, and Qt's runtime files, go to a folder of this run, never the user's.
-    static const struct TRunFolder
-    {
-        std::filesystem::path Folder = std::filesystem::temp_directory_path()
-            / ("holidays-year-tests-" + std::to_string(::getpid()));
-        pid_t Owner = ::getpid();
-        ~TRunFolder()
-        {
-            if (::getpid() == Owner)
-                std::filesystem::remove_all(Folder);
-        }
-    } run;
-    std::filesystem::create_directories(run.Folder / "runtime");
-    std::filesystem::permissions(run.Folder / "runtime", std::filesystem::perms::owner_all);
-    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(run.Folder.string()));
-    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString((run.Folder / "runtime").string()));
-    holidays::TApplication application(argc, argv);
-    holidaycal::FormatSettings() = {"en_US", "EEEE, MMMM d, y", "M/d/yy"};
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return holidays::testing::RunWindowTests(argc, argv, "holidays-year-tests");
 }

@@ -3,6 +3,7 @@
 #include "Arguments.h"
 #include "Messages.h"
 #include "Modes.h"
+#include "ServeCommand.h"
 
 #include <holidaycal/FormatSettings.h>
 
@@ -23,6 +24,9 @@ TEnvironment CurrentEnvironment()
 int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
     const TEnvironment& environment)
 {
+    // Subcommands first, so that a listing never builds their options, nor they its.
+    if (!args.empty() && args.front() == "serve")
+        return RunServe(args.subspan(1), out, err);
     CLI::App app {"", "holidaycal"};
     TArguments arguments;
     DefineOptions(app, arguments);

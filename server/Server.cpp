@@ -1,0 +1,397 @@
+#include "Server.h"
+
+#include "Exchange.h"
+
+#include <atomic>
+#include <csignal>
+#include <ctime>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/system_timer.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/write.hpp>
+
+namespace holidaycal::serve {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+using tcp = asio::ip::tcp;
+using TStrand = asio::strand<asio::io_context::executor_type>;
+
+int CurrentLocalYear()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    return local.tm_year + 1900;
+}
+
+// The next local midnight, where the default window may slide.
+std::chrono::system_clock::time_point NextLocalMidnight()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    local.tm_mday += 1;
+    local.tm_hour = local.tm_min = local.tm_sec = 0;
+    local.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&local));
+}
+
+// The Date field, made once a second per thread.
+std::string_view CurrentDate()
+{
+    thread_local std::time_t second = -1;
+    thread_local std::string text;
+    const std::time_t now = std::time(nullptr);
+    if (now != second) {
+        second = now;
+        text = HttpDate(now);
+    }
+    return text;
+}
+
+std::string EndpointText(const tcp::endpoint& endpoint)
+{
+    const asio::ip::address address = endpoint.address();
+    const std::string host =
+        address.is_v6() ? "[" + address.to_string() + "]" : address.to_string();
+    return host + ":" + std::to_string(endpoint.port());
+}
+
+class TConnection;
+
+class TServer
+{
+public:
+    TServer(const TServeOptions& options, std::ostream& log);
+    ~TServer();
+    TServer(const TServer&) = delete;
+    TServer& operator=(const TServer&) = delete;
+
+    int Run();
+
+    std::shared_ptr<const TSite> Site()
+    {
+        const std::lock_guard lock(FSiteMutex);
+        return FSite;
+    }
+    bool Stopping() const { return FStopping.load(std::memory_order_relaxed); }
+    std::chrono::milliseconds ReadTimeout() const { return FOptions.ReadTimeout; }
+    void Log(std::string_view line)
+    {
+        const std::lock_guard lock(FLogMutex);
+        FLog.write(line.data(), static_cast<std::streamsize>(line.size()));
+        FLog.flush();
+    }
+    void Forget(TConnection* connection);
+
+private:
+    void Accept();
+    void Stop();
+    void ScheduleMidnight();
+    void Regenerate(TFeedYears years);
+
+    TServeOptions FOptions;
+    std::ostream& FLog;
+    std::mutex FLogMutex;
+    asio::io_context FIo;
+    TStrand FStrand; // the acceptor's, the signals' and the midnight timer's
+    tcp::acceptor FAcceptor;
+    asio::signal_set FSignals;
+    asio::system_timer FMidnight;
+    asio::system_timer FRetry; // accepting again after the process ran out of descriptors
+    std::mutex FSiteMutex;
+    std::shared_ptr<const TSite> FSite;
+    TFeedYears FYears;
+    std::thread FGenerator;
+    std::atomic<bool> FStopping {false};
+    std::mutex FConnectionsMutex;
+    std::unordered_map<TConnection*, std::weak_ptr<TConnection>> FConnections;
+};
+
+// One client's connection: requests read one after another (pipelined ones from the buffer),
+// each answered before the next is read. Every step runs on the connection's strand.
+class TConnection : public std::enable_shared_from_this<TConnection>
+{
+public:
+    TConnection(tcp::socket socket, TServer& server, std::string peer)
+        : FStream(std::move(socket))
+        , FServer(server)
+        , FPeer(std::move(peer))
+    { }
+    ~TConnection() { FServer.Forget(this); }
+
+    void Start()
+    {
+        asio::dispatch(FStream.get_executor(), [self = shared_from_this()] { self->Wait(); });
+    }
+
+    // The server stops: a connection waiting for its next request ends now; one with a request
+    // under way answers it, with Connection: close, and ends then.
+    void Stop()
+    {
+        asio::dispatch(FStream.get_executor(), [self = shared_from_this()] {
+            if (self->FIdle)
+                self->FStream.cancel();
+        });
+    }
+
+private:
+    void Wait()
+    {
+        if (FServer.Stopping()) {
+            Close();
+            return;
+        }
+        if (FBuffer.size() > 0) { // a pipelined request has started to arrive
+            Read();
+            return;
+        }
+        FIdle = true;
+        FStream.expires_after(FServer.ReadTimeout());
+        FStream.async_read_some(FBuffer.prepare(kHeaderLimit),
+            [self = shared_from_this()](beast::error_code error, std::size_t bytes) {
+                self->FIdle = false;
+                if (error) {
+                    self->Close();
+                    return;
+                }
+                self->FBuffer.commit(bytes);
+                self->Read();
+            });
+    }
+
+    void Read()
+    {
+        FParser.emplace();
+        LimitParser(*FParser);
+        // One deadline for the whole request, so a client that trickles bytes is still dropped.
+        FStream.expires_after(FServer.ReadTimeout());
+        http::async_read(FStream, FBuffer, *FParser,
+            [self = shared_from_this()](
+                beast::error_code error, std::size_t) { self->Received(error); });
+    }
+
+    void Received(beast::error_code error)
+    {
+        if (error) {
+            // A parse error gets its answer; a timeout, a reset or a close gets none.
+            if (error.category() != http::make_error_code(http::error::end_of_stream).category()) {
+                Close();
+                return;
+            }
+            const auto data = FBuffer.cdata();
+            std::optional<TAnswer> answer = AnswerRejected(
+                error, {static_cast<const char*>(data.data()), data.size()}, CurrentDate());
+            if (!answer) {
+                Close();
+                return;
+            }
+            FAnswer = std::move(*answer);
+            Write(false);
+            return;
+        }
+        FAnswer = Answer(FServer.Site(), FParser->get(), CurrentDate(), FServer.Stopping());
+        Write(true);
+    }
+
+    void Write(bool parsed)
+    {
+        FStream.expires_after(FServer.ReadTimeout());
+        http::async_write(FStream, FAnswer.Response,
+            [self = shared_from_this(), parsed](
+                beast::error_code error, std::size_t) { self->Written(error, parsed); });
+    }
+
+    void Written(beast::error_code error, bool parsed)
+    {
+        FServer.Log(AccessLogLine(FPeer, parsed ? &FParser->get() : nullptr,
+            FAnswer.Response.result_int(), FAnswer.Response.body().size()));
+        const bool close = error || FAnswer.Response.need_eof();
+        FAnswer = {};
+        if (close) {
+            Close();
+            return;
+        }
+        Wait();
+    }
+
+    void Close()
+    {
+        beast::error_code ignored;
+        FStream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        FStream.close();
+    }
+
+    beast::tcp_stream FStream;
+    TServer& FServer;
+    std::string FPeer;
+    beast::flat_buffer FBuffer {kReadBufferLimit};
+    std::optional<TRequestParser> FParser;
+    TAnswer FAnswer;
+    bool FIdle = false;
+};
+
+TServer::TServer(const TServeOptions& options, std::ostream& log)
+    : FOptions(options)
+    , FLog(log)
+    , FIo(static_cast<int>(options.Threads))
+    , FStrand(asio::make_strand(FIo))
+    , FAcceptor(FStrand)
+    , FSignals(FStrand, SIGINT, SIGTERM)
+    , FMidnight(FStrand)
+    , FRetry(FStrand)
+    , FYears(options.Years.value_or(DefaultFeedYears(CurrentLocalYear())))
+{
+    FSite = std::make_shared<const TSite>(MakeFeedTree({FYears, FOptions.BaseUrl}));
+    const std::string where = FOptions.Address + ":" + std::to_string(FOptions.Port);
+    try {
+        const tcp::endpoint endpoint(asio::ip::make_address(FOptions.Address), FOptions.Port);
+        FAcceptor.open(endpoint.protocol());
+        FAcceptor.set_option(asio::socket_base::reuse_address(true));
+        FAcceptor.bind(endpoint);
+        FAcceptor.listen(asio::socket_base::max_listen_connections);
+    } catch (const boost::system::system_error& e) {
+        throw std::runtime_error("cannot listen on " + where + ": " + e.code().message());
+    }
+}
+
+TServer::~TServer()
+{
+    if (FGenerator.joinable())
+        FGenerator.join();
+}
+
+int TServer::Run()
+{
+    Log("holidaycal: listening on http://" + EndpointText(FAcceptor.local_endpoint()) + "/\n");
+    FSignals.async_wait([this](beast::error_code error, int) {
+        if (!error)
+            Stop();
+    });
+    if (!FOptions.Years)
+        ScheduleMidnight();
+    Accept();
+    std::vector<std::thread> threads;
+    for (unsigned i = 1; i < FOptions.Threads; ++i)
+        threads.emplace_back([this] { FIo.run(); });
+    FIo.run();
+    for (std::thread& thread : threads)
+        thread.join();
+    return 0;
+}
+
+void TServer::Accept()
+{
+    FAcceptor.async_accept(
+        asio::make_strand(FIo), [this](beast::error_code error, tcp::socket socket) {
+            if (Stopping() || error == asio::error::operation_aborted)
+                return;
+            if (error) {
+                // Out of descriptors, most likely: try again shortly rather than spin.
+                FRetry.expires_after(std::chrono::milliseconds(100));
+                FRetry.async_wait([this](beast::error_code retryError) {
+                    if (!retryError)
+                        Accept();
+                });
+                return;
+            }
+            beast::error_code ignored;
+            const tcp::endpoint peer = socket.remote_endpoint(ignored);
+            const std::lock_guard lock(FConnectionsMutex);
+            if (FConnections.size() < FOptions.MaxConnections) {
+                auto connection =
+                    std::make_shared<TConnection>(std::move(socket), *this, EndpointText(peer));
+                FConnections.emplace(connection.get(), connection);
+                connection->Start();
+            } // else the socket closes here: too many open already
+            Accept();
+        });
+}
+
+void TServer::Forget(TConnection* connection)
+{
+    const std::lock_guard lock(FConnectionsMutex);
+    FConnections.erase(connection);
+}
+
+void TServer::Stop()
+{
+    if (FStopping.exchange(true))
+        return;
+    beast::error_code ignored;
+    FAcceptor.close(ignored);
+    FSignals.cancel(ignored);
+    FMidnight.cancel();
+    FRetry.cancel();
+    std::vector<std::shared_ptr<TConnection>> open;
+    {
+        const std::lock_guard lock(FConnectionsMutex);
+        for (const auto& [pointer, weak] : FConnections) {
+            if (auto connection = weak.lock())
+                open.push_back(std::move(connection));
+        }
+    }
+    for (const auto& connection : open)
+        connection->Stop();
+}
+
+void TServer::ScheduleMidnight()
+{
+    FMidnight.expires_at(NextLocalMidnight());
+    FMidnight.async_wait([this](beast::error_code error) {
+        if (error || Stopping())
+            return;
+        const TFeedYears years = DefaultFeedYears(CurrentLocalYear());
+        if (years.First != FYears.First || years.Last != FYears.Last)
+            Regenerate(years);
+        ScheduleMidnight();
+    });
+}
+
+// A new tree on a thread of its own, so that serving goes on meanwhile; it replaces the old one
+// whole, and requests under way keep the one they started with.
+void TServer::Regenerate(TFeedYears years)
+{
+    if (FGenerator.joinable())
+        FGenerator.join();
+    FYears = years;
+    FGenerator = std::thread([this, years] {
+        try {
+            auto site = std::make_shared<const TSite>(MakeFeedTree({years, FOptions.BaseUrl}));
+            const std::lock_guard lock(FSiteMutex);
+            FSite = std::move(site);
+        } catch (const std::exception& e) {
+            Log(std::string("holidaycal: the feeds of the new years were not made: ") + e.what()
+                + "\n");
+        }
+    });
+}
+
+} // namespace
+
+int Serve(const TServeOptions& options, std::ostream& log)
+{
+    TServer server(options, log);
+    return server.Run();
+}
+
+} // namespace holidaycal::serve

@@ -113,7 +113,6 @@ constexpr std::string_view kJson = "application/json";
 constexpr std::string_view kNotFound = "{\"error\":\"not found\"}\n";
 constexpr std::string_view kBadRequest = "{\"error\":\"bad request\"}\n";
 constexpr std::string_view kMethodNotAllowed = "{\"error\":\"method not allowed\"}\n";
-constexpr std::string_view kVersionNotSupported = "{\"error\":\"HTTP version not supported\"}\n";
 constexpr std::string_view kTargetTooLong = "{\"error\":\"request target too long\"}\n";
 constexpr std::string_view kHeadersTooLarge = "{\"error\":\"request header fields too large\"}\n";
 constexpr std::string_view kBodyRefused = "{\"error\":\"a request has no body here\"}\n";
@@ -322,19 +321,29 @@ std::variant<std::string, TApiFailure> ApiBody(std::string_view route, std::stri
     }
 }
 
-// The first line of what arrived ends within the limit: the fields made it too long.
-bool RequestLineFits(std::string_view received)
-{
-    const std::size_t end = received.find('\n');
-    return end != std::string_view::npos && end < kHeaderLimit;
-}
-
 } // namespace
 
-void LimitParser(TRequestParser& parser)
+TRequestReader::TRequestReader()
 {
-    parser.header_limit(static_cast<std::uint32_t>(kHeaderLimit));
-    parser.body_limit(0);
+    FParser.header_limit(static_cast<std::uint32_t>(kHeaderLimit));
+    FParser.body_limit(0);
+}
+
+std::size_t TRequestReader::Put(std::string_view data, boost::beast::error_code& error)
+{
+    // Beast's limit holds for each call alone: what the header used before counts against it.
+    const bool inHeader = !FParser.is_header_done();
+    if (inHeader)
+        FParser.header_limit(static_cast<std::uint32_t>(kHeaderLimit - FHeaderBytes));
+    const std::size_t used =
+        FParser.put(boost::asio::const_buffer(data.data(), data.size()), error);
+    if (inHeader)
+        FHeaderBytes += used;
+    // Beast waits for more where the limit falls just short of the header's end it looks for.
+    if (error == http::error::need_more && !FParser.is_header_done()
+        && FHeaderBytes + (data.size() - used) >= kHeaderLimit)
+        error = http::error::header_limit;
+    return used;
 }
 
 TSite::TSite(std::vector<TFeedFile> files)
@@ -416,9 +425,6 @@ TAnswer Answer(const std::shared_ptr<const TSite>& site, const TRequest& request
     std::string_view date, bool closing)
 {
     const bool keepAlive = !closing && request.keep_alive();
-    if (request.version() / 10 != 1)
-        return Failure(
-            http::status::http_version_not_supported, kVersionNotSupported, request, date, false);
     if (request.method() != http::verb::get && request.method() != http::verb::head) {
         TAnswer answer =
             Failure(http::status::method_not_allowed, kMethodNotAllowed, request, date, keepAlive);
@@ -455,15 +461,17 @@ TAnswer Answer(const std::shared_ptr<const TSite>& site, const TRequest& request
     return answer;
 }
 
-std::optional<TAnswer> AnswerRejected(
-    boost::beast::error_code error, std::string_view received, std::string_view date)
+TAnswer AnswerRejected(const TRequestReader& reader, boost::beast::error_code error,
+    std::string_view unused, std::string_view date)
 {
-    if (error == http::error::end_of_stream || error == http::error::partial_message)
-        return std::nullopt;
     http::status status = http::status::bad_request;
     std::string_view body = kBadRequest;
     if (error == http::error::header_limit) {
-        const bool lineFits = RequestLineFits(received);
+        // Beast may hold the request line back until the whole header is there; then whether
+        // the line ends within the limit tells.
+        const std::size_t lineEnd = unused.find('\n');
+        const bool lineFits = reader.RequestLineRead()
+            || (lineEnd != std::string_view::npos && lineEnd < kHeaderLimit);
         status =
             lineFits ? http::status::request_header_fields_too_large : http::status::uri_too_long;
         body = lineFits ? kHeadersTooLarge : kTargetTooLong;

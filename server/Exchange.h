@@ -36,8 +36,27 @@ using TRequest = http::request<http::empty_body>;
 using TRequestParser = http::request_parser<http::empty_body>;
 using TResponse = http::response<http::span_body<const char>>;
 
-// A parser for one request: headers capped at kHeaderLimit, and no body.
-void LimitParser(TRequestParser& parser);
+// Reads one request from the bytes that arrive, with Beast's parser: the request line and the
+// fields together capped at kHeaderLimit however they arrive, and no body.
+class TRequestReader
+{
+public:
+    TRequestReader();
+
+    // Gives the parser what arrived and returns how much it used (the rest belongs to a later
+    // call, or to the next request). An error of the parser's category ends the request;
+    // http::error::need_more only asks for more bytes.
+    std::size_t Put(std::string_view data, boost::beast::error_code& error);
+    bool Done() const { return FParser.is_done(); }
+    const TRequest& Request() const { return FParser.get(); }
+    // Whether the request line has been read: an over-long request is then over-long in its
+    // fields.
+    bool RequestLineRead() const { return FHeaderBytes > 0; }
+
+private:
+    TRequestParser FParser;
+    std::size_t FHeaderBytes = 0; // used by the parser before the header was complete
+};
 
 // One file as it is served: its bytes, their type, and their strong entity tag.
 struct TServedFile
@@ -98,17 +117,17 @@ struct TAnswer
 // ETag, Last-Modified and Cache-Control; 304 for If-None-Match naming the ETag or "*" or, without
 // If-None-Match, for If-Modified-Since not before the revision; 404 for an unknown path or
 // country or region, 400 for a malformed target, year or parameter or an HTTP/1.1 request without
-// Host, 405 with Allow for other methods, 505 for another major version. `date` is the Date
-// field's value; `closing` asks the client to close, as every answer does while the server stops.
+// one Host, 405 with Allow for other methods (Beast reads HTTP/1.0 and 1.1 alone). `date` is the
+// Date field's value; `closing` asks the client to close, as every answer does while the server
+// stops.
 TAnswer Answer(const std::shared_ptr<const TSite>& site, const TRequest& request,
     std::string_view date, bool closing);
 
-// The answer to a request the parser rejected with `error`, after `received` of it arrived: 414
-// when the request line alone is over the limit, 431 when the headers are, 413 for a body, 400
-// for anything else; the connection is closed after it. Nullopt where no answer can be given
-// (the client closed the connection part way).
-std::optional<TAnswer> AnswerRejected(
-    boost::beast::error_code error, std::string_view received, std::string_view date);
+// The answer to a request the reader rejected with `error`, `unused` being what it had not used
+// of what arrived: 414 when the request line alone is over the limit, 431 when the fields are,
+// 413 for a body, 400 for anything else; the connection is closed after it.
+TAnswer AnswerRejected(const TRequestReader& reader, boost::beast::error_code error,
+    std::string_view unused, std::string_view date);
 
 // One access-log line, with its newline: `peer "METHOD TARGET HTTP/1.1" status bytes`; control
 // characters, non-ASCII bytes, '"' and '\' of the target as \xHH, so a line never breaks or lies.

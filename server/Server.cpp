@@ -2,6 +2,7 @@
 
 #include "Exchange.h"
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <ctime>
@@ -24,7 +25,6 @@
 #include <boost/asio/system_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
-#include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
 
 namespace holidaycal::serve {
@@ -181,36 +181,51 @@ private:
 
     void Read()
     {
-        FParser.emplace();
-        LimitParser(*FParser);
+        FReader.emplace();
         // One deadline for the whole request, so a client that trickles bytes is still dropped.
         FStream.expires_after(FServer.ReadTimeout());
-        http::async_read(FStream, FBuffer, *FParser,
-            [self = shared_from_this()](
-                beast::error_code error, std::size_t) { self->Received(error); });
+        Parse();
     }
 
-    void Received(beast::error_code error)
+    void Parse()
     {
-        if (error) {
-            // A parse error gets its answer; a timeout, a reset or a close gets none.
-            if (error.category() != http::make_error_code(http::error::end_of_stream).category()) {
-                Close();
-                return;
-            }
+        while (FBuffer.size() > 0 && !FReader->Done()) {
             const auto data = FBuffer.cdata();
-            std::optional<TAnswer> answer = AnswerRejected(
-                error, {static_cast<const char*>(data.data()), data.size()}, CurrentDate());
-            if (!answer) {
-                Close();
+            beast::error_code error;
+            const std::size_t used =
+                FReader->Put({static_cast<const char*>(data.data()), data.size()}, error);
+            FBuffer.consume(used);
+            if (error == http::error::need_more)
+                break;
+            if (error) {
+                const auto unused = FBuffer.cdata();
+                FAnswer = AnswerRejected(*FReader, error,
+                    {static_cast<const char*>(unused.data()), unused.size()}, CurrentDate());
+                Write(false);
                 return;
             }
-            FAnswer = std::move(*answer);
-            Write(false);
+            if (used == 0)
+                break;
+        }
+        if (FReader->Done()) {
+            FAnswer = Answer(FServer.Site(), FReader->Request(), CurrentDate(), FServer.Stopping());
+            Write(true);
             return;
         }
-        FAnswer = Answer(FServer.Site(), FParser->get(), CurrentDate(), FServer.Stopping());
-        Write(true);
+        if (FBuffer.size() == kReadBufferLimit) { // cannot be: the parser's limit is lower
+            Close();
+            return;
+        }
+        // A timeout, a reset or a close before the request is whole gets no answer.
+        FStream.async_read_some(FBuffer.prepare(kReadBufferLimit - FBuffer.size()),
+            [self = shared_from_this()](beast::error_code error, std::size_t bytes) {
+                if (error) {
+                    self->Close();
+                    return;
+                }
+                self->FBuffer.commit(bytes);
+                self->Parse();
+            });
     }
 
     void Write(bool parsed)
@@ -223,15 +238,38 @@ private:
 
     void Written(beast::error_code error, bool parsed)
     {
-        FServer.Log(AccessLogLine(FPeer, parsed ? &FParser->get() : nullptr,
+        FServer.Log(AccessLogLine(FPeer, parsed ? &FReader->Request() : nullptr,
             FAnswer.Response.result_int(), FAnswer.Response.body().size()));
         const bool close = error || FAnswer.Response.need_eof();
         FAnswer = {};
-        if (close) {
+        if (error)
             Close();
-            return;
-        }
-        Wait();
+        else if (close)
+            Linger();
+        else
+            Wait();
+    }
+
+    // After the last answer: what the client still sends is read and dropped for a moment, so
+    // that closing with unread bytes does not reset the connection before it has read the answer.
+    void Linger()
+    {
+        beast::error_code ignored;
+        FStream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        FStream.expires_after(std::min(FServer.ReadTimeout(), std::chrono::milliseconds(2000)));
+        Drain();
+    }
+
+    void Drain()
+    {
+        FBuffer.clear();
+        FStream.async_read_some(FBuffer.prepare(kReadBufferLimit),
+            [self = shared_from_this()](beast::error_code error, std::size_t) {
+                if (error)
+                    self->FStream.close();
+                else
+                    self->Drain();
+            });
     }
 
     void Close()
@@ -245,7 +283,7 @@ private:
     TServer& FServer;
     std::string FPeer;
     beast::flat_buffer FBuffer {kReadBufferLimit};
-    std::optional<TRequestParser> FParser;
+    std::optional<TRequestReader> FReader;
     TAnswer FAnswer;
     bool FIdle = false;
 };

@@ -115,6 +115,7 @@ constexpr std::string_view kBadRequest = "{\"error\":\"bad request\"}\n";
 constexpr std::string_view kMethodNotAllowed = "{\"error\":\"method not allowed\"}\n";
 constexpr std::string_view kTargetTooLong = "{\"error\":\"request target too long\"}\n";
 constexpr std::string_view kHeadersTooLarge = "{\"error\":\"request header fields too large\"}\n";
+constexpr std::string_view kInternalError = "{\"error\":\"internal error\"}\n";
 constexpr std::string_view kBodyRefused = "{\"error\":\"a request has no body here\"}\n";
 
 TAnswer Start(http::status status, unsigned version, std::string_view date, bool keepAlive)
@@ -225,7 +226,10 @@ struct TApiFailure
 
 std::string ErrorBody(std::string_view message)
 {
-    return nlohmann::json {{"error", message}}.dump() + "\n";
+    // The message may quote the request's bytes, which need not be UTF-8.
+    return nlohmann::json {{"error", message}}.dump(
+               -1, ' ', false, nlohmann::json::error_handler_t::replace)
+        + "\n";
 }
 
 bool IsDigits(std::string_view text)
@@ -458,6 +462,13 @@ TAnswer Answer(const std::shared_ptr<const TSite>& site, const TRequest& request
     TAnswer answer =
         Representation(request, file->ContentType, file->Body, file->ETag, date, keepAlive);
     answer.Keep = site;
+    return answer;
+}
+
+TAnswer AnswerFailed(std::string_view date)
+{
+    TAnswer answer = Start(http::status::internal_server_error, 11, date, false);
+    SetBody(answer, kJson, kInternalError, false);
     return answer;
 }
 

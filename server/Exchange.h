@@ -123,6 +123,9 @@ struct TAnswer
 TAnswer Answer(const std::shared_ptr<const TSite>& site, const TRequest& request,
     std::string_view date, bool closing);
 
+// 500, closing: for a request whose answer failed (out of memory).
+TAnswer AnswerFailed(std::string_view date);
+
 // The answer to a request the reader rejected with `error`, `unused` being what it had not used
 // of what arrived: 414 when the request line alone is over the limit, 431 when the fields are,
 // 413 for a body, 400 for anything else; the connection is closed after it.

@@ -208,7 +208,12 @@ private:
                 break;
         }
         if (FReader->Done()) {
-            FAnswer = Answer(FServer.Site(), FReader->Request(), CurrentDate(), FServer.Stopping());
+            try {
+                FAnswer =
+                    Answer(FServer.Site(), FReader->Request(), CurrentDate(), FServer.Stopping());
+            } catch (const std::exception&) { // one request's failure ends no other
+                FAnswer = AnswerFailed(CurrentDate());
+            }
             Write(true);
             return;
         }

@@ -350,6 +350,7 @@ class ServeTest(unittest.TestCase):
             ("/api/v1/de/abc.json", 400), ("/api/v1/de/.json", 400),
             ("/api/v1/de/2026.json?kinds=bogus", 400), ("/api/v1/de/2026.json?kinds=", 400),
             ("/api/v1/de/2026.json?lang=fr", 400), ("/api/v1/de/2026.json?kinds=%zz", 400),
+            ("/api/v1/de/b%FF/2026.json", 404), ("/api/v1/de/2026.json?lang=%FF", 400),
         ]
         for path, status in cases:
             with self.subTest(path=path):

@@ -6,6 +6,7 @@
 #include <holidaycal/StdDato.h>
 #include <holidaycal/TextForms.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -16,6 +17,8 @@
 #include <sstream>
 #include <stdexcept>
 #include <variant>
+
+#include <boost/beast/http/write.hpp>
 
 #include <nlohmann/json.hpp>
 
@@ -204,15 +207,20 @@ const std::string& LastModified()
     return text;
 }
 
+void SetValidators(TResponse& response, std::string_view tag)
+{
+    response.set(http::field::etag, tag);
+    response.set(http::field::last_modified, LastModified());
+    response.set(http::field::cache_control, kCacheControl);
+}
+
 TAnswer Representation(const TRequest& request, std::string_view type, std::string_view body,
     std::string_view tag, std::string_view date, bool keepAlive)
 {
     const bool notModified = NotModified(request, tag);
     TAnswer answer = Start(notModified ? http::status::not_modified : http::status::ok,
         request.version(), date, keepAlive);
-    answer.Response.set(http::field::etag, tag);
-    answer.Response.set(http::field::last_modified, LastModified());
-    answer.Response.set(http::field::cache_control, kCacheControl);
+    SetValidators(answer.Response, tag);
     if (!notModified)
         SetBody(answer, type, body, request.method() == http::verb::head);
     return answer;
@@ -325,7 +333,36 @@ std::variant<std::string, TApiFailure> ApiBody(std::string_view route, std::stri
     }
 }
 
+// What Beast writes of a file's answer, but for Date, Connection and the blank line.
+std::string MadeHead(const TServedFile& file, http::status status)
+{
+    TResponse response {status, 11};
+    SetValidators(response, file.ETag);
+    if (status == http::status::ok) {
+        response.set(http::field::content_type, file.ContentType);
+        response.content_length(file.Body.size());
+    }
+    std::ostringstream out;
+    out << response.base();
+    std::string head = out.str();
+    head.resize(head.size() - 2);
+    return head;
+}
+
+constexpr std::string_view kEndOfHead = "\r\n";
+constexpr std::string_view kClose = "Connection: close\r\n";
+
 } // namespace
+
+std::array<boost::asio::const_buffer, 5> MadeAnswerBuffers(const TAnswer& answer)
+{
+    const auto buffer = [](std::string_view text) {
+        return boost::asio::const_buffer(text.data(), text.size());
+    };
+    return {buffer(answer.Head), buffer({answer.DateLine.data(), answer.DateLineSize}),
+        buffer(answer.Close ? kClose : std::string_view {}), buffer(kEndOfHead),
+        buffer(answer.Body)};
+}
 
 TRequestReader::TRequestReader()
 {
@@ -353,9 +390,13 @@ std::size_t TRequestReader::Put(std::string_view data, boost::beast::error_code&
 TSite::TSite(std::vector<TFeedFile> files)
 {
     for (TFeedFile& file : files) {
-        std::string tag = EntityTag(file.Body);
-        FFiles.insert_or_assign(std::move(file.Path),
-            TServedFile {std::move(file.ContentType), std::move(file.Body), std::move(tag)});
+        TServedFile served;
+        served.ContentType = std::move(file.ContentType);
+        served.Body = std::move(file.Body);
+        served.ETag = EntityTag(served.Body);
+        served.Head200 = MadeHead(served, http::status::ok);
+        served.Head304 = MadeHead(served, http::status::not_modified);
+        FFiles.insert_or_assign(std::move(file.Path), std::move(served));
     }
 }
 
@@ -459,8 +500,24 @@ TAnswer Answer(const std::shared_ptr<const TSite>& site, const TRequest& request
     const TServedFile* file = site->Find(*path);
     if (file == nullptr)
         return Failure(http::status::not_found, kNotFound, request, date, keepAlive);
-    TAnswer answer =
-        Representation(request, file->ContentType, file->Body, file->ETag, date, keepAlive);
+    if (request.version() != 11) // HTTP/1.0 may need Connection: keep-alive
+    {
+        TAnswer answer =
+            Representation(request, file->ContentType, file->Body, file->ETag, date, keepAlive);
+        answer.Keep = site;
+        return answer;
+    }
+    TAnswer answer;
+    const bool notModified = NotModified(request, file->ETag);
+    answer.Head = notModified ? file->Head304 : file->Head200;
+    answer.Status = notModified ? 304 : 200;
+    if (!notModified && request.method() != http::verb::head)
+        answer.Body = file->Body;
+    answer.Close = !keepAlive;
+    const int length = std::snprintf(answer.DateLine.data(), answer.DateLine.size(),
+        "Date: %.*s\r\n", static_cast<int>(date.size()), date.data());
+    answer.DateLineSize =
+        std::min(answer.DateLine.size() - 1, static_cast<std::size_t>(std::max(length, 0)));
     answer.Keep = site;
     return answer;
 }
@@ -498,7 +555,9 @@ TAnswer AnswerRejected(const TRequestReader& reader, boost::beast::error_code er
 std::string AccessLogLine(
     std::string_view peer, const TRequest* request, unsigned status, std::uint64_t bodyBytes)
 {
-    std::string line(peer);
+    std::string line;
+    line.reserve(peer.size() + (request != nullptr ? request->target().size() * 4 : 0) + 48);
+    line += peer;
     line += " \"";
     if (request == nullptr) {
         line += '-';

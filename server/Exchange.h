@@ -6,6 +6,7 @@
 
 #include <holidaycal/Feeds.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
@@ -17,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include <boost/asio/buffer.hpp>
 #include <boost/beast/core/error.hpp>
 #include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/message.hpp>
@@ -64,6 +66,10 @@ struct TServedFile
     std::string ContentType;
     std::string Body;
     std::string ETag; // "\"0123456789abcdef\"", a hash of Body
+    // The status lines and fields of its 200 and its 304 to HTTP/1.1, all but Date and
+    // Connection, as Beast writes them, without the blank line that ends them: a request for the
+    // file then costs no message of its own.
+    std::string Head200, Head304;
 };
 
 // The generated files by path, made once and then only read.
@@ -108,9 +114,25 @@ std::optional<std::string> TreePath(std::string_view target);
 // The answer to a request and what its body points into, kept alive until it is written.
 struct TAnswer
 {
+    // Beast's message, unless Head is set.
     TResponse Response;
+    // A file's answer made with the site: its head, its Date line and the body that follows it
+    // (empty for HEAD and 304).
+    std::string_view Head, Body;
+    unsigned Status = 0;
+    bool Close = false;
+    std::array<char, 40> DateLine {};
+    std::size_t DateLineSize = 0;
     std::shared_ptr<const void> Keep;
+
+    unsigned StatusCode() const { return Head.empty() ? Response.result_int() : Status; }
+    bool KeepsAlive() const { return Head.empty() ? Response.keep_alive() : !Close; }
+    std::size_t BodyBytes() const { return Head.empty() ? Response.body().size() : Body.size(); }
 };
+
+// A made answer's bytes, in the order they are written; they point into the answer and what it
+// keeps.
+std::array<boost::asio::const_buffer, 5> MadeAnswerBuffers(const TAnswer& answer);
 
 // The answer to one parsed request. GET and HEAD (the same headers, no body) of a file of the
 // site or of /api/v1/{country}[/{region}]/{year}.json (?kinds=, ?lang=en|native), with a strong

@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include <boost/asio/any_io_executor.hpp>
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -23,6 +24,7 @@
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/asio/system_timer.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/write.hpp>
@@ -236,16 +238,19 @@ private:
     void Write(bool parsed)
     {
         FStream.expires_after(FServer.ReadTimeout());
-        http::async_write(FStream, FAnswer.Response,
-            [self = shared_from_this(), parsed](
-                beast::error_code error, std::size_t) { self->Written(error, parsed); });
+        auto written = [self = shared_from_this(), parsed](
+                           beast::error_code error, std::size_t) { self->Written(error, parsed); };
+        if (FAnswer.Head.empty())
+            http::async_write(FStream, FAnswer.Response, std::move(written));
+        else
+            asio::async_write(FStream, MadeAnswerBuffers(FAnswer), std::move(written));
     }
 
     void Written(beast::error_code error, bool parsed)
     {
         FServer.Log(AccessLogLine(FPeer, parsed ? &FReader->Request() : nullptr,
-            FAnswer.Response.result_int(), FAnswer.Response.body().size()));
-        const bool close = error || FAnswer.Response.need_eof();
+            FAnswer.StatusCode(), FAnswer.BodyBytes()));
+        const bool close = error || !FAnswer.KeepsAlive();
         FAnswer = {};
         if (error)
             Close();
@@ -344,30 +349,36 @@ int TServer::Run()
 
 void TServer::Accept()
 {
-    FAcceptor.async_accept(
-        asio::make_strand(FIo), [this](beast::error_code error, tcp::socket socket) {
-            if (Stopping() || error == asio::error::operation_aborted)
-                return;
-            if (error) {
-                // Out of descriptors, most likely: try again shortly rather than spin.
-                FRetry.expires_after(std::chrono::milliseconds(100));
-                FRetry.async_wait([this](beast::error_code retryError) {
-                    if (!retryError)
-                        Accept();
-                });
-                return;
-            }
-            beast::error_code ignored;
-            const tcp::endpoint peer = socket.remote_endpoint(ignored);
-            const std::lock_guard lock(FConnectionsMutex);
-            if (FConnections.size() < FOptions.MaxConnections) {
-                auto connection =
-                    std::make_shared<TConnection>(std::move(socket), *this, EndpointText(peer));
-                FConnections.emplace(connection.get(), connection);
-                connection->Start();
-            } // else the socket closes here: too many open already
-            Accept();
-        });
+    // A connection's steps on a strand of its own where several threads run them; on one thread
+    // they are in order anyway.
+    const asio::any_io_executor executor = FOptions.Threads > 1
+        ? asio::any_io_executor(asio::make_strand(FIo))
+        : asio::any_io_executor(FIo.get_executor());
+    FAcceptor.async_accept(executor, [this](beast::error_code error, tcp::socket socket) {
+        if (Stopping() || error == asio::error::operation_aborted)
+            return;
+        if (error) {
+            // Out of descriptors, most likely: try again shortly rather than spin.
+            FRetry.expires_after(std::chrono::milliseconds(100));
+            FRetry.async_wait([this](beast::error_code retryError) {
+                if (!retryError)
+                    Accept();
+            });
+            return;
+        }
+        beast::error_code ignored;
+        const tcp::endpoint peer = socket.remote_endpoint(ignored);
+        // Each answer goes out in one write: nothing is to wait for more to join it.
+        socket.set_option(tcp::no_delay(true), ignored);
+        const std::lock_guard lock(FConnectionsMutex);
+        if (FConnections.size() < FOptions.MaxConnections) {
+            auto connection =
+                std::make_shared<TConnection>(std::move(socket), *this, EndpointText(peer));
+            FConnections.emplace(connection.get(), connection);
+            connection->Start();
+        } // else the socket closes here: too many open already
+        Accept();
+    });
 }
 
 void TServer::Forget(TConnection* connection)

@@ -48,6 +48,8 @@ constexpr const char* kExamples = R"(Examples:
   holidaycal --days-off 2027 -c de -r DE-BY-KATH --kinds all
                                          the days a Munich office is closed in 2027 (Munich is
                                          among Bavaria's Catholic communities, DE-BY-KATH)
+  holidaycal serve                       the holiday feeds over HTTP on 127.0.0.1:8080 (see
+                                         holidaycal serve --help)
 )";
 
 constexpr const char* kStatuses =

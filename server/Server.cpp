@@ -97,11 +97,20 @@ public:
     }
     bool Stopping() const { return FStopping.load(std::memory_order_relaxed); }
     std::chrono::milliseconds ReadTimeout() const { return FOptions.ReadTimeout; }
+    // The lines of the requests answered together go out in one write, once the handlers that
+    // are ready have run: one write a batch, not one a request.
     void Log(std::string_view line)
     {
         const std::lock_guard lock(FLogMutex);
-        FLog.write(line.data(), static_cast<std::streamsize>(line.size()));
-        FLog.flush();
+        const bool first = FLogLines.empty();
+        FLogLines += line;
+        if (FLogLines.size() >= kLogBatch)
+            FlushLogLocked();
+        else if (first)
+            asio::post(FIo, [this] {
+                const std::lock_guard lock(FLogMutex);
+                FlushLogLocked();
+            });
     }
     void Forget(TConnection* connection);
 
@@ -112,8 +121,17 @@ private:
     void Regenerate(TFeedYears years);
 
     TServeOptions FOptions;
+    void FlushLogLocked()
+    {
+        FLog.write(FLogLines.data(), static_cast<std::streamsize>(FLogLines.size()));
+        FLog.flush();
+        FLogLines.clear();
+    }
+
+    static constexpr std::size_t kLogBatch = 32 * 1024;
     std::ostream& FLog;
     std::mutex FLogMutex;
+    std::string FLogLines;
     asio::io_context FIo;
     TStrand FStrand; // the acceptor's, the signals' and the midnight timer's
     tcp::acceptor FAcceptor;
@@ -330,7 +348,8 @@ TServer::~TServer()
 
 int TServer::Run()
 {
-    Log("holidaycal: listening on http://" + EndpointText(FAcceptor.local_endpoint()) + "/\n");
+    FLog << "holidaycal: listening on http://" << EndpointText(FAcceptor.local_endpoint()) << "/\n"
+         << std::flush;
     FSignals.async_wait([this](beast::error_code error, int) {
         if (!error)
             Stop();
@@ -344,6 +363,8 @@ int TServer::Run()
     FIo.run();
     for (std::thread& thread : threads)
         thread.join();
+    const std::lock_guard lock(FLogMutex);
+    FlushLogLocked();
     return 0;
 }
 

@@ -36,14 +36,30 @@ std::string_view View(boost::beast::string_view text)
     return {text.data(), text.size()};
 }
 
-// The answer as it goes out, read back by Beast's response parser.
-void CheckAnswer(TAnswer& answer, const TRequest* request, bool head)
+// The bytes of an answer as the connection writes them.
+std::string Bytes(const TAnswer& answer)
 {
-    std::ostringstream out;
-    out << answer.Response;
-    const std::string bytes = out.str();
+    if (answer.Head.empty()) {
+        std::ostringstream out;
+        out << answer.Response;
+        return out.str();
+    }
+    std::string bytes;
+    for (const boost::asio::const_buffer& buffer : MadeAnswerBuffers(answer))
+        bytes.append(static_cast<const char*>(buffer.data()), buffer.size());
+    return bytes;
+}
+
+// The answer as it goes out, read back by Beast's response parser.
+void CheckAnswer(const TAnswer& answer, const TRequest* request, bool head)
+{
+    const std::string bytes = Bytes(answer);
+    const bool notModified = answer.StatusCode() == 304;
+    // Nothing follows the head of a HEAD or a 304.
+    if (head || notModified)
+        FUZZ_CHECK(bytes.find("\r\n\r\n") + 4 == bytes.size() && answer.BodyBytes() == 0);
     http::response_parser<http::string_body> parser;
-    parser.skip(head || answer.Response.result() == http::status::not_modified);
+    parser.skip(head || notModified);
     parser.eager(true);
     boost::beast::error_code error;
     const std::size_t used = parser.put(boost::asio::buffer(bytes), error);
@@ -52,20 +68,19 @@ void CheckAnswer(TAnswer& answer, const TRequest* request, bool head)
     FUZZ_CHECK(!error);
     FUZZ_CHECK(parser.is_done());
     const auto& response = parser.get();
-    if (!head && answer.Response.result() != http::status::not_modified)
-        FUZZ_CHECK(used == bytes.size());
+    FUZZ_CHECK(used == bytes.size());
+    FUZZ_CHECK(response.result_int() == answer.StatusCode());
+    FUZZ_CHECK(response.keep_alive() == answer.KeepsAlive());
     static const std::set<unsigned> kStatuses = {200, 304, 400, 404, 405, 413, 414, 431};
     FUZZ_CHECK(kStatuses.count(response.result_int()) == 1);
     FUZZ_CHECK(!response[http::field::date].empty());
     const bool hasLength = response.count(http::field::content_length) == 1;
     if (response.result() == http::status::not_modified) {
-        FUZZ_CHECK(!hasLength && answer.Response.body().size() == 0);
+        FUZZ_CHECK(!hasLength);
         FUZZ_CHECK(!response[http::field::etag].empty());
     } else {
         FUZZ_CHECK(hasLength);
-        if (head)
-            FUZZ_CHECK(answer.Response.body().size() == 0);
-        else
+        if (!head)
             FUZZ_CHECK(
                 std::to_string(response.body().size()) == response[http::field::content_length]);
     }
@@ -133,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const TRequest& request = reader.Request();
         TAnswer answer = Answer(Site(), request, "Sun, 03 Jan 2027 12:00:00 GMT", false);
-        const bool keepAlive = answer.Response.keep_alive();
+        const bool keepAlive = answer.KeepsAlive();
         CheckAnswer(answer, &request, request.method() == http::verb::head);
         if (!keepAlive)
             return 0;

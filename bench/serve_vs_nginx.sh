@@ -3,7 +3,7 @@
 # on loopback with the same load tool (wrk) and one worker thread each: a 200 of one feed and a
 # 304 revalidation of it (If-None-Match with each server's own ETag). The tree on disk is the
 # server's own, fetched from it byte for byte. Both write an access-log line per request to a
-# file. Rounds alternate between the two; the median of each is compared. Goal: requests per
+# file, in batches. Rounds alternate between the two; the median of each is compared. Goal: requests per
 # second at least 1.0x nginx's, a 99th-percentile latency no worse. Not part of CTest.
 # usage: bench/serve_vs_nginx.sh [seconds per run, default 10] [rounds, default 3]
 set -euo pipefail
@@ -26,7 +26,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-build/release/cli/holidaycal serve --listen 127.0.0.1:0 --threads 1 2> "$work/serve.log" &
+# Each server on the same one processor, wrk on two others, where there are enough; others' work
+# on the machine still shows, which the rounds' medians damp.
+pin_server=() pin_load=()
+if command -v taskset >/dev/null && (($(nproc) >= 4)); then
+    pin_server=(taskset -c 1) pin_load=(taskset -c 2,3)
+fi
+"${pin_server[@]}" build/release/cli/holidaycal serve --listen 127.0.0.1:0 --threads 1 2> "$work/serve.log" &
 pids+=($!)
 for _ in $(seq 100); do
     grep -q "listening on" "$work/serve.log" 2>/dev/null && break
@@ -64,7 +70,8 @@ http {
     types { text/calendar ics; text/html html; application/json json; }
     charset utf-8;
     charset_types text/calendar text/html;
-    access_log $work/nginx/logs/access.log;
+    # Buffered, as the server batches its own lines.
+    access_log $work/nginx/logs/access.log combined buffer=32k flush=1s;
     sendfile on;
     tcp_nopush on;
     keepalive_requests 1000000;
@@ -79,7 +86,7 @@ http {
     }
 }
 NGINX
-nginx -p "$work/nginx" -c "$work/nginx/nginx.conf" -g 'daemon off;' 2>> "$work/nginx/logs/error.log" &
+"${pin_server[@]}" nginx -p "$work/nginx" -c "$work/nginx/nginx.conf" -g 'daemon off;' 2>> "$work/nginx/logs/error.log" &
 pids+=($!)
 for _ in $(seq 100); do
     python3 -c "import socket; socket.create_connection(('127.0.0.1', $nginx_port))" 2>/dev/null && break
@@ -102,7 +109,7 @@ cmp <(curl -s "http://127.0.0.1:$serve_port/$feed") <(curl -s "http://127.0.0.1:
 run() { # <port> [header]
     local args=(-t 2 -c "$connections" -d "${seconds}s" --latency)
     [[ $# -gt 1 ]] && args+=(-H "$2")
-    wrk "${args[@]}" "http://127.0.0.1:$1/$feed" | python3 -c '
+    "${pin_load[@]}" wrk "${args[@]}" "http://127.0.0.1:$1/$feed" | python3 -c '
 import re, sys
 text = sys.stdin.read()
 errors = re.search(r"Non-2xx or 3xx responses: (\d+)|Socket errors: .*", text)
@@ -134,7 +141,10 @@ for case in ["200", "304"]:
     (ours_rps, ours_p99), (theirs_rps, theirs_p99) = median["holidaycal"], median["nginx"]
     rps, p99 = ours_rps / theirs_rps, ours_p99 / theirs_p99
     met = met and rps >= 1.0 and p99 <= 1.0
-    print("%s: holidaycal %.0f req/s, p99 %.0f us; nginx %.0f req/s, p99 %.0f us"
+    for server in ["holidaycal", "nginx"]:
+        print("%s %s runs (req/s, p99 us): %s" % (case, server, ", ".join(
+            "%.0f %.0f" % run for run in runs[case, server])))
+    print("%s: holidaycal %.0f req/s, p99 %.0f us; nginx %.0f req/s, p99 %.0f us (medians)"
           % (case, ours_rps, ours_p99, theirs_rps, theirs_p99))
     print("%s: requests/s ratio %.2f (goal >= 1.0: %s), p99 ratio %.2f (goal <= 1.0: %s)"
           % (case, rps, "met" if rps >= 1.0 else "missed", p99, "met" if p99 <= 1.0 else "missed"))

@@ -32,9 +32,14 @@ class Server:
     """The program serving a small tree; its log lines kept as they arrive."""
 
     def __init__(self, *options):
+        # Under AddressSanitizer freed memory waits in its quarantine, which would count as growth.
+        environment = dict(os.environ)
+        environment["ASAN_OPTIONS"] = ":".join(
+            filter(None, [environment.get("ASAN_OPTIONS"), "quarantine_size_mb=0"]))
         self.process = subprocess.Popen(
             [PROGRAM, "serve", "--listen", "127.0.0.1:0", "--years", "2026-2027", *options],
-            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, errors="replace")
+            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, errors="replace",
+            env=environment)
         first = self.process.stderr.readline()
         match = re.fullmatch(r"holidaycal: listening on http://127\.0\.0\.1:(\d+)/\n", first)
         if not match:

@@ -120,7 +120,6 @@ private:
     void ScheduleMidnight();
     void Regenerate(TFeedYears years);
 
-    TServeOptions FOptions;
     void FlushLogLocked()
     {
         FLog.write(FLogLines.data(), static_cast<std::streamsize>(FLogLines.size()));
@@ -128,6 +127,7 @@ private:
         FLogLines.clear();
     }
 
+    TServeOptions FOptions;
     static constexpr std::size_t kLogBatch = 32 * 1024;
     std::ostream& FLog;
     std::mutex FLogMutex;

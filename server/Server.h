@@ -27,8 +27,9 @@ struct TServeOptions
 };
 
 // Serves until SIGTERM or SIGINT, then stops accepting, finishes the requests in flight and
-// returns 0. Writes "holidaycal: listening on http://ADDRESS:PORT/" (the port really bound) and
-// one access-log line per request to `log`. Throws std::runtime_error when it cannot listen.
+// returns 0. Writes "holidaycal: listening on http://ADDRESS:PORT/" (the port really bound) to
+// `log` at once, then an access-log line per request, the lines of requests answered together in
+// one write. Throws std::runtime_error when it cannot listen.
 int Serve(const TServeOptions& options, std::ostream& log);
 
 } // namespace holidaycal::serve

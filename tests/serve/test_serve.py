@@ -440,6 +440,31 @@ class StopAndOptionsTest(unittest.TestCase):
         with self.assertRaises(ConnectionRefusedError):
             socket.create_connection(("127.0.0.1", server.port), timeout=2)
 
+    def test_several_threads_answer_every_request(self):
+        server = Server("--threads", "4")
+        paths = ["/feeds.json", "/", "/api/v1/dk/2026.json"]
+        failures = []
+
+        def client(offset):
+            connection = server.connect()
+            for i in range(150):
+                path = paths[(offset + i) % len(paths)]
+                connection.request("GET", path)
+                response = connection.getresponse()
+                if response.status != 200 or response.read() != expected[path]:
+                    failures.append(path)
+            connection.close()
+
+        expected = {path: server.get(path)[1] for path in paths}
+        threads = [threading.Thread(target=client, args=(i,)) for i in range(16)]
+        for t in threads:
+            t.start()
+        for t in threads:
+            t.join()
+        self.assertEqual(failures, [])
+        self.assertEqual(server.stop(), 0)
+        self.assertGreaterEqual(sum('" 200 ' in line for line in server.lines), 16 * 150)
+
     def test_sigint_stops_an_idle_server(self):
         server = Server()
         server.process.send_signal(signal.SIGINT)

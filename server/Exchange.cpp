@@ -514,10 +514,13 @@ TAnswer Answer(const std::shared_ptr<const TSite>& site, const TRequest& request
     if (!notModified && request.method() != http::verb::head)
         answer.Body = file->Body;
     answer.Close = !keepAlive;
-    const int length = std::snprintf(answer.DateLine.data(), answer.DateLine.size(),
-        "Date: %.*s\r\n", static_cast<int>(date.size()), date.data());
-    answer.DateLineSize =
-        std::min(answer.DateLine.size() - 1, static_cast<std::size_t>(std::max(length, 0)));
+    constexpr std::string_view kDateName = "Date: ";
+    const std::size_t dateSize =
+        std::min(date.size(), answer.DateLine.size() - kDateName.size() - kEndOfHead.size());
+    char* end = std::copy(kDateName.begin(), kDateName.end(), answer.DateLine.data());
+    end = std::copy_n(date.begin(), dateSize, end);
+    end = std::copy(kEndOfHead.begin(), kEndOfHead.end(), end);
+    answer.DateLineSize = static_cast<std::size_t>(end - answer.DateLine.data());
     answer.Keep = site;
     return answer;
 }

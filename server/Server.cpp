@@ -16,13 +16,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include <boost/asio/any_io_executor.hpp>
 #include <boost/asio/dispatch.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/asio/system_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -35,7 +34,9 @@ namespace {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 using tcp = asio::ip::tcp;
-using TStrand = asio::strand<asio::io_context::executor_type>;
+using TExecutor = asio::io_context::executor_type;
+using TSocket = asio::basic_stream_socket<tcp, TExecutor>;
+using TStream = beast::basic_stream<tcp, TExecutor>;
 
 int CurrentLocalYear()
 {
@@ -78,6 +79,14 @@ std::string EndpointText(const tcp::endpoint& endpoint)
     return host + ":" + std::to_string(endpoint.port());
 }
 
+std::vector<std::unique_ptr<asio::io_context>> MakeContexts(unsigned threads)
+{
+    std::vector<std::unique_ptr<asio::io_context>> contexts;
+    for (unsigned i = 0; i < std::max(threads, 1u); ++i)
+        contexts.push_back(std::make_unique<asio::io_context>(1));
+    return contexts;
+}
+
 class TConnection;
 
 class TServer
@@ -107,7 +116,7 @@ public:
         if (FLogLines.size() >= kLogBatch)
             FlushLogLocked();
         else if (first)
-            asio::post(FIo, [this] {
+            asio::post(*FContexts.front(), [this] {
                 const std::lock_guard lock(FLogMutex);
                 FlushLogLocked();
             });
@@ -132,8 +141,11 @@ private:
     std::ostream& FLog;
     std::mutex FLogMutex;
     std::string FLogLines;
-    asio::io_context FIo;
-    TStrand FStrand; // the acceptor's, the signals' and the midnight timer's
+    // One io_context a thread, each running its own connections, so that their steps need no
+    // strand; the first also runs the acceptor, the signals and the timers.
+    std::vector<std::unique_ptr<asio::io_context>> FContexts;
+    std::vector<asio::executor_work_guard<TExecutor>> FKeepRunning; // the others', until Stop
+    std::size_t FNextContext = 0;
     tcp::acceptor FAcceptor;
     asio::signal_set FSignals;
     asio::system_timer FMidnight;
@@ -148,11 +160,11 @@ private:
 };
 
 // One client's connection: requests read one after another (pipelined ones from the buffer),
-// each answered before the next is read. Every step runs on the connection's strand.
+// each answered before the next is read. Every step runs on the thread of its io_context.
 class TConnection : public std::enable_shared_from_this<TConnection>
 {
 public:
-    TConnection(tcp::socket socket, TServer& server, std::string peer)
+    TConnection(TSocket socket, TServer& server, std::string peer)
         : FStream(std::move(socket))
         , FServer(server)
         , FPeer(std::move(peer))
@@ -283,7 +295,7 @@ private:
     void Linger()
     {
         beast::error_code ignored;
-        FStream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        FStream.socket().shutdown(TSocket::shutdown_send, ignored);
         FStream.expires_after(std::min(FServer.ReadTimeout(), std::chrono::milliseconds(2000)));
         Drain();
     }
@@ -303,11 +315,11 @@ private:
     void Close()
     {
         beast::error_code ignored;
-        FStream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        FStream.socket().shutdown(TSocket::shutdown_send, ignored);
         FStream.close();
     }
 
-    beast::tcp_stream FStream;
+    TStream FStream;
     TServer& FServer;
     std::string FPeer;
     beast::flat_buffer FBuffer {kReadBufferLimit};
@@ -319,14 +331,15 @@ private:
 TServer::TServer(const TServeOptions& options, std::ostream& log)
     : FOptions(options)
     , FLog(log)
-    , FIo(static_cast<int>(options.Threads))
-    , FStrand(asio::make_strand(FIo))
-    , FAcceptor(FStrand)
-    , FSignals(FStrand, SIGINT, SIGTERM)
-    , FMidnight(FStrand)
-    , FRetry(FStrand)
+    , FContexts(MakeContexts(options.Threads))
+    , FAcceptor(*FContexts.front())
+    , FSignals(*FContexts.front(), SIGINT, SIGTERM)
+    , FMidnight(*FContexts.front())
+    , FRetry(*FContexts.front())
     , FYears(options.Years.value_or(DefaultFeedYears(CurrentLocalYear())))
 {
+    for (std::size_t i = 1; i < FContexts.size(); ++i)
+        FKeepRunning.push_back(asio::make_work_guard(*FContexts[i]));
     FSite = std::make_shared<const TSite>(MakeFeedTree({FYears, FOptions.BaseUrl}));
     const std::string where = FOptions.Address + ":" + std::to_string(FOptions.Port);
     try {
@@ -359,8 +372,8 @@ int TServer::Run()
     Accept();
     std::vector<std::thread> threads;
     for (unsigned i = 1; i < FOptions.Threads; ++i)
-        threads.emplace_back([this] { FIo.run(); });
-    FIo.run();
+        threads.emplace_back([this, i] { FContexts[i]->run(); });
+    FContexts.front()->run();
     for (std::thread& thread : threads)
         thread.join();
     const std::lock_guard lock(FLogMutex);
@@ -370,12 +383,9 @@ int TServer::Run()
 
 void TServer::Accept()
 {
-    // A connection's steps on a strand of its own where several threads run them; on one thread
-    // they are in order anyway.
-    const asio::any_io_executor executor = FOptions.Threads > 1
-        ? asio::any_io_executor(asio::make_strand(FIo))
-        : asio::any_io_executor(FIo.get_executor());
-    FAcceptor.async_accept(executor, [this](beast::error_code error, tcp::socket socket) {
+    asio::io_context& context = *FContexts[FNextContext];
+    FNextContext = (FNextContext + 1) % FContexts.size();
+    FAcceptor.async_accept(context.get_executor(), [this](beast::error_code error, TSocket socket) {
         if (Stopping() || error == asio::error::operation_aborted)
             return;
         if (error) {
@@ -412,6 +422,7 @@ void TServer::Stop()
 {
     if (FStopping.exchange(true))
         return;
+    FKeepRunning.clear();
     beast::error_code ignored;
     FAcceptor.close(ignored);
     FSignals.cancel(ignored);

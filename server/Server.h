@@ -1,7 +1,7 @@
 #pragma once
 
-// The feed tree over HTTP: generated once into memory, served by an Asio io_context run on a
-// few threads, regenerated at local midnight when the default window of years slides.
+// The feed tree over HTTP: generated once into memory, served by one Asio io_context a thread
+// (--threads), regenerated at local midnight when the default window of years slides.
 
 #include <holidaycal/Feeds.h>
 

@@ -214,8 +214,7 @@ private:
     void Read()
     {
         FReader.emplace();
-        // One deadline for the whole request, so a client that trickles bytes is still dropped.
-        FStream.expires_after(FServer.ReadTimeout());
+        FDeadlineSet = false;
         Parse();
     }
 
@@ -252,6 +251,12 @@ private:
         if (FBuffer.size() == kReadBufferLimit) { // cannot be: the parser's limit is lower
             Close();
             return;
+        }
+        // One deadline for the rest of the request, so a client that trickles bytes is still
+        // dropped; set only when the first read did not bring it whole.
+        if (!FDeadlineSet) {
+            FStream.expires_after(FServer.ReadTimeout());
+            FDeadlineSet = true;
         }
         // A timeout, a reset or a close before the request is whole gets no answer.
         FStream.async_read_some(FBuffer.prepare(kReadBufferLimit - FBuffer.size()),
@@ -326,6 +331,7 @@ private:
     std::optional<TRequestReader> FReader;
     TAnswer FAnswer;
     bool FIdle = false;
+    bool FDeadlineSet = false;
 };
 
 TServer::TServer(const TServeOptions& options, std::ostream& log)

@@ -4,6 +4,7 @@
 #include "FeedsCommand.h"
 #include "Messages.h"
 #include "Modes.h"
+#include "ServeCommand.h"
 
 #include <holidaycal/FormatSettings.h>
 
@@ -24,9 +25,12 @@ TEnvironment CurrentEnvironment()
 int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
     const TEnvironment& environment)
 {
-    // A subcommand has its own options: the other modes never build them, nor it theirs.
+    // Subcommands first, with options of their own: the other modes never build them, nor they
+    // the others'.
     if (!args.empty() && args.front() == "feeds")
         return RunFeeds(args.subspan(1), out, err, environment);
+    if (!args.empty() && args.front() == "serve")
+        return RunServe(args.subspan(1), out, err);
     CLI::App app {"", "holidaycal"};
     TArguments arguments;
     DefineOptions(app, arguments, !ListingOnly(args));

@@ -48,7 +48,7 @@ port, root = sys.argv[1], sys.argv[2]
 def fetch(path):
     with urllib.request.urlopen("http://127.0.0.1:%s/%s" % (port, path)) as response:
         return response.read()
-paths = [entry["path"] for entry in json.loads(fetch("feeds.json"))]
+paths = [entry["path"] for entry in json.loads(fetch("feeds.json"))["feeds"]]
 for path in paths + ["index.html", "feeds.json"]:
     os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
     with open(os.path.join(root, path), "wb") as out:

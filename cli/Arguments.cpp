@@ -53,8 +53,8 @@ constexpr const char* kExamples = R"(Examples:
   holidaycal feeds --out feeds --base-url https://example.org/holidays
                                          every feed to subscribe to, with index.html and feeds.json
                                          (holidaycal feeds --help)
-  holidaycal serve                       the holiday feeds over HTTP on 127.0.0.1:8080 (see
-                                         holidaycal serve --help)
+  holidaycal serve                       the same feeds over HTTP on 127.0.0.1:8080
+                                         (holidaycal serve --help)
 )";
 
 constexpr const char* kStatuses =

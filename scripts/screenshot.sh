@@ -18,7 +18,7 @@ trap 'kill "$pid" 2>/dev/null || true; rm -rf "$config"' EXIT
 read -r id _ < <("$xwin" find MainForm 30000)
 xdotool mousemove --window "$id" 30 35 click 1 key ctrl+a type 2012
 xdotool mousemove --window "$id" 60 82 click 1 key Escape # focus the country box
-xdotool key Down Down # Denmark -> France -> Germany
+xdotool key Down Down Down Down # Denmark -> Faroe Islands -> Finland -> France -> Germany
 xdotool mousemove --window "$id" 45 173 click 1 # "List"
 sleep 1
 "$xwin" grab "$id" docs/screenshot.png

@@ -117,8 +117,10 @@ void Prune(const fs::path& root, const std::set<std::string>& kept, TCounts& cou
     for (const fs::path& path : stale) {
         fs::remove(path);
         ++counts.Removed;
-        for (fs::path folder = path.parent_path(); folder != root; folder = folder.parent_path())
-            folders.insert(folder);
+        // By the path within the tree, which ends however `root` was written ("out/", "./out").
+        for (fs::path within = path.lexically_relative(root).parent_path(); !within.empty();
+             within = within.parent_path())
+            folders.insert(root / within);
     }
     // Deepest first; a folder still holding anything stays.
     for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder) {

@@ -119,6 +119,23 @@ class FeedsCommand(unittest.TestCase):
         self.assertFalse(os.path.exists(os.path.join(self.tree, "de/zz")))
         self.assertTrue(os.path.isdir(os.path.join(self.tree, "de/old")))
 
+    def test_prune_ends_however_the_folder_is_written(self):
+        self.assertEqual(self.feeds("--years", "2026-2026")[0], 0)
+        written = set(snapshot(self.tree))
+        for out in ("tree/", "./tree", "tree//", os.path.join(self.folder, "tree") + "/"):
+            with self.subTest(out=out):
+                stale = os.path.join(self.tree, "xx", "zz", "public.en.ics")
+                os.makedirs(os.path.dirname(stale))
+                with open(stale, "w") as f:
+                    f.write("x")
+                status, text, err = run("feeds", "--out", out, "--years", "2026-2026", "--prune",
+                                        cwd=self.folder)
+                self.assertEqual((status, text, err),
+                                 (0, f"wrote 0 files, left {len(written)} unchanged, removed 1\n", ""))
+                self.assertEqual(set(snapshot(self.tree)), written)
+                self.assertFalse(os.path.exists(os.path.join(self.tree, "xx")))
+                self.assertTrue(os.path.isdir(self.folder))
+
     def test_a_failing_run_leaves_the_previous_tree(self):
         root = os.geteuid() == 0
         nobody = pwd.getpwnam("nobody")

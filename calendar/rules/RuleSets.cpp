@@ -296,9 +296,14 @@ void AppendLawYear(std::span<const THolidayRule> rules, std::uint16_t year, THol
                     ++next;
             }
             const TPlacedKindRow& placed = *kindDays[k].Placed;
-            if (placed.Kind == THolidayKind::Public || (next > 0 && at(next - 1).Day == day))
+            // The public records of the day are the last ones added: only a row that yields to
+            // them looks.
+            if (placed.Kind == THolidayKind::Public)
                 lastPublicDay = day;
-            if ((placed.YieldsToPublic && lastPublicDay == day) || !placed.Listed)
+            else if (placed.YieldsToPublic
+                && (lastPublicDay == day || (next > 0 && at(next - 1).Day == day)))
+                continue;
+            if (!placed.Listed)
                 continue;
             TRowRecords::Emplace(list, *placed.Row, day, placed.Code, placed.Kind);
         }

@@ -176,7 +176,8 @@ void AppendLawYear(std::span<const THolidayRule> rules, std::uint16_t year, THol
     const std::int32_t firstDay = start.FirstDay;
     const std::int32_t lastDay = start.Day(12, 31);
     // The records in the order they come; most years they come in date order already.
-    std::array<TPending, kMostPending> pending;
+    // One more place: a fill with the other kinds ends the records with one past every day.
+    std::array<TPending, kMostPending + 1> pending;
     // An observed record's holiday, by the record's place in `pending`; written for those alone.
     std::array<std::int32_t, kMostPending> holidayDays;
     std::size_t count = 0;
@@ -282,6 +283,8 @@ void AppendLawYear(std::span<const THolidayRule> rules, std::uint16_t year, THol
     // after the public ones of their day. A public holiday of the list, listed or not (an area's
     // own among them), leaves nothing to add to a day off by custom, a half day or a bank day on
     // its day: that day is off anyway, and a bank day is by definition no public holiday.
+    if constexpr (Kinds)
+        pending[count] = {std::numeric_limits<std::int32_t>::max(), nullptr, false, false};
     const auto merge = [&](const auto& at) {
         const bool listPublic = kinds.Kinds().Kinds.Contains(THolidayKind::Public);
         std::int32_t lastPublicDay = std::numeric_limits<std::int32_t>::min();
@@ -289,10 +292,10 @@ void AppendLawYear(std::span<const THolidayRule> rules, std::uint16_t year, THol
         for (std::size_t k = 0; k < kindCount; ++k) {
             const std::int32_t day = kindDays[k].Day;
             if (listPublic) {
-                for (; next < count && at(next).Day <= day; ++next)
+                for (; at(next).Day <= day; ++next)
                     add(at(next));
             } else {
-                while (next < count && at(next).Day <= day)
+                while (at(next).Day <= day)
                     ++next;
             }
             const TPlacedKindRow& placed = *kindDays[k].Placed;
@@ -323,7 +326,7 @@ void AppendLawYear(std::span<const THolidayRule> rules, std::uint16_t year, THol
     }
     // Else by their order by date as keys: the day within the year above, the coming order
     // below, so that one day's records keep it. Sorting the keys moves four bytes a step.
-    std::array<std::uint32_t, kMostPending> byDate;
+    std::array<std::uint32_t, kMostPending + 1> byDate;
     for (std::size_t i = 0; i < count; ++i) {
         // From two days before the year on: no observed day moves further.
         const auto key = static_cast<std::uint32_t>(pending[i].Day - firstDay + 2) << 16
@@ -334,6 +337,7 @@ void AppendLawYear(std::span<const THolidayRule> rules, std::uint16_t year, THol
         byDate[at] = key;
     }
     if constexpr (Kinds) {
+        byDate[count] = static_cast<std::uint32_t>(count); // the end
         merge([&](std::size_t i) -> const TPending& { return pending[byDate[i] & 0xFFFF]; });
     } else {
         for (std::size_t i = 0; i < count; ++i)

@@ -65,7 +65,7 @@ for module in "$prefix"/lib/*/holidays/libholidays_*.so; do
 done
 [[ $("$bin/holidays" --version) == "holidays $version" ]] || fail "holidays --version"
 "$bin/holidays" --help | grep -q -- "--version" || fail "holidays --help"
-LANG=C "$bin/holidaycal" 2026 -c dk --format csv | grep -qx $'2026-12-25,DK,,Juledag,Christmas Day,public,,\r' \
+LANG=C "$bin/holidaycal" 2026 -c dk --format csv | grep -qx $'2026-12-25,DK,,Juledag,Christmas Day,public,,,christmas-day\r' \
     || fail "holidaycal lists no Christmas"
 status=0
 message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/holidays" 2>&1) || status=$?

@@ -2,6 +2,7 @@
 #include <holidaycal/FormatSettings.h>
 
 #include "DayNumbers.h"
+#include "GregorianRegions.h"
 
 #include <algorithm>
 #include <array>
@@ -328,6 +329,9 @@ bool GregorianByDefault(const icu::Locale& locale)
     UErrorCode status = U_ZERO_ERROR;
     if (!locale.getKeywordValue<std::string>("calendar", status).empty())
         return U_SUCCESS(status);
+    // The region ICU reads the preference for, which the locale names unless it names none.
+    if (locales::IsGregorianRegion(locale.getCountry()))
+        return true;
     status = U_ZERO_ERROR;
     UEnumeration* calendars =
         ucal_getKeywordValuesForLocale("calendar", locale.getName(), true, &status);

@@ -160,13 +160,18 @@ void TStdDato::MakeHoliDays(std::int32_t year)
     const TRegion* parent =
         region == nullptr || region->Parent.empty() ? region : FindRegion(FCountry, region->Parent);
     // Public holidays alone, outside an area, read no rows of the other kinds.
-    const rules::TKindSelection& kinds = FKinds.PublicOnly() && parent == region
-        ? kPublicOnly
-        : KindSelection(country, region, parent);
+    const rules::TKindSelection* kinds = &kPublicOnly;
+    if (!FKinds.PublicOnly() || parent != region) {
+        // The selection of the fill before, most often, without a call.
+        kinds = FKindSelection != nullptr && FSelectedFor.Country == country
+                && FSelectedFor.Region == region && FSelectedFor.Kinds == FKinds
+            ? FKindSelection
+            : &KindSelection(country, region, parent);
+    }
     rules::AppendLawHolidays(table, resolved, *this,
         parent == nullptr ? rules::TRegionRows {}
                           : rules::RegionTableOf(FCountry)->RowsFor(*parent),
-        kinds, &FKindSpan);
+        *kinds, &FKindSpan);
 }
 
 namespace {

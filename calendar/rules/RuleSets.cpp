@@ -176,7 +176,8 @@ void AppendLawYear(std::span<const THolidayRule> rules, std::uint16_t year, THol
     const std::int32_t firstDay = start.FirstDay;
     const std::int32_t lastDay = start.Day(12, 31);
     // The records in the order they come; most years they come in date order already.
-    std::array<TPending, kMostPending> pending;
+    // One more place: a fill with the other kinds ends the records with one past every day.
+    std::array<TPending, kMostPending + 1> pending;
     // An observed record's holiday, by the record's place in `pending`; written for those alone.
     std::array<std::int32_t, kMostPending> holidayDays;
     std::size_t count = 0;
@@ -260,10 +261,9 @@ void AppendLawYear(std::span<const THolidayRule> rules, std::uint16_t year, THol
     std::size_t kindCount = 0;
     if constexpr (Kinds) {
         for (const TPlacedKindRow& placed : kinds.RowsWithin(year, *lastSpan)) {
-            const TYears& years = placed.Row->Rule.Years;
-            if (years.Period != 1 && !years.Contains(year))
+            if (placed.Periodic && !placed.Row->Rule.Years.Contains(year))
                 continue;
-            const TKindDay k {DayOf(placed.Row->Rule.Date, start, easterDay), &placed};
+            const TKindDay k {placed.DayIn(start, easterDay), &placed};
             std::size_t at = kindCount++;
             for (; at > 0 && Before(k, kindDays[at - 1]); --at)
                 kindDays[at] = kindDays[at - 1];
@@ -283,6 +283,8 @@ void AppendLawYear(std::span<const THolidayRule> rules, std::uint16_t year, THol
     // after the public ones of their day. A public holiday of the list, listed or not (an area's
     // own among them), leaves nothing to add to a day off by custom, a half day or a bank day on
     // its day: that day is off anyway, and a bank day is by definition no public holiday.
+    if constexpr (Kinds)
+        pending[count] = {std::numeric_limits<std::int32_t>::max(), nullptr, false, false};
     const auto merge = [&](const auto& at) {
         const bool listPublic = kinds.Kinds().Kinds.Contains(THolidayKind::Public);
         std::int32_t lastPublicDay = std::numeric_limits<std::int32_t>::min();
@@ -290,25 +292,23 @@ void AppendLawYear(std::span<const THolidayRule> rules, std::uint16_t year, THol
         for (std::size_t k = 0; k < kindCount; ++k) {
             const std::int32_t day = kindDays[k].Day;
             if (listPublic) {
-                for (; next < count && at(next).Day <= day; ++next)
+                for (; at(next).Day <= day; ++next)
                     add(at(next));
             } else {
-                while (next < count && at(next).Day <= day)
+                while (at(next).Day <= day)
                     ++next;
             }
             const TPlacedKindRow& placed = *kindDays[k].Placed;
-            if (placed.Kind == THolidayKind::Public || (next > 0 && at(next - 1).Day == day))
+            // The public records of the day are the last ones added: only a row that yields to
+            // them looks.
+            if (placed.Kind == THolidayKind::Public)
                 lastPublicDay = day;
-            if (placed.Kind != THolidayKind::Public && lastPublicDay == day
-                && YieldsToPublic(placed.Kind))
+            else if (placed.YieldsToPublic
+                && (lastPublicDay == day || (next > 0 && at(next - 1).Day == day)))
                 continue;
             if (!placed.Listed)
                 continue;
-            const TKindRows& rows = kinds.Kinds();
-            const std::string_view code = placed.Where == TWhere::Area ? rows.AreaCode
-                : placed.Where == TWhere::Region                       ? rows.RegionCode
-                                                                       : std::string_view {};
-            TRowRecords::Emplace(list, *placed.Row, day, code, placed.Kind);
+            TRowRecords::Emplace(list, *placed.Row, day, placed.Code, placed.Kind);
         }
         if (listPublic) {
             for (; next < count; ++next)
@@ -326,7 +326,7 @@ void AppendLawYear(std::span<const THolidayRule> rules, std::uint16_t year, THol
     }
     // Else by their order by date as keys: the day within the year above, the coming order
     // below, so that one day's records keep it. Sorting the keys moves four bytes a step.
-    std::array<std::uint32_t, kMostPending> byDate;
+    std::array<std::uint32_t, kMostPending + 1> byDate;
     for (std::size_t i = 0; i < count; ++i) {
         // From two days before the year on: no observed day moves further.
         const auto key = static_cast<std::uint32_t>(pending[i].Day - firstDay + 2) << 16
@@ -337,6 +337,7 @@ void AppendLawYear(std::span<const THolidayRule> rules, std::uint16_t year, THol
         byDate[at] = key;
     }
     if constexpr (Kinds) {
+        byDate[count] = static_cast<std::uint32_t>(count); // the end
         merge([&](std::size_t i) -> const TPending& { return pending[byDate[i] & 0xFFFF]; });
     } else {
         for (std::size_t i = 0; i < count; ++i)
@@ -358,8 +359,25 @@ TKindSelection::TKindSelection(const TKindRows& kinds)
         if (!place)
             continue;
         const bool listed = kinds.Kinds.Contains(place->Kind);
-        if (listed || place->Kind == THolidayKind::Public)
-            placed.push_back({&row, place->Kind, place->Where, listed});
+        const std::string_view code = place->Where == TWhere::Area ? kinds.AreaCode
+            : place->Where == TWhere::Region                       ? kinds.RegionCode
+                                                                   : std::string_view {};
+        if (!listed && place->Kind != THolidayKind::Public)
+            continue;
+        const TDateRule& date = row.Rule.Date;
+        TPlacedKindRow p {&row, code, place->Kind,
+            place->Kind != THolidayKind::Public && YieldsToPublic(place->Kind), listed,
+            row.Rule.Years.Period != 1, TPlacedKindRow::TForm::Other, false, 0};
+        if (date.Kind == TDateKind::Fixed) {
+            p.Form = TPlacedKindRow::TForm::Fixed;
+            p.AfterFebruary = date.Month > 2;
+            p.Offset = static_cast<std::int16_t>(
+                days::kDaysBeforeMonth[date.Month - 1u] + date.Day - 1 + date.DaysLater);
+        } else if (date.Kind == TDateKind::EasterPlus) {
+            p.Form = TPlacedKindRow::TForm::FromEaster;
+            p.Offset = static_cast<std::int16_t>(date.EasterDays + date.DaysLater);
+        }
+        placed.push_back(p);
     }
     // A span starts at year 1 and wherever a row's years start or end.
     std::vector<std::uint32_t> starts {kFirstYear};
@@ -387,30 +405,26 @@ TKindSelection::TKindSelection(const TKindRows& kinds)
                 return Before({DayOf(a.Row->Rule.Date, start, easterDay), &a},
                     {DayOf(b.Row->Rule.Date, start, easterDay), &b});
             });
-        FSpans.push_back(
-            {static_cast<std::uint16_t>(first), begin, static_cast<std::uint32_t>(FRows.size())});
+        if (!FSpans.empty())
+            FSpans.back().Next = static_cast<std::uint16_t>(first);
+        FSpans.push_back({static_cast<std::uint16_t>(first), kLastYear + 1, begin,
+            static_cast<std::uint32_t>(FRows.size())});
     }
 }
 
-std::span<const TPlacedKindRow> TKindSelection::RowsWithin(
+std::span<const TPlacedKindRow> TKindSelection::RowsWithinOther(
     std::uint16_t year, std::size_t& lastSpan) const
 {
-    // Most fills ask for the span of the fill before, or the next one.
-    const auto holds = [&](std::size_t i) {
-        return FSpans[i].First <= year && (i + 1 == FSpans.size() || year < FSpans[i + 1].First);
-    };
+    // Past the span of the fill before, most fills ask for the next one.
     if (FSpans.empty() || year < FSpans.front().First)
         return {};
-    if (lastSpan >= FSpans.size())
-        lastSpan = 0; // a hint of another selection
-    if (!holds(lastSpan)) {
-        if (lastSpan + 1 < FSpans.size() && holds(lastSpan + 1)) {
-            ++lastSpan;
-        } else {
-            const auto after = std::upper_bound(FSpans.begin(), FSpans.end(), year,
-                [](std::uint16_t y, const TSpan& span) { return y < span.First; });
-            lastSpan = static_cast<std::size_t>(after - FSpans.begin()) - 1;
-        }
+    if (lastSpan + 1 < FSpans.size() && FSpans[lastSpan + 1].First <= year
+        && year < FSpans[lastSpan + 1].Next) {
+        ++lastSpan;
+    } else {
+        const auto after = std::upper_bound(FSpans.begin(), FSpans.end(), year,
+            [](std::uint16_t y, const TSpan& span) { return y < span.First; });
+        lastSpan = static_cast<std::size_t>(after - FSpans.begin()) - 1;
     }
     const TSpan& span = FSpans[lastSpan];
     return std::span(FRows).subspan(span.Begin, span.End - span.Begin);

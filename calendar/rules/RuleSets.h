@@ -162,15 +162,38 @@ struct TKindRows
 // Which code a record of the other kinds carries as its region.
 enum class TWhere : std::uint8_t { Country, Region, Area };
 
-// A row of the other kinds as one list places it: the kind and region its records take there,
-// and whether they are listed or only keep the lesser kinds off a public day (an area's public
-// day in a list without public holidays).
+// A row of the other kinds as one list places it: the kind and region code its records take
+// there, whether a public holiday of the list on its day leaves it out, and whether they are
+// listed or only keep the lesser kinds off a public day (an area's public day in a list without
+// public holidays).
 struct TPlacedKindRow
 {
+    // How the row's day is found: most rows are a fixed day or a day from Easter, which take an
+    // addition; the others ask DayOf.
+    enum class TForm : std::uint8_t { Fixed, FromEaster, Other };
+
     const TKindRule* Row;
+    std::string_view Code;
     THolidayKind Kind;
-    TWhere Where;
+    bool YieldsToPublic;
     bool Listed;
+    bool Periodic; // not every year within its bounds
+    TForm Form;
+    bool AfterFebruary; // Fixed: a leap year moves it a day
+    std::int16_t Offset; // Fixed: from 1 January in a common year; FromEaster: from Easter Sunday
+
+    std::int32_t DayIn(days::TYearStart year, std::int32_t easterDay) const
+    {
+        switch (Form) {
+        case TForm::Fixed:
+            return year.FirstDay + Offset + (AfterFebruary && year.Leap ? 1 : 0);
+        case TForm::FromEaster:
+            return easterDay + Offset;
+        case TForm::Other:
+            break;
+        }
+        return DayOf(Row->Rule.Date, year, easterDay);
+    }
 };
 
 // The rows of the other kinds that one list (its kinds, region and area) can hold, placed once
@@ -190,14 +213,26 @@ public:
     // first year of its span; a row with a period still has to be checked. `lastSpan` is where
     // the caller's last fill found its year, kept by the caller: a selection is shared between
     // calendars and threads, and never written after it is made.
-    std::span<const TPlacedKindRow> RowsWithin(std::uint16_t year, std::size_t& lastSpan) const;
+    std::span<const TPlacedKindRow> RowsWithin(std::uint16_t year, std::size_t& lastSpan) const
+    {
+        // Inline for the common case, the span of the fill before: a sweep asks once a year.
+        if (lastSpan < FSpans.size()) {
+            const TSpan& span = FSpans[lastSpan];
+            if (span.First <= year && year < span.Next)
+                return {FRows.data() + span.Begin, FRows.data() + span.End};
+        }
+        return RowsWithinOther(year, lastSpan);
+    }
 
 private:
     struct TSpan
     {
-        std::uint16_t First; // of the years, up to the next span's First
+        std::uint16_t First; // of the years
+        std::uint16_t Next; // the next span's First, or one past the last year
         std::uint32_t Begin, End; // into FRows
     };
+    std::span<const TPlacedKindRow> RowsWithinOther(
+        std::uint16_t year, std::size_t& lastSpan) const;
     TKindRows FKinds;
     bool FUsed = false;
     std::vector<TPlacedKindRow> FRows; // each span's rows together

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -646,6 +647,51 @@ TEST(LawRules, HoldTheirInvariantsInEveryYear)
             }
         }
     }
+}
+
+// A country's list of every kind places the country-wide rows of the other kinds: in every year
+// it gives exactly the rows whose bounds hold the year, whether the fills before asked for the
+// year before, for years far apart or for the first time, and dates each on the day its rule
+// gives, however the placing prepared it.
+TEST(LawRules, PlaceTheOtherKindsRowsWithinTheirYearsOnTheirRulesDays)
+{
+    int fixed = 0, fromEaster = 0, other = 0;
+    for (int c = 0; c < kCountryCount; ++c) {
+        const rules::TCountryRules* country = rules::CountryRulesOf(static_cast<C>(c));
+        const rules::TKindSelection selection({TKinds::All(), country->Kinds});
+        std::size_t sweeping = 0;
+        for (int y = kFirstYear; y <= kLastYear; ++y) {
+            const auto year = static_cast<std::uint16_t>(y);
+            std::size_t fresh = 0, jumping = (sweeping + 7) % 11;
+            const auto rows = selection.RowsWithin(year, sweeping);
+            std::vector<const rules::TKindRule*> placed, expected;
+            for (const rules::TPlacedKindRow& p : rows)
+                placed.push_back(p.Row);
+            for (const rules::TKindRule& row : country->Kinds) {
+                if (row.Regions.empty() && row.Rule.Years.First <= year
+                    && year <= row.Rule.Years.Last)
+                    expected.push_back(&row);
+            }
+            std::sort(placed.begin(), placed.end());
+            ASSERT_EQ(placed, expected) << Trace(static_cast<C>(c), y);
+            ASSERT_EQ(selection.RowsWithin(year, fresh).size(), rows.size());
+            ASSERT_EQ(selection.RowsWithin(year, jumping).size(), rows.size());
+            if (y % 97 != 0 && (y < 1990 || y > 2030))
+                continue;
+            const days::TYearStart start = days::YearStart(year);
+            const std::int32_t easter = days::EasterDayNumber(year);
+            for (const rules::TPlacedKindRow& p : rows) {
+                ASSERT_EQ(p.DayIn(start, easter), rules::DayOf(p.Row->Rule.Date, start, easter))
+                    << Trace(static_cast<C>(c), y) << " " << p.Row->Rule.English;
+                (p.Form == rules::TPlacedKindRow::TForm::Fixed               ? fixed
+                        : p.Form == rules::TPlacedKindRow::TForm::FromEaster ? fromEaster
+                                                                             : other)++;
+            }
+        }
+    }
+    EXPECT_GT(fixed, 0);
+    EXPECT_GT(fromEaster, 0);
+    EXPECT_GT(other, 0);
 }
 
 // Only rows near the turn of the year look at the neighbouring years for observed days: every

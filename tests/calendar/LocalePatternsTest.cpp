@@ -4,12 +4,17 @@
 
 #include <holidaycal/DateOps.h>
 
+#include "GregorianRegions.h"
+
 #include <unicode/datefmt.h>
 #include <unicode/gregocal.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
+#include <unicode/ucal.h>
+#include <unicode/uenum.h>
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,6 +104,36 @@ TEST(LocalePatterns, FormatAsIcuDoes)
                     << pattern << " " << day;
         }
     }
+}
+
+// The regions known to format by the Gregorian calendar, without asking ICU, are the ones whose
+// preferred calendar ICU's data gives as Gregorian, whatever the language; and a region that
+// prefers another calendar is not among them.
+TEST(LocalePatterns, GregorianRegionsAreIcusOwn)
+{
+    const auto preferred = [](const std::string& id) {
+        UErrorCode status = U_ZERO_ERROR;
+        UEnumeration* calendars =
+            ucal_getKeywordValuesForLocale("calendar", id.c_str(), true, &status);
+        const char* first = U_SUCCESS(status) ? uenum_next(calendars, nullptr, &status) : nullptr;
+        std::string name = U_SUCCESS(status) && first != nullptr ? first : "(none)";
+        uenum_close(calendars);
+        return name;
+    };
+    for (const std::string_view region : locales::kGregorianRegions) {
+        for (const char* language : {"und", "en", "ar", "th"}) {
+            const std::string id = std::string(language) + "_" + std::string(region);
+            SCOPED_TRACE(id);
+            EXPECT_EQ(preferred(id), "gregorian");
+            EXPECT_TRUE(locales::IsGregorianRegion(icu::Locale(id.c_str()).getCountry()));
+        }
+    }
+    for (const char* id : {"th_TH", "fa_IR", "ar_SA"}) {
+        SCOPED_TRACE(id);
+        EXPECT_NE(preferred(id), "gregorian");
+        EXPECT_FALSE(locales::IsGregorianRegion(icu::Locale(id).getCountry()));
+    }
+    EXPECT_FALSE(locales::IsGregorianRegion(""));
 }
 
 } // namespace

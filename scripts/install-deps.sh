@@ -12,7 +12,7 @@ record=${XDG_STATE_HOME:-~/.local/state}/holidaycal/installed-packages
 
 app=(g++ cmake ninja-build pkg-config libicu-dev qt6-base-dev qt6-qpa-plugins libxkbcommon-dev
     fonts-dejavu-core libical-dev nlohmann-json3-dev libcli11-dev libtomlplusplus-dev help2man nettle-dev
-    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libboost-dev python3-dev pybind11-dev)
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libboost-dev python3-dev pybind11-dev lld)
 package=(dpkg-dev lintian)
 test=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev xvfb xauth xfonts-base xdotool valgrind
     python3 python3-icalendar desktop-file-utils appstream openbox xclip libquantlib0-dev

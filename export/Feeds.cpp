@@ -428,12 +428,20 @@ std::string BaseUrlProblem(std::string_view url)
         rest = url.substr(7);
     else
         return "must start with https:// or http://";
-    if (rest.empty() || rest.front() == '/')
+    if (rest.empty() || rest.front() == '/' || rest.front() == ':')
         return "has no host";
-    for (const char c : url) {
+    const auto isHex = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    };
+    for (std::size_t i = 0; i < url.size(); ++i) {
+        const char c = url[i];
         const auto byte = static_cast<unsigned char>(c);
         if (byte <= 0x20 || byte == 0x7F)
             return "has a blank or a control character";
+        if (byte >= 0x80)
+            return "has a character that an address must percent-encode";
+        if (c == '%' && (i + 2 >= url.size() || !isHex(url[i + 1]) || !isHex(url[i + 2])))
+            return "has a '%' that is no percent-encoding";
         if (c == '?' || c == '#')
             return "has a query or a fragment, which a feed's path cannot follow";
         // Characters no URI holds unencoded (RFC 3986): a SOURCE line takes the address as is.

@@ -190,7 +190,7 @@ bool NamesTag(const TRequest& request, std::string_view tag)
 
 // 304 per RFC 9110 13.2.2: If-None-Match decides where it is present; If-Modified-Since only
 // without it, and only when it holds one valid date.
-bool NotModified(const TRequest& request, std::string_view tag)
+bool NotModified(const TRequest& request, std::string_view tag, std::time_t modified)
 {
     if (request.count(http::field::if_none_match) > 0)
         return NamesTag(request, tag);
@@ -198,29 +198,23 @@ bool NotModified(const TRequest& request, std::string_view tag)
         return false;
     const std::optional<std::time_t> since =
         ParseHttpDate(View(request[http::field::if_modified_since]));
-    return since && *since >= DataRevisionTime();
+    return since && *since >= modified;
 }
 
-const std::string& LastModified()
-{
-    static const std::string text = HttpDate(DataRevisionTime());
-    return text;
-}
-
-void SetValidators(TResponse& response, std::string_view tag)
+void SetValidators(TResponse& response, std::string_view tag, std::time_t modified)
 {
     response.set(http::field::etag, tag);
-    response.set(http::field::last_modified, LastModified());
+    response.set(http::field::last_modified, HttpDate(modified));
     response.set(http::field::cache_control, kCacheControl);
 }
 
 TAnswer Representation(const TRequest& request, std::string_view type, std::string_view body,
-    std::string_view tag, std::string_view date, bool keepAlive)
+    std::string_view tag, std::time_t modified, std::string_view date, bool keepAlive)
 {
-    const bool notModified = NotModified(request, tag);
+    const bool notModified = NotModified(request, tag, modified);
     TAnswer answer = Start(notModified ? http::status::not_modified : http::status::ok,
         request.version(), date, keepAlive);
-    SetValidators(answer.Response, tag);
+    SetValidators(answer.Response, tag, modified);
     if (!notModified)
         SetBody(answer, type, body, request.method() == http::verb::head);
     return answer;
@@ -334,10 +328,10 @@ std::variant<std::string, TApiFailure> ApiBody(std::string_view route, std::stri
 }
 
 // What Beast writes of a file's answer, but for Date, Connection and the blank line.
-std::string MadeHead(const TServedFile& file, http::status status)
+std::string MadeHead(const TServedFile& file, std::time_t modified, http::status status)
 {
     TResponse response {status, 11};
-    SetValidators(response, file.ETag);
+    SetValidators(response, file.ETag, modified);
     if (status == http::status::ok) {
         response.set(http::field::content_type, file.ContentType);
         response.content_length(file.Body.size());
@@ -387,15 +381,16 @@ std::size_t TRequestReader::Put(std::string_view data, boost::beast::error_code&
     return used;
 }
 
-TSite::TSite(std::vector<TFeedFile> files)
+TSite::TSite(std::vector<TFeedFile> files, std::time_t modified)
+    : FModified(modified)
 {
     for (TFeedFile& file : files) {
         TServedFile served;
         served.ContentType = std::move(file.ContentType);
         served.Body = std::move(file.Body);
         served.ETag = EntityTag(served.Body);
-        served.Head200 = MadeHead(served, http::status::ok);
-        served.Head304 = MadeHead(served, http::status::not_modified);
+        served.Head200 = MadeHead(served, modified, http::status::ok);
+        served.Head304 = MadeHead(served, modified, http::status::not_modified);
         FFiles.insert_or_assign(std::move(file.Path), std::move(served));
     }
 }
@@ -454,6 +449,15 @@ std::time_t DataRevisionTime()
     return system_clock::to_time_t(day);
 }
 
+std::time_t FeedTreeModified(TFeedYears years, bool sliding)
+{
+    using namespace std::chrono;
+    // The default window moved on to these years on the 1st of January after their first.
+    const sys_days moved = year {years.First + 1} / January / 1;
+    return sliding ? std::max(DataRevisionTime(), system_clock::to_time_t(moved))
+                   : DataRevisionTime();
+}
+
 std::optional<std::string> TreePath(std::string_view target)
 {
     const std::optional<std::string_view> origin = OriginPart(target);
@@ -493,7 +497,8 @@ TAnswer Answer(const std::shared_ptr<const TSite>& site, const TRequest& request
             return answer;
         }
         auto owned = std::make_shared<const std::string>(std::move(std::get<std::string>(body)));
-        TAnswer answer = Representation(request, kJson, *owned, EntityTag(*owned), date, keepAlive);
+        TAnswer answer = Representation(
+            request, kJson, *owned, EntityTag(*owned), DataRevisionTime(), date, keepAlive);
         answer.Keep = std::move(owned);
         return answer;
     }
@@ -502,13 +507,13 @@ TAnswer Answer(const std::shared_ptr<const TSite>& site, const TRequest& request
         return Failure(http::status::not_found, kNotFound, request, date, keepAlive);
     if (request.version() != 11) // HTTP/1.0 may need Connection: keep-alive
     {
-        TAnswer answer =
-            Representation(request, file->ContentType, file->Body, file->ETag, date, keepAlive);
+        TAnswer answer = Representation(
+            request, file->ContentType, file->Body, file->ETag, site->Modified(), date, keepAlive);
         answer.Keep = site;
         return answer;
     }
     TAnswer answer;
-    const bool notModified = NotModified(request, file->ETag);
+    const bool notModified = NotModified(request, file->ETag, site->Modified());
     answer.Head = notModified ? file->Head304 : file->Head200;
     answer.Status = notModified ? 304 : 200;
     if (!notModified && request.method() != http::verb::head)

@@ -72,14 +72,16 @@ struct TServedFile
     std::string Head200, Head304;
 };
 
-// The generated files by path, made once and then only read.
+// The generated files by path, made once and then only read, and when they last changed.
 class TSite
 {
 public:
-    explicit TSite(std::vector<TFeedFile> files);
+    TSite(std::vector<TFeedFile> files, std::time_t modified);
 
     // The file at a path of the tree ("de/by/public.de.ics"), matched exactly; null for none.
     const TServedFile* Find(std::string_view path) const;
+    // Every file's Last-Modified, which If-Modified-Since is compared with.
+    std::time_t Modified() const { return FModified; }
 
 private:
     // Looked up by a view of the path, so that a request allocates no key.
@@ -92,6 +94,7 @@ private:
         }
     };
     std::unordered_map<std::string, TServedFile, THash, std::equal_to<>> FFiles;
+    std::time_t FModified;
 };
 
 // `"` + 16 hex digits of the 64-bit FNV-1a hash of the bytes + `"`.
@@ -101,8 +104,11 @@ std::string EntityTag(std::string_view body);
 std::string HttpDate(std::time_t instant);
 // An HTTP date in any of its three forms (IMF-fixdate, RFC 850, asctime); nullopt for other text.
 std::optional<std::time_t> ParseHttpDate(std::string_view text);
-// The data's revision day at midnight UTC: what every file gives as its Last-Modified.
+// The data's revision day at midnight UTC: what a year of the API gives as its Last-Modified.
 std::time_t DataRevisionTime();
+// When a tree of those years last changed: the data's revision, or for the default window
+// (`sliding`) the 1st of January it moved on to them, if that is later.
+std::time_t FeedTreeModified(TFeedYears years, bool sliding);
 
 // The path of the tree a request target names: the path of an origin-form target ("/de/x.ics")
 // or of an absolute-form one ("http://host/de/x.ics") without the query, percent-decoded, without
@@ -137,7 +143,7 @@ std::array<boost::asio::const_buffer, 5> MadeAnswerBuffers(const TAnswer& answer
 // The answer to one parsed request. GET and HEAD (the same headers, no body) of a file of the
 // site or of /api/v1/{country}[/{region}]/{year}.json (?kinds=, ?lang=en|native), with a strong
 // ETag, Last-Modified and Cache-Control; 304 for If-None-Match naming the ETag or "*" or, without
-// If-None-Match, for If-Modified-Since not before the revision; 404 for an unknown path or
+// If-None-Match, for If-Modified-Since not before the site last changed; 404 for an unknown path or
 // country or region, 400 for a malformed target, year or parameter or an HTTP/1.1 request without
 // one Host, 405 with Allow for other methods (Beast reads HTTP/1.0 and 1.1 alone). `date` is the
 // Date field's value; `closing` asks the client to close, as every answer does while the server

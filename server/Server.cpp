@@ -38,6 +38,9 @@ using TExecutor = asio::io_context::executor_type;
 using TSocket = asio::basic_stream_socket<tcp, TExecutor>;
 using TStream = beast::basic_stream<tcp, TExecutor>;
 
+// How long a request still arriving when the server stops may take to arrive whole.
+constexpr std::chrono::milliseconds kStopGrace {5000};
+
 int CurrentLocalYear()
 {
     const std::time_t now = std::time(nullptr);
@@ -166,6 +169,7 @@ class TConnection : public std::enable_shared_from_this<TConnection>
 public:
     TConnection(TSocket socket, TServer& server, std::string peer)
         : FStream(std::move(socket))
+        , FStopTimer(FStream.get_executor())
         , FServer(server)
         , FPeer(std::move(peer))
     { }
@@ -181,8 +185,18 @@ public:
     void Stop()
     {
         asio::dispatch(FStream.get_executor(), [self = shared_from_this()] {
-            if (self->FIdle)
+            if (self->FIdle) {
                 self->FStream.cancel();
+                return;
+            }
+            // A request still arriving, or an answer still going out, has a little longer, not
+            // the whole read timeout. A timer of its own: setting the stream's would drop the
+            // deadline of the read under way.
+            self->FStopTimer.expires_after(std::min(self->FServer.ReadTimeout(), kStopGrace));
+            self->FStopTimer.async_wait([self](beast::error_code error) {
+                if (!error)
+                    self->FStream.cancel();
+            });
         });
     }
 
@@ -311,7 +325,7 @@ private:
         FStream.async_read_some(FBuffer.prepare(kReadBufferLimit),
             [self = shared_from_this()](beast::error_code error, std::size_t) {
                 if (error)
-                    self->FStream.close();
+                    self->Close();
                 else
                     self->Drain();
             });
@@ -322,9 +336,13 @@ private:
         beast::error_code ignored;
         FStream.socket().shutdown(TSocket::shutdown_send, ignored);
         FStream.close();
+        FStopTimer.cancel(); // which holds the connection
     }
 
     TStream FStream;
+    asio::basic_waitable_timer<std::chrono::steady_clock,
+        asio::wait_traits<std::chrono::steady_clock>, TExecutor>
+        FStopTimer;
     TServer& FServer;
     std::string FPeer;
     beast::flat_buffer FBuffer {kReadBufferLimit};
@@ -346,7 +364,8 @@ TServer::TServer(const TServeOptions& options, std::ostream& log)
 {
     for (std::size_t i = 1; i < FContexts.size(); ++i)
         FKeepRunning.push_back(asio::make_work_guard(*FContexts[i]));
-    FSite = std::make_shared<const TSite>(MakeFeedTree({FYears, FOptions.BaseUrl}));
+    FSite = std::make_shared<const TSite>(
+        MakeFeedTree({FYears, FOptions.BaseUrl}), FeedTreeModified(FYears, !FOptions.Years));
     const std::string where = FOptions.Address + ":" + std::to_string(FOptions.Port);
     try {
         const tcp::endpoint endpoint(asio::ip::make_address(FOptions.Address), FOptions.Port);
@@ -465,12 +484,17 @@ void TServer::Regenerate(TFeedYears years)
 {
     if (FGenerator.joinable())
         FGenerator.join();
-    FYears = years;
     FGenerator = std::thread([this, years] {
         try {
-            auto site = std::make_shared<const TSite>(MakeFeedTree({years, FOptions.BaseUrl}));
-            const std::lock_guard lock(FSiteMutex);
-            FSite = std::move(site);
+            auto site = std::make_shared<const TSite>(
+                MakeFeedTree({years, FOptions.BaseUrl}), FeedTreeModified(years, true));
+            {
+                const std::lock_guard lock(FSiteMutex);
+                FSite = std::move(site);
+            }
+            // Only a tree that was made counts as these years': a failed one is tried again at
+            // the next midnight.
+            asio::post(*FContexts.front(), [this, years] { FYears = years; });
         } catch (const std::exception& e) {
             Log(std::string("holidaycal: the feeds of the new years were not made: ") + e.what()
                 + "\n");

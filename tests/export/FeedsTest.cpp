@@ -126,6 +126,11 @@ TEST(FeedText, TakesAnAbsoluteHttpAddressAsTheBase)
         {"https://example.org/?x=1", false},
         {"https://example.org/#top", false},
         {"javascript:alert(1)", false},
+        {"http://:80/feeds", false},
+        {"https://example.org/f%C3%A9tes", true},
+        {"https://example.org/%zz", false},
+        {"https://example.org/%4", false},
+        {"https://example.org/f\xC3\xA9tes", false},
     };
     for (const auto& [url, good] : cases)
         EXPECT_EQ(detail::BaseUrlProblem(url).empty(), good) << url;

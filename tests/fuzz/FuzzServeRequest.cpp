@@ -27,7 +27,8 @@ using namespace holidaycal::serve;
 
 const std::shared_ptr<const TSite>& Site()
 {
-    static const auto site = std::make_shared<const TSite>(MakeFeedTree({{2026, 2026}, ""}));
+    static const auto site = std::make_shared<const TSite>(
+        MakeFeedTree({{2026, 2026}, ""}), FeedTreeModified({2026, 2026}, false));
     return site;
 }
 

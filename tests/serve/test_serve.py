@@ -22,6 +22,9 @@ from html.parser import HTMLParser
 
 PROGRAM = None
 REVISION = None  # the data's revision date as an HTTP date
+# The default window's tree's Last-Modified: the revision, or the 1st of January the window moved
+# on to this year's, whichever is later.
+WINDOW_MODIFIED = None
 
 
 def http_date(seconds):
@@ -31,13 +34,14 @@ def http_date(seconds):
 class Server:
     """The program serving a small tree; its log lines kept as they arrive."""
 
-    def __init__(self, *options):
+    def __init__(self, *options, years="2026-2027"):
         # Under AddressSanitizer freed memory waits in its quarantine, which would count as growth.
         environment = dict(os.environ)
         environment["ASAN_OPTIONS"] = ":".join(
             filter(None, [environment.get("ASAN_OPTIONS"), "quarantine_size_mb=0"]))
         self.process = subprocess.Popen(
-            [PROGRAM, "serve", "--listen", "127.0.0.1:0", "--years", "2026-2027", *options],
+            [PROGRAM, "serve", "--listen", "127.0.0.1:0", *(["--years", years] if years else []),
+             *options],
             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, errors="replace",
             env=environment)
         first = self.process.stderr.readline()
@@ -344,6 +348,7 @@ class ServeTest(unittest.TestCase):
                 self.assertEqual(response.status, 200)
                 self.assertEqual(response.getheader("Content-Type"), "application/json")
                 self.assertEqual(body, expected)
+                self.assertEqual(response.getheader("Last-Modified"), REVISION)
                 tag = response.getheader("ETag")
                 self.assertEqual(self.server.get(path, {"If-None-Match": tag})[0].status, 304)
 
@@ -442,6 +447,27 @@ class StopAndOptionsTest(unittest.TestCase):
         with self.assertRaises(ConnectionRefusedError):
             socket.create_connection(("127.0.0.1", server.port), timeout=2)
 
+    def test_a_stop_waits_a_little_for_a_request_still_arriving_not_its_whole_timeout(self):
+        server = Server("--read-timeout", "60")
+        slow = socket.create_connection(("127.0.0.1", server.port), timeout=30)
+        slow.sendall(b"GET /feeds.json HTTP/1.1\r\n")
+        time.sleep(0.3)
+        started = time.monotonic()
+        server.process.send_signal(signal.SIGTERM)
+        self.assertEqual(server.stop(signalled=True), 0)
+        self.assertLess(time.monotonic() - started, 8)
+        slow.close()
+
+    def test_the_default_windows_tree_changed_when_the_window_last_moved(self):
+        # The tree of given years (every other test's) changes with the data alone.
+        server = Server(years=None)
+        for path in ["/feeds.json", "/index.html"]:
+            response, _ = server.get(path)
+            self.assertEqual(response.getheader("Last-Modified"), WINDOW_MODIFIED)
+            self.assertEqual(
+                server.get(path, {"If-Modified-Since": WINDOW_MODIFIED})[0].status, 304)
+        self.assertEqual(server.stop(), 0)
+
     def test_several_threads_answer_every_request(self):
         server = Server("--threads", "4")
         paths = ["/feeds.json", "/", "/api/v1/dk/2026.json"]
@@ -521,5 +547,8 @@ if __name__ == "__main__":
     with open(sys.argv[2]) as header:
         year, month, day = map(int, re.search(
             r"kDataRevision = \{(\d+), (\d+), (\d+)\}", header.read()).groups())
-    REVISION = http_date(calendar.timegm((year, month, day, 0, 0, 0)))
+    revision = calendar.timegm((year, month, day, 0, 0, 0))
+    REVISION = http_date(revision)
+    WINDOW_MODIFIED = http_date(
+        max(revision, calendar.timegm((time.localtime().tm_year, 1, 1, 0, 0, 0))))
     unittest.main(argv=sys.argv[:1], verbosity=2)

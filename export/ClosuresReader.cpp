@@ -318,10 +318,11 @@ void ReadEvent(icalcomponent* event, std::size_t line, std::string_view name, TC
         Fail(name, line, "the event has no start (DTSTART)");
     if (!DayOf(start))
         Fail(name, line, "the event starts " + NoDayWhy(start));
-    const icaltimetype end = icalcomponent_get_dtend(event);
-    std::int64_t length = start.is_date ? 86400 : 0;
-    if (!icaltime_is_null_time(end)) {
-        const icaltimetype s = start, e = end;
+    // How long an occurrence from `s` to `e` (none: the start's day or moment) lasts.
+    const auto lengthOf = [&](const icaltimetype& s, const icaltimetype& e) {
+        std::int64_t length = s.is_date ? 86400 : 0;
+        if (icaltime_is_null_time(e))
+            return length;
         const std::optional<TDateTime> a = DayOf(s), b = DayOf(e);
         if (!b)
             Fail(name, line, "the event ends " + NoDayWhy(e));
@@ -331,9 +332,11 @@ void ReadEvent(icalcomponent* event, std::size_t line, std::string_view name, TC
         if (seconds < 0)
             Fail(name, line, "the event ends before it starts");
         length = static_cast<std::int64_t>(seconds);
-        if (start.is_date && length == 0)
+        if (s.is_date && length == 0)
             length = 86400;
-    }
+        return length;
+    };
+    const std::int64_t length = lengthOf(start, icalcomponent_get_dtend(event));
     const char* summary = icalcomponent_get_summary(event);
     const char* uid = icalcomponent_get_uid(event);
     // Made for the first occurrence kept: most events of a long file lie outside the days asked.
@@ -361,10 +364,11 @@ void ReadEvent(icalcomponent* event, std::size_t line, std::string_view name, TC
                 || excluded.contains(
                     {*day, t.is_date ? -1 : t.hour * 3600 + t.minute * 60 + t.second}));
     };
-    std::vector<icaltimetype> starts;
+    // Each with its length: an RDATE period has one of its own.
+    std::vector<std::pair<icaltimetype, std::int64_t>> starts;
     icalproperty* rrule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
     if (rrule == nullptr) {
-        starts.push_back(start);
+        starts.emplace_back(start, length);
     } else {
         const icalrecurrencetype recurrence = icalproperty_get_rrule(rrule);
         if (recurrence.freq == ICAL_NO_RECURRENCE)
@@ -384,7 +388,7 @@ void ReadEvent(icalcomponent* event, std::size_t line, std::string_view name, TC
                 Fail(name, line,
                     "the event repeats on more than " + std::to_string(kMostImportedDays)
                         + " days: give its RRULE an UNTIL or COUNT");
-            starts.push_back(t);
+            starts.emplace_back(t, length);
         }
         if (starts.empty())
             Fail(name, line, "the event's RRULE gives no day");
@@ -392,13 +396,25 @@ void ReadEvent(icalcomponent* event, std::size_t line, std::string_view name, TC
     for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY);
          p != nullptr; p = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
         const icaldatetimeperiodtype rdate = icalproperty_get_rdate(p);
-        if (!icaltime_is_null_time(rdate.time))
-            starts.push_back(rdate.time);
+        if (!icaltime_is_null_time(rdate.time)) {
+            starts.emplace_back(rdate.time, length);
+        } else if (const icalperiodtype& period = rdate.period;
+                   !icaltime_is_null_time(period.start)) {
+            // A period: its own start, and its end or its duration.
+            if (!icaltime_is_null_time(period.end)) {
+                starts.emplace_back(period.start, lengthOf(period.start, period.end));
+            } else {
+                const int seconds = icaldurationtype_as_int(period.duration);
+                if (seconds < 0)
+                    Fail(name, line, "the event ends before it starts");
+                starts.emplace_back(period.start, seconds);
+            }
+        }
     }
-    for (const icaltimetype& t : starts) {
+    for (const auto& [t, lasting] : starts) {
         if (isExcluded(t))
             continue;
-        const auto span = DaysOf(t, length);
+        const auto span = DaysOf(t, lasting);
         if (!span || span->second > ComposeDate(kLastYear, 12, 31))
             continue; // an occurrence past 9999 is no day of the calendar
         ++closures.Made;

@@ -317,6 +317,17 @@ TEST_F(WorkCalendarFile, ImportsICalendarEvents)
             {Day(2026, 10, 1), Day(2026, 10, 1)}, {Day(2026, 11, 1), Day(2026, 11, 1)},
             {Day(2026, 12, 1), Day(2026, 12, 1)}, {Day(2027, 1, 1), Day(2027, 1, 1)}}));
 
+    // RDATE periods, each as long as it says: by its end, or by its duration.
+    const std::vector<TOwnDay> periods = ParseClosures(
+        Ics("BEGIN:VEVENT\r\nUID:p\r\nSUMMARY:Audits\r\nDTSTART:20260105T090000Z\r\n"
+            "DTEND:20260105T100000Z\r\n"
+            "RDATE;VALUE=PERIOD:20260122T090000Z/20260122T100000Z,20260226T220000Z/PT4H\r\n"
+            "END:VEVENT\r\n"),
+        "p.ics");
+    EXPECT_EQ(SpansOf(periods),
+        (TSpans {{Day(2026, 1, 5), Day(2026, 1, 5)}, {Day(2026, 1, 22), Day(2026, 1, 22)},
+            {Day(2026, 2, 26), Day(2026, 2, 27)}}));
+
     // A rule without an end goes on as far as libical repeats: to 2582.
     const std::vector<TOwnDay> yearly = ParseClosures(
         Ics("BEGIN:VEVENT\r\nUID:g\r\nSUMMARY:Yearly\r\nDTSTART;VALUE=DATE:25750101\r\n"

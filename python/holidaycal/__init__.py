@@ -20,6 +20,7 @@ from __future__ import annotations
 
 import collections
 import datetime as _datetime
+import threading as _threading
 from collections.abc import Iterable, Mapping
 from typing import Any, NamedTuple, Optional, Union
 
@@ -46,11 +47,23 @@ Holiday.__doc__ = "A holiday record: " + ", ".join(_holidaycal.RECORD_FIELDS) + 
 _ORDINAL_1970 = _datetime.date(1970, 1, 1).toordinal()
 
 
+_numpy_lock = _threading.Lock()
+_numpy_ready = False
+
+
 def _numpy():
+    """NumPy, with its C interface readied for the module's arrays before any is made: the first
+    array would ready it under a guard that lets other threads run and then deadlock on it."""
+    global _numpy_ready
     try:
         import numpy
     except ImportError as error:  # pragma: no cover - exercised only without NumPy
         raise ImportError("holidaycal's array calls need NumPy (Debian: python3-numpy)") from error
+    if not _numpy_ready:
+        with _numpy_lock:
+            if not _numpy_ready:
+                _holidaycal._ready_numpy()
+                _numpy_ready = True
     return numpy
 
 
@@ -58,6 +71,8 @@ def _as_date(value: Any) -> _datetime.date:
     """The day a key names: a date, a datetime or pandas Timestamp (its day), an ISO text
     YYYY-MM-DD or a numpy.datetime64."""
     if isinstance(value, _datetime.datetime):
+        if value != value:  # pandas.NaT, a datetime unequal to itself
+            raise ValueError("NaT is no date")
         return value.date()
     if isinstance(value, _datetime.date):
         return _datetime.date(value.year, value.month, value.day)
@@ -137,10 +152,13 @@ def _table(country: str, subdiv: Optional[str], categories: Any, language: str, 
         table = _tables.setdefault(
             key, _holidaycal._Table(country, subdiv or "", words, edition, language)
         )
-    try:
-        _tables.setdefault((country, subdiv, categories, language, edition), table)
-    except TypeError:  # categories in a list: the normalised key alone
-        pass
+    # By the key as given only where it is hashed by its value: a list is unhashable, and each
+    # generator a key of its own, which would grow the cache without bound.
+    if categories is None or type(categories) in (str, tuple, frozenset):
+        try:
+            _tables.setdefault((country, subdiv, categories, language, edition), table)
+        except TypeError:  # a tuple holding a list
+            pass
     return table
 
 
@@ -192,6 +210,7 @@ class HolidayCalendar(_HolidayMap, Mapping):
         ``numpy.busday_count(..., holidays=)`` and pandas' ``CustomBusinessDay(holidays=)``."""
         first = _year(first_year)
         last = first if last_year is None else _year(last_year)
+        _numpy()
         return self._table.days(first, last).view("datetime64[D]")
 
 
@@ -370,6 +389,7 @@ class WorkCalendar:
         ``CustomBusinessDay`` need to count as this calendar does (own working days aside)."""
         first = _year(first_year)
         last = first if last_year is None else _year(last_year)
+        _numpy()
         return self._calendar.days_off(first, last).view("datetime64[D]")
 
 

@@ -1,6 +1,6 @@
 import datetime
 from collections.abc import Iterable, Iterator, Mapping
-from typing import Any, NamedTuple, Optional, Union
+from typing import Any, NamedTuple, Optional, SupportsIndex, Union
 
 import numpy
 import numpy.typing
@@ -25,7 +25,7 @@ class HolidayCalendar(Mapping[_DateLike, str]):
         self,
         country: str,
         subdiv: Optional[str] = ...,
-        years: Union[int, Iterable[int], None] = ...,
+        years: Union[SupportsIndex, Iterable[SupportsIndex], None] = ...,
         categories: Union[str, Iterable[str]] = ...,
         language: str = ...,
         edition: str = ...,
@@ -47,7 +47,7 @@ class HolidayCalendar(Mapping[_DateLike, str]):
 def country_holidays(
     country: str,
     subdiv: Optional[str] = ...,
-    years: Union[int, Iterable[int], None] = ...,
+    years: Union[SupportsIndex, Iterable[SupportsIndex], None] = ...,
     categories: Union[str, Iterable[str]] = ...,
     language: str = ...,
     edition: str = ...,

@@ -50,10 +50,10 @@ TDateTime DayOfDatetime64(std::int64_t value)
 {
     if (value == kNotATime)
         throw EConvertError("NaT is no date");
-    const std::int64_t day = value + kEpochOffset;
-    if (value < kFirstDay - kEpochOffset || day > kLastDay)
+    // Compared before the offset is added, which would overflow near the int64 limits.
+    if (value < kFirstDay - kEpochOffset || value > kLastDay - kEpochOffset)
         throw EConvertError(kBadEncode);
-    return static_cast<TDateTime>(day);
+    return static_cast<TDateTime>(value + kEpochOffset);
 }
 
 std::int64_t Datetime64OfDay(TDateTime day)
@@ -137,9 +137,9 @@ public:
 
     TLanguage Language() const { return FLanguage; }
 
-    // Makes sure the years' days are known; whether they all were already. Throws
+    // Makes sure the years' days are known and visible to this thread. Throws
     // EConvertError(kBadEncode) outside 1..9999.
-    bool FillYears(std::int32_t firstYear, std::int32_t lastYear)
+    void FillYears(std::int32_t firstYear, std::int32_t lastYear)
     {
         if (firstYear < kFirstYear || lastYear > kLastYear)
             throw EConvertError(kBadEncode);
@@ -151,7 +151,6 @@ public:
                 lock.emplace(FMutex);
             FillLocked(year);
         }
-        return !lock;
     }
 
     // Whether the day `index` days after 0001-01-01, of a filled year, has a holiday.
@@ -337,7 +336,8 @@ PyObject* DateKey(PyObject* key)
         Py_INCREF(key);
         return key;
     }
-    if (PyDate_Check(key)) // datetime.datetime, pandas.Timestamp: the day alone
+    // Subclasses such as pandas.Timestamp and pandas.NaT go to the converter, which knows them.
+    if (PyDateTime_CheckExact(key))
         return PyDate_FromDate(
             PyDateTime_GET_YEAR(key), PyDateTime_GET_MONTH(key), PyDateTime_GET_DAY(key));
     if (gKeyConverter == nullptr) {
@@ -503,7 +503,11 @@ PyObject* TableOf(PyObject* country, PyObject* subdiv, PyObject* categories, PyO
         Py_INCREF(table);
         return table;
     }
-    PyErr_Clear();
+    if (PyErr_Occurred()) {
+        if (!PyErr_ExceptionMatches(PyExc_TypeError))
+            return nullptr;
+        PyErr_Clear(); // unhashable: the factory keys it by its normalised form
+    }
     return PyObject_CallFunctionObjArgs(
         gTableFactory, country, subdiv, categories, language, edition, nullptr);
 }
@@ -541,7 +545,7 @@ int MapInit(PyObject* object, PyObject* args, PyObject* kwargs)
     self->Release();
     if (years == Py_None)
         return 0;
-    if (PyLong_Check(years)) {
+    if (PyIndex_Check(years)) {
         PyObject* done = MapFill(object, years);
         Py_XDECREF(done);
         return done != nullptr ? 0 : -1;
@@ -550,9 +554,7 @@ int MapInit(PyObject* object, PyObject* args, PyObject* kwargs)
     if (iterator == nullptr)
         return -1;
     while (PyObject* year = PyIter_Next(iterator)) {
-        PyObject* done = PyLong_Check(year) ? MapFill(object, year) : nullptr;
-        if (done == nullptr && !PyErr_Occurred())
-            PyErr_SetString(PyExc_TypeError, "a year is a whole number");
+        PyObject* done = MapFill(object, year);
         Py_DECREF(year);
         if (done == nullptr) {
             Py_DECREF(iterator);
@@ -595,11 +597,20 @@ PyObject* MapYears(PyObject* object, void*)
     return years;
 }
 
-// Fills a year into the mapping, as a lookup in it would.
+// Fills a year into the mapping, as a lookup in it would. A year is any whole number but a bool,
+// NumPy's integers too.
 PyObject* MapFill(PyObject* object, PyObject* year)
 {
+    if (PyBool_Check(year) || !PyIndex_Check(year)) {
+        PyErr_SetString(PyExc_TypeError, "a year is a whole number");
+        return nullptr;
+    }
+    PyObject* number = PyNumber_Index(year);
+    if (number == nullptr)
+        return nullptr;
     int overflow = 0;
-    const long value = PyLong_AsLongAndOverflow(year, &overflow);
+    const long value = PyLong_AsLongAndOverflow(number, &overflow);
+    Py_DECREF(number);
     if (value == -1 && PyErr_Occurred())
         return nullptr;
     if (overflow != 0 || value < std::numeric_limits<std::int32_t>::min()
@@ -877,6 +888,12 @@ PYBIND11_MODULE(_holidaycal, module)
         "Sets the function the mapping turns keys other than datetime.date into dates with, the "
         "tables by settings and the function that makes one, and the settings' defaults.");
 
+    module.def(
+        "_ready_numpy", [] { py::detail::npy_api::get(); },
+        "Imports NumPy's C interface, which the first array otherwise does: once, under the "
+        "package's lock, since that import lets other threads run while it holds a C++ guard "
+        "they would wait on with the interpreter's lock.");
+
     ReadyMapType(module);
 
     py::class_<THolidayTable, std::shared_ptr<THolidayTable>>(module, "_Table")
@@ -916,30 +933,30 @@ PYBIND11_MODULE(_holidaycal, module)
                 bool* out = result.mutable_data();
                 const auto count = static_cast<std::size_t>(days.size());
                 const py::gil_scoped_release release;
-                // One pass that tests each date and notes the span of years; again only where
-                // that span held a year not filled before.
+                if (count == 0)
+                    return result;
+                // The span of years first, filled (and so made visible to this thread) before
+                // any day's bit is read: another thread may be filling one of them meanwhile.
+                // Unsigned, so that days outside wrap to beyond the span.
                 const auto first = static_cast<std::uint64_t>(kFirstDay - kEpochOffset);
                 const auto span = static_cast<std::uint64_t>(kLastDay - kFirstDay);
-                for (;;) {
-                    std::uint64_t low = span, high = 0;
-                    bool outside = false;
-                    for (std::size_t i = 0; i < count; ++i) {
-                        std::uint64_t index = static_cast<std::uint64_t>(in[i]) - first;
-                        outside |= index > span;
-                        index = index > span ? 0 : index;
-                        low = std::min(low, index);
-                        high = std::max(high, index);
-                        out[i] = table.Has(index);
-                    }
-                    if (outside) {
-                        for (std::size_t i = 0; i < count; ++i)
-                            DayOfDatetime64(in[i]); // throws for the first outside
-                    }
-                    if (count == 0
-                        || table.FillYears(SplitDate(static_cast<TDateTime>(low) + kFirstDay).Year,
-                            SplitDate(static_cast<TDateTime>(high) + kFirstDay).Year))
-                        return result;
+                std::uint64_t low = span, high = 0;
+                bool outside = false;
+                for (std::size_t i = 0; i < count; ++i) {
+                    const std::uint64_t index = static_cast<std::uint64_t>(in[i]) - first;
+                    outside |= index > span;
+                    low = std::min(low, index);
+                    high = std::max(high, index);
                 }
+                if (outside) {
+                    for (std::size_t i = 0; i < count; ++i)
+                        DayOfDatetime64(in[i]); // throws for the first outside
+                }
+                table.FillYears(SplitDate(static_cast<TDateTime>(low) + kFirstDay).Year,
+                    SplitDate(static_cast<TDateTime>(high) + kFirstDay).Year);
+                for (std::size_t i = 0; i < count; ++i)
+                    out[i] = table.Has(static_cast<std::uint64_t>(in[i]) - first);
+                return result;
             })
         .def("days", [](THolidayTable& table, int firstYear, int lastYear) {
             std::vector<std::int64_t> days;

@@ -155,6 +155,10 @@ def test_mapping_semantics():
             "DE", subdiv="DE-BY", years=[2026])),
         ("an area takes its region's days", D(2026, 8, 8) in holidaycal.country_holidays(
             "DE", subdiv="DE-BY-A", years=2026), True),
+        ("NumPy's integers are years", holidaycal.country_holidays(
+            "DE", years=numpy.int64(2026)).years, frozenset({2026})),
+        ("NumPy's integers in a list of years", holidaycal.country_holidays(
+            "DE", years=[numpy.int32(2025), numpy.uint16(2026)]).years, frozenset({2025, 2026})),
     ]
     for what, got, expected in cases:
         assert got == expected, what
@@ -220,6 +224,9 @@ def test_the_fixed_tables():
     (dict(country="DE", years=[2026, 10000]), ValueError, "Invalid argument to date encode"),
     (dict(country="DE", years=2**40), OverflowError, "Invalid argument to date encode"),
     (dict(country="DE", years="2026"), TypeError, ""),
+    (dict(country="DE", years=True), TypeError, "a year is a whole number"),
+    (dict(country="DE", years=[2026, False]), TypeError, "a year is a whole number"),
+    (dict(country="DE", years=2026.0), TypeError, ""),
 ])
 def test_bad_settings_raise_with_the_librarys_message(arguments, error, message):
     with pytest.raises(error) as raised:
@@ -231,6 +238,7 @@ def test_bad_settings_raise_with_the_librarys_message(arguments, error, message)
     ("2026-02-30", ValueError),
     ("25.12.2026", ValueError),
     (numpy.datetime64("NaT"), ValueError),
+    (pandas.NaT, ValueError),
     (numpy.datetime64("10000-01-01"), ValueError),
     (20261225, TypeError),
     (None, TypeError),
@@ -252,6 +260,39 @@ def test_the_categories_and_subdivision_forms():
     assert dict(all_kinds) == dict(listed) and len(all_kinds) > len(forms[0])
     half = holidaycal.country_holidays("DE", years=2026, categories=("half",))
     assert {r.kind for r in half.records()} == {"half"}
+
+
+def test_the_settings_cache_keeps_one_table_whatever_form_the_categories_come_in():
+    first = holidaycal.country_holidays("DE", subdiv="HE", categories=iter(["public", "half"]))
+    tables = len(holidaycal._tables)
+    for categories in [(c for c in ("public", "half")), iter(["public", "half"]),
+                       ["public", "half"], ("public", "half")]:
+        again = holidaycal.country_holidays("DE", subdiv="HE", categories=categories)
+        assert again._table is first._table
+    # The tuple as given is one key more; generators and lists none.
+    assert len(holidaycal._tables) <= tables + 1
+
+
+class Interrupted(Exception):
+    pass
+
+
+class InterruptedOnce(str):
+    """A text whose first hashing fails, as one interrupted by a signal would."""
+
+    hashed = 0
+
+    def __hash__(self):
+        type(self).hashed += 1
+        if type(self).hashed == 1:
+            raise Interrupted("while hashing")
+        return str.__hash__(self)
+
+
+def test_an_error_while_looking_up_the_settings_is_raised_not_dropped():
+    with pytest.raises(Interrupted):
+        holidaycal.country_holidays("DE", subdiv=InterruptedOnce("NW"))
+    assert D(2026, 11, 1) in holidaycal.country_holidays("DE", subdiv=InterruptedOnce("NW"))
 
 
 def test_the_module_documentation_runs():
@@ -324,6 +365,9 @@ def test_counts_agree_with_numpy_given_the_calendars_holidays():
     numpy.array(["2026-01-01", "NaT"], dtype="datetime64[D]"),
     numpy.array(["2026-01-01", "10000-01-01"], dtype="datetime64[D]"),
     numpy.array(["-0001-12-31"], dtype="datetime64[D]"),
+    # Near the int64 limits, where adding the library's epoch would overflow.
+    numpy.array([2**63 - 1, 2**63 - 20_000], dtype=numpy.int64).view("datetime64[D]"),
+    numpy.array([-(2**63) + 1], dtype=numpy.int64).view("datetime64[D]"),
     pandas.DatetimeIndex(["2026-01-01", pandas.NaT]),
 ])
 def test_nat_and_days_outside_the_calendar_raise(dates):
@@ -417,6 +461,54 @@ def test_walks_see_no_change_while_other_threads_fill_other_years():
     assert failures == []
     assert calendar.years == frozenset(range(1, 9999)) | {2026}
     assert len(calendar) == len(list(calendar))
+
+
+def test_contains_of_years_being_filled_by_other_threads_equals_the_serial_answer():
+    days = numpy.arange(numpy.datetime64("2026-01-01"), numpy.datetime64("2027-01-01"))
+    dates = numpy.tile(days, 300)
+    expected = holidaycal.country_holidays("DE", subdiv="SN").contains(dates)
+    threads = 8
+    for _ in range(40):
+        # A table of its own each round, so that the year is new to it.
+        table = holidaycal._holidaycal._Table("DE", "SN", ["public"], "law", "native")
+        results = [None] * threads
+        barrier = threading.Barrier(threads)
+
+        def ask(i):
+            barrier.wait()
+            results[i] = table.contains(dates.view(numpy.int64))
+
+        workers = [threading.Thread(target=ask, args=(i,)) for i in range(threads)]
+        for thread in workers:
+            thread.start()
+        for thread in workers:
+            thread.join()
+        assert all(numpy.array_equal(r, expected) for r in results)
+    assert expected.any()
+
+
+def test_the_first_array_calls_on_several_threads_at_once_finish():
+    # A fresh interpreter, so that NumPy's interface is readied by these calls.
+    script = """
+import threading, holidaycal
+calendars = [holidaycal.country_holidays(c) for c in ("DE", "SE", "NO", "DK", "FI", "US", "FR", "IS")]
+work = holidaycal.WorkCalendar("DE")
+barrier = threading.Barrier(8)
+lengths = [None] * 8
+def first_call(i):
+    barrier.wait()
+    lengths[i] = len(calendars[i].as_datetime64(2026)) + len(work.holidays_array(2026))
+threads = [threading.Thread(target=first_call, args=(i,)) for i in range(8)]
+for thread in threads:
+    thread.start()
+for thread in threads:
+    thread.join()
+print(lengths == [len(c.as_datetime64(2026)) + len(work.holidays_array(2026)) for c in calendars])
+"""
+    for _ in range(5):
+        result = subprocess.run([sys.executable, "-c", script], capture_output=True, text=True,
+                                timeout=60, env=os.environ)
+        assert (result.returncode, result.stdout.strip()) == (0, "True"), result.stderr
 
 
 # ---- Work calendars, files and closures ----

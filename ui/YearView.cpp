@@ -228,8 +228,8 @@ struct TPaperLayout
     int ListPixels;
 };
 
-// The lists' text shrinks first, down to 6 points, and then the grids give the lists more lines,
-// until every month's entries fit with their names wrapped.
+// Every month's entries fit with their names wrapped: the grids give the lists more lines while
+// the days stay at 9 points, and the lists' text shrinks as far as 6 points.
 TPaperLayout PaperLayout(
     const QRectF& area, const TYearModel& model, const QFont& font, double dpi, bool english)
 {
@@ -257,16 +257,25 @@ TPaperLayout PaperLayout(
         }
         return true;
     };
-    TPaperLayout layout {GeometryOf(area, model, font), least};
+    // The lists as large as they can be while the days stay at 9 points, where they can.
+    const double readable = 9.0 * dpi / 72.0;
+    std::optional<TPaperLayout> best;
+    TYearGeometry g = GeometryOf(area, model, font);
     for (int wanted = kWantedLines; wanted <= 40; ++wanted) {
-        layout.Geometry = GeometryOf(area, model, font, wanted);
-        for (int pixels = std::max(least, static_cast<int>(layout.Geometry.Unit)); pixels >= least;
-             --pixels) {
-            if (fits(layout.Geometry, pixels))
-                return {layout.Geometry, pixels};
+        g = GeometryOf(area, model, font, wanted);
+        if (best && g.Unit < readable)
+            break;
+        for (int pixels = std::max(least, static_cast<int>(g.Unit)); pixels >= least; --pixels) {
+            if (fits(g, pixels)) {
+                if (!best || pixels > best->ListPixels)
+                    best = TPaperLayout {g, pixels};
+                break;
+            }
         }
+        if (best && best->ListPixels >= static_cast<int>(g.Unit))
+            break;
     }
-    return layout;
+    return best ? *best : TPaperLayout {g, least};
 }
 
 QPageSize PaperOf(const QLocale& locale)

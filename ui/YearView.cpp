@@ -372,7 +372,8 @@ QColor MarkColour(TYearMark mark)
 TDayLayout DayLayout(const QRectF& square, const TYearDay& day, double unit)
 {
     TDayLayout layout;
-    layout.Number = square;
+    // Where a plain day's number has always been: a little right of the middle.
+    layout.Number = square.adjusted(0.35 * unit, 0, 0, 0);
     std::vector<TYearMark> marks;
     for (const holidaycal::THolidayKind kind : day.Kinds())
         marks.push_back(MarkOf(kind));

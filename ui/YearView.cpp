@@ -139,7 +139,8 @@ namespace {
 
 // The legend takes the rows its words need at the size the text comes to, and the months the
 // rest; text is sized once more for the rows found.
-TYearGeometry GeometryOf(const QRectF& area, const TYearModel& model, const QFont& font)
+TYearGeometry GeometryOf(
+    const QRectF& area, const TYearModel& model, const QFont& font, int wanted = kWantedLines)
 {
     TYearGeometry g;
     const std::vector<TYearMark> present = model.MarksPresent();
@@ -147,7 +148,7 @@ TYearGeometry GeometryOf(const QRectF& area, const TYearModel& model, const QFon
     for (int pass = 0; pass < 2; ++pass) {
         const std::size_t rows = g.LegendRows.size();
         const double byWidth = area.width() / kWidthUnits;
-        const double roomy = area.height() / HeightUnits(kWantedLines, rows);
+        const double roomy = area.height() / HeightUnits(wanted, rows);
         const double tight = area.height() / HeightUnits(1, rows);
         g.Unit = std::max(1.0, std::min(byWidth, std::max(roomy, std::min(kLeastText, tight))));
         g.LegendRows =
@@ -191,54 +192,164 @@ QString MoreText(std::size_t count)
     return QCoreApplication::translate("holidays::YearMarks", "+%n more", nullptr, n);
 }
 
+// An entry's names as lines no wider than `width`, broken between words; a word wider than the
+// width has a line of its own.
+QStringList WrappedNames(const QString& names, const QFontMetricsF& metrics, double width)
+{
+    QStringList lines;
+    QString current;
+    for (const QString& word : names.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString joined = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+        if (!current.isEmpty() && metrics.horizontalAdvance(joined) > width) {
+            lines << current;
+            current = word;
+        } else {
+            current = joined;
+        }
+    }
+    if (!current.isEmpty() || lines.isEmpty())
+        lines << current;
+    return lines;
+}
+
+// Where a list line's names begin: past the day and its kinds' symbols.
+double NamesIndent(const QFontMetricsF& metrics, const TMonthLine& entry)
+{
+    double x = metrics.horizontalAdvance(QStringLiteral("00 "));
+    for (const holidaycal::THolidayKind kind : entry.Kinds)
+        x += metrics.horizontalAdvance(Symbol(kind));
+    return x + metrics.horizontalAdvance(QLatin1Char(' '));
+}
+
+// A page's layout: paper has no tooltip, so every month's list must fit whole.
+struct TPaperLayout
+{
+    TYearGeometry Geometry;
+    int ListPixels;
+};
+
+// Every month's entries fit with their names wrapped: the grids give the lists more lines while
+// the days stay at 9 points, and the lists' text shrinks as far as 6 points.
+TPaperLayout PaperLayout(
+    const QRectF& area, const TYearModel& model, const QFont& font, double dpi, bool english)
+{
+    const int least = static_cast<int>(std::ceil(6.0 * dpi / 72.0));
+    std::array<std::vector<TMonthLine>, 12> months;
+    for (int month = 1; month <= 12; ++month)
+        months[static_cast<std::size_t>(month - 1)] = MonthLines(model, month, english);
+    const auto fits = [&](const TYearGeometry& g, int pixels) {
+        QFont listFont = font;
+        listFont.setPixelSize(pixels);
+        listFont.setBold(false);
+        listFont.setItalic(false);
+        const QFontMetricsF metrics(listFont);
+        for (int month = 1; month <= 12; ++month) {
+            const QRectF list = g.List(month);
+            double height = 0;
+            for (const TMonthLine& entry : months[static_cast<std::size_t>(month - 1)]) {
+                const double room = list.width() - NamesIndent(metrics, entry);
+                height += kLineHeight * pixels
+                    * static_cast<double>(
+                        WrappedNames(FromUtf8(entry.Names), metrics, room).size());
+            }
+            if (height > list.height() + 1e-6)
+                return false;
+        }
+        return true;
+    };
+    // The lists as large as they can be while the days stay at 9 points, where they can.
+    const double readable = 9.0 * dpi / 72.0;
+    std::optional<TPaperLayout> best;
+    TYearGeometry g = GeometryOf(area, model, font);
+    for (int wanted = kWantedLines; wanted <= 40; ++wanted) {
+        g = GeometryOf(area, model, font, wanted);
+        if (best && g.Unit < readable)
+            break;
+        for (int pixels = std::max(least, static_cast<int>(g.Unit)); pixels >= least; --pixels) {
+            if (fits(g, pixels)) {
+                if (!best || pixels > best->ListPixels)
+                    best = TPaperLayout {g, pixels};
+                break;
+            }
+        }
+        if (best && best->ListPixels >= static_cast<int>(g.Unit))
+            break;
+    }
+    return best ? *best : TPaperLayout {g, least};
+}
+
 QPageSize PaperOf(const QLocale& locale)
 {
     return QPageSize(UsesLetterPaper(locale) ? QPageSize::Letter : QPageSize::A4);
 }
 
-// A day's square: the colour of each of its kinds in a band of its own (the weekend's where it
-// has none), each kind's symbol down its left edge, the number in each band's number colour.
+// A kind's symbol drawn as its shape, not its glyph: a glyph of a few pixels comes out as a dot,
+// a shape keeps its outline at any size.
+void PaintSymbol(QPainter& painter, const QRectF& box, TYearMark mark, const QColor& colour)
+{
+    const double l = box.left(), t = box.top(), r = box.right(), b = box.bottom();
+    const double cx = box.center().x(), cy = box.center().y();
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    switch (mark) {
+    case TYearMark::Public:
+        painter.drawEllipse(box);
+        break;
+    case TYearMark::Local:
+        painter.drawPolygon(
+            QPolygonF({QPointF(cx, t), QPointF(r, cy), QPointF(cx, b), QPointF(l, cy)}));
+        break;
+    case TYearMark::Defacto:
+        painter.drawPolygon(QPolygonF({QPointF(cx, t), QPointF(r, b), QPointF(l, b)}));
+        break;
+    case TYearMark::Bank:
+        painter.drawPolygon(QPolygonF({QPointF(l, t), QPointF(r, t), QPointF(cx, b)}));
+        break;
+    case TYearMark::Half: {
+        const double pen = std::max(0.8, box.width() * 0.14);
+        const QRectF ring = box.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
+        painter.drawPie(ring, 90 * 16, 180 * 16);
+        painter.setPen(QPen(colour, pen));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(ring);
+        break;
+    }
+    case TYearMark::Closure: {
+        // A square looks larger than a round shape of the same box.
+        const double inset = box.width() * 0.08;
+        painter.drawRect(box.adjusted(inset, inset, -inset, -inset));
+        break;
+    }
+    default:
+        break;
+    }
+    painter.restore();
+}
+
+// A day's square by its layout: the number in the first kind's number colour on that colour
+// alone, each symbol in the number colour of its own patch.
 void PaintDay(QPainter& painter, const QRectF& square, const TYearDay& day, double unit)
 {
-    const std::vector<holidaycal::THolidayKind> kinds = day.Kinds();
-    std::vector<TYearMark> bands;
-    for (const holidaycal::THolidayKind kind : kinds)
-        bands.push_back(MarkOf(kind));
-    if (bands.empty() && day.Has(TYearMark::Weekend))
-        bands.push_back(TYearMark::Weekend);
+    const TDayLayout layout = DayLayout(square, day, unit);
+    for (const TDayLayout::TPatch& patch : layout.Patches) {
+        painter.fillRect(patch.Area, MarkColour(patch.Mark));
+        if (!patch.Symbol.isEmpty())
+            PaintSymbol(painter, patch.Symbol, patch.Mark,
+                QColor(static_cast<QRgb>(InfoOf(patch.Mark).NumberColour)));
+    }
+    painter.setPen(layout.Patches.empty()
+            ? QColor(Qt::black)
+            : QColor(static_cast<QRgb>(InfoOf(layout.Patches.front().Mark).NumberColour)));
     const QString number = QString::number(day.Day);
-    // The number right of the symbols' column.
-    const QRectF numberRect = square.adjusted(0.35 * unit, 0, 0, 0);
-    if (bands.empty()) {
-        painter.setPen(Qt::black);
-        painter.drawText(numberRect, Qt::AlignCenter, number);
-    }
-    const double band =
-        square.width() / static_cast<double>(std::max<std::size_t>(1, bands.size()));
-    for (std::size_t i = 0; i < bands.size(); ++i) {
-        const QRectF part(
-            square.left() + band * static_cast<double>(i), square.top(), band, square.height());
-        painter.fillRect(part, MarkColour(bands[i]));
-        painter.save();
-        painter.setClipRect(part);
-        painter.setPen(QColor(static_cast<QRgb>(InfoOf(bands[i]).NumberColour)));
-        painter.drawText(numberRect, Qt::AlignCenter, number);
-        painter.restore();
-    }
-    if (!kinds.empty()) {
-        painter.save();
-        QFont small = painter.font();
-        const double each = (square.height() * 0.86) / static_cast<double>(kinds.size());
-        small.setPixelSize(std::max(1, static_cast<int>(std::min(0.5 * unit, each))));
-        painter.setFont(small);
-        painter.setPen(QColor(static_cast<QRgb>(InfoOf(bands.front()).NumberColour)));
-        for (std::size_t i = 0; i < kinds.size(); ++i) {
-            const QRectF place(square.left() + 0.04 * unit,
-                square.top() + each * static_cast<double>(i), 0.5 * unit, each);
-            painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, Symbol(kinds[i]));
-        }
-        painter.restore();
-    }
+    // The digits' ink centred in their room, or against its right where it is narrower: never
+    // reaching into the symbols' column more than the ink must.
+    const QRectF ink = QFontMetricsF(painter.font()).tightBoundingRect(number);
+    const QRectF room = layout.Number;
+    const double x = ink.width() <= room.width() ? room.center().x() - ink.center().x()
+                                                 : room.right() - ink.right();
+    const double y = room.center().y() - ink.center().y();
+    painter.drawText(QPointF(x, y), number);
 }
 
 QString LineText(const TMonthLine& line)
@@ -256,6 +367,37 @@ bool UsesLetterPaper(const QLocale& locale)
 QColor MarkColour(TYearMark mark)
 {
     return QColor(static_cast<QRgb>(InfoOf(mark).Colour));
+}
+
+TDayLayout DayLayout(const QRectF& square, const TYearDay& day, double unit)
+{
+    TDayLayout layout;
+    // Where a plain day's number has always been: a little right of the middle.
+    layout.Number = square.adjusted(0.35 * unit, 0, 0, 0);
+    std::vector<TYearMark> marks;
+    for (const holidaycal::THolidayKind kind : day.Kinds())
+        marks.push_back(MarkOf(kind));
+    if (marks.empty()) {
+        if (day.Has(TYearMark::Weekend))
+            layout.Patches.push_back({TYearMark::Weekend, square, {}});
+        return layout;
+    }
+    const double side = std::max(kLeastSymbol, 0.45 * unit);
+    const double pad = std::max(0.5, 0.05 * unit);
+    const double column = side + 2 * pad;
+    layout.Number = square.adjusted(column, 0, 0, 0);
+    layout.Patches.push_back({marks.front(), square, {}});
+    const double each = square.height() / static_cast<double>(marks.size());
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const QRectF part(
+            square.left(), square.top() + each * static_cast<double>(i), column, each);
+        const QRectF symbol(part.center().x() - side / 2, part.center().y() - side / 2, side, side);
+        if (i == 0)
+            layout.Patches.front().Symbol = symbol;
+        else
+            layout.Patches.push_back({marks[i], part, symbol});
+    }
+    return layout;
 }
 
 TYearFonts YearFonts(const QSizeF& area, const TYearModel& model, const QFont& font)
@@ -291,7 +433,11 @@ QString HiddenLinesText(const TYearModel& model, int month, int capacity, bool e
 void PaintYear(QPainter& painter, const QRectF& area, const TYearModel& model,
     const QLocale& locale, const TYearPaint& paint)
 {
-    const TYearGeometry g = GeometryOf(area, model, painter.font());
+    std::optional<TPaperLayout> paper;
+    if (paint.Paper)
+        paper = PaperLayout(area, model, painter.font(),
+            painter.device() != nullptr ? painter.device()->logicalDpiY() : 96, paint.English);
+    const TYearGeometry g = paper ? paper->Geometry : GeometryOf(area, model, painter.font());
     const TYearFonts sizes = FontsOf(g);
     const double unit = g.Unit;
     painter.save();
@@ -354,13 +500,14 @@ void PaintYear(QPainter& painter, const QRectF& area, const TYearModel& model,
         }
     }
     // Each month's holidays under its grid, a line a day: "24 ▲▼ Julafton".
-    use(sizes.List);
+    use(paper ? paper->ListPixels : sizes.List);
     const QFontMetricsF metrics(font);
-    const double line = kLineHeight * unit;
+    const double line = kLineHeight * (paper ? paper->ListPixels : unit);
     for (const TMonthGrid& grid : model.Months) {
         const QRectF list = g.List(grid.Month);
-        const TMonthList fitted =
-            FitMonthList(MonthLines(model, grid.Month, paint.English), sizes.ListLines);
+        const TMonthList fitted = paper
+            ? TMonthList {MonthLines(model, grid.Month, paint.English), {}}
+            : FitMonthList(MonthLines(model, grid.Month, paint.English), sizes.ListLines);
         double y = list.top();
         // With room for one line only, "+n more" shares it with the first day.
         const bool sharing = !fitted.Hidden.empty() && fitted.Shown.size() == 1;
@@ -385,8 +532,20 @@ void PaintYear(QPainter& painter, const QRectF& area, const TYearModel& model,
             }
             x += metrics.horizontalAdvance(QLatin1Char(' '));
             painter.setPen(Qt::black);
-            painter.drawText(QRectF(x, y, row.right() - x, line), Qt::AlignLeft | Qt::AlignVCenter,
-                metrics.elidedText(FromUtf8(entry.Names), Qt::ElideRight, row.right() - x));
+            const QString names = FromUtf8(entry.Names);
+            if (paper) {
+                const QStringList parts = WrappedNames(names, metrics, row.right() - x);
+                for (qsizetype i = 0; i < parts.size(); ++i) {
+                    if (i > 0)
+                        y += line;
+                    painter.drawText(QRectF(x, y, row.right() - x, line),
+                        Qt::AlignLeft | Qt::AlignVCenter, parts[i]);
+                }
+            } else {
+                painter.drawText(QRectF(x, y, row.right() - x, line),
+                    Qt::AlignLeft | Qt::AlignVCenter,
+                    metrics.elidedText(names, Qt::ElideRight, row.right() - x));
+            }
             if (!sharing)
                 y += line;
         }
@@ -591,6 +750,12 @@ QString TYearGrid::Phrase(const TYearDay& day) const
 QRect TYearGrid::FocusedRect() const
 {
     return DayRect(Geometry(), FModel, Focused()).toAlignedRect();
+}
+
+TDayLayout TYearGrid::LayoutOf(const TYearDay& day) const
+{
+    return DayLayout(
+        DayRect(Geometry(), FModel, day).adjusted(0.5, 0.5, -0.5, -0.5), day, Geometry().Unit);
 }
 
 const TYearDay* TYearGrid::Today() const
@@ -895,7 +1060,7 @@ bool TYearView::SavePdf(const QString& path)
             return false;
         const QRect page = writer.pageLayout().paintRectPixels(writer.resolution());
         PaintYear(painter, QRectF(QPointF(0, 0), page.size()), FGrid->Model(), QLocale(),
-            {.Title = FTitle, .English = FEnglish});
+            {.Title = FTitle, .English = FEnglish, .Paper = true});
         if (!painter.end())
             return false;
     }
@@ -919,8 +1084,8 @@ void TYearView::PrintDialog()
 {
     PrintPage(this, FTitle, SuggestedPdfPath(FSettings, FYear),
         [&](QPainter& painter, const QRectF& page) {
-            PaintYear(
-                painter, page, FGrid->Model(), QLocale(), {.Title = FTitle, .English = FEnglish});
+            PaintYear(painter, page, FGrid->Model(), QLocale(),
+                {.Title = FTitle, .English = FEnglish, .Paper = true});
         });
 }
 

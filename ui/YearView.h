@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QPainter;
@@ -39,6 +40,9 @@ struct TYearPaint
     bool English = false;
     const TYearDay* Focused = nullptr;
     const TYearDay* Today = nullptr;
+    // Printed or PDF: paper has no tooltip, so every month lists every day whole, its list's
+    // text smaller and its names wrapped as far as needed.
+    bool Paper = false;
 };
 
 // Paints the year into `area`: a title, twelve month grids four by three, each with weekday
@@ -46,6 +50,22 @@ struct TYearPaint
 // the marks the year has. The same drawing serves the window, the printer and PDF.
 void PaintYear(QPainter& painter, const QRectF& area, const TYearModel& model,
     const QLocale& locale, const TYearPaint& paint);
+
+// Where a day's square puts what: the first kind's colour fills it and the number sits on that
+// alone; each kind's symbol is in a column at the left, the second kind's on a patch of its own
+// colour, at least kLeastSymbol pixels whatever the size.
+inline constexpr double kLeastSymbol = 5;
+struct TDayLayout
+{
+    struct TPatch
+    {
+        TYearMark Mark;
+        QRectF Area, Symbol; // Symbol: empty for a mark without one (the weekend)
+    };
+    QRectF Number;
+    std::vector<TPatch> Patches; // the first fills the square; none for a plain day
+};
+TDayLayout DayLayout(const QRectF& square, const TYearDay& day, double unit);
 
 // A month list's hidden lines as its tooltip says them, "26 Midsommardagen (public holiday)", a
 // line each; empty for a month whose list shows everything.
@@ -76,6 +96,8 @@ public:
     const TYearDay* DayAt(const QPoint& point) const;
     // Where the focused day is painted.
     QRect FocusedRect() const;
+    // How a day's square is painted at the widget's size.
+    TDayLayout LayoutOf(const TYearDay& day) const;
     // The month whose list is at a point; 0 where none is.
     int ListAt(const QPoint& point) const;
     // Today, when it lies in the shown year.

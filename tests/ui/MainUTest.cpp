@@ -842,7 +842,7 @@ TEST(YearGrid, FillsEachKindsDaysWithItsOwnColour)
         {TCountryLocale::USA, "", none.With(THolidayKind::Closure), 1963, 11, 25,
             TYearMark::Closure},
         {TCountryLocale::Sweden, "", none.With(THolidayKind::Bank), 2026, 6, 19, TYearMark::Bank},
-        // Both kinds on one day: the first in the legend's order in the left band.
+        // Both kinds on one day: the first in the legend's order fills the square.
         {TCountryLocale::Sweden, "", TKinds::All(), 2026, 6, 19, TYearMark::Defacto},
         {TCountryLocale::Germany, "", {}, 2026, 5, 16, TYearMark::Weekend},
     };
@@ -873,8 +873,8 @@ TEST(YearGrid, FillsEachKindsDaysWithItsOwnColour)
             *corner -= QPoint(1, 0);
         while (grid.DayAt(*corner - QPoint(0, 1)) == day)
             *corner -= QPoint(0, 1);
-        // Most of the square's left half, the band of its first kind, has that kind's colour
-        // (the rest is the number, the kinds' symbols, a bar or a frame).
+        // Most of the square has its first kind's colour (the rest is the number, the kinds'
+        // symbols and a second kind's patch beside them, a bar or a frame).
         QPoint far = *corner;
         while (grid.DayAt(far + QPoint(1, 0)) == day)
             far += QPoint(1, 0);
@@ -882,7 +882,7 @@ TEST(YearGrid, FillsEachKindsDaysWithItsOwnColour)
             far += QPoint(0, 1);
         int filled = 0, all = 0;
         for (int y = corner->y(); y <= far.y(); ++y) {
-            for (int x = corner->x(); x <= (corner->x() + far.x()) / 2; ++x) {
+            for (int x = corner->x(); x <= far.x(); ++x) {
                 ++all;
                 filled += image.pixelColor(x, y) == MarkColour(c.Fill) ? 1 : 0;
             }

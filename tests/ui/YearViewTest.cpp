@@ -7,12 +7,17 @@
 #include "MainU.h"
 #include "WindowTestRun.h"
 
+#include <holidaycal/Countries.h>
 #include <holidaycal/FormatSettings.h>
 
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QImage>
 #include <QListWidget>
+#include <QPageLayout>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -24,8 +29,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -532,6 +539,236 @@ TEST_F(YearView, PrintsItsTextAtAReadableSize)
     }
     EXPECT_GT(numbers, 365);
     EXPECT_GE(smallest, 9.0);
+}
+
+// A device that keeps what text is painted on it and at what size, in points.
+class TTextRecorder : public QPaintDevice
+{
+public:
+    struct TText
+    {
+        QString Text;
+        double Points;
+    };
+    TTextRecorder(QSize size, int dpi)
+        : FSize(size)
+        , FDpi(dpi)
+        , FEngine(*this)
+    { }
+    QPaintEngine* paintEngine() const override { return &FEngine; }
+    // The texts in the order painted, a space between, each run of white space one space.
+    QString Joined() const
+    {
+        QStringList texts;
+        for (const TText& text : Texts)
+            texts << text.Text;
+        return texts.join(QLatin1Char(' ')).simplified();
+    }
+
+    std::vector<TText> Texts;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return FSize.width();
+        case PdmHeight:
+            return FSize.height();
+        case PdmWidthMM:
+            return static_cast<int>(FSize.width() * 25.4 / FDpi);
+        case PdmHeightMM:
+            return static_cast<int>(FSize.height() * 25.4 / FDpi);
+        case PdmNumColors:
+            return std::numeric_limits<int>::max();
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return FDpi;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    class TEngine : public QPaintEngine
+    {
+    public:
+        explicit TEngine(TTextRecorder& device)
+            : QPaintEngine(AllFeatures)
+            , FDevice(device)
+        { }
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override { }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { }
+        void drawPath(const QPainterPath&) override { }
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override { }
+        void drawRects(const QRectF*, int) override { }
+        void drawEllipse(const QRectF&) override { }
+        void drawLines(const QLineF*, int) override { }
+        void drawTextItem(const QPointF&, const QTextItem& item) override
+        {
+            const QFont font = item.font();
+            const double points =
+                font.pixelSize() > 0 ? font.pixelSize() * 72.0 / FDevice.FDpi : font.pointSizeF();
+            FDevice.Texts.push_back({item.text(), points});
+        }
+        Type type() const override { return User; }
+
+    private:
+        TTextRecorder& FDevice;
+    };
+
+    QSize FSize;
+    int FDpi;
+    mutable TEngine FEngine;
+};
+
+std::vector<std::pair<TCountryLocale, std::string>> EveryCode()
+{
+    std::vector<std::pair<TCountryLocale, std::string>> codes;
+    for (int c = 0; c < holidaycal::kCountryCount; ++c) {
+        const auto country = static_cast<TCountryLocale>(c);
+        codes.emplace_back(country, "");
+        for (const auto& region : holidaycal::Regions(country))
+            codes.emplace_back(country, std::string(region.Code));
+        for (const auto& area : holidaycal::Areas(country))
+            codes.emplace_back(country, std::string(area.Code));
+    }
+    return codes;
+}
+
+// Paper has no tooltip: a printed page lists every day of every month whole, each record's name
+// on its day's line, none cut short nor counted away, and no text under 6 points.
+TEST(YearPaper, ListsEveryRecordWholeOnThePage)
+{
+    constexpr int dpi = 150; // the PDF's
+    const QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+        QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    const QRect paint = page.paintRectPixels(dpi);
+    for (const auto& [country, code] : EveryCode()) {
+        for (int year = 2020; year <= 2040; ++year) {
+            SCOPED_TRACE(code + " " + std::to_string(static_cast<int>(country)) + " "
+                + std::to_string(year));
+            const auto calendar = BuildCalendar(
+                {.Country = country, .Rules = TRules::Law, .Region = code, .Kinds = TKinds::All()},
+                year);
+            const TYearModel model = MakeYearModel(*calendar, 1);
+            TTextRecorder recorder(paint.size(), dpi);
+            {
+                QPainter painter(&recorder);
+                PaintYear(painter, QRectF(QPointF(0, 0), paint.size()), model, QLocale(),
+                    {.Title = QStringLiteral("Year"), .Paper = true});
+            }
+            const QString text = recorder.Joined();
+            EXPECT_FALSE(text.contains(QChar(0x2026))) << text.toStdString();
+            EXPECT_FALSE(text.contains(QStringLiteral(" more"))) << text.toStdString();
+            for (const TYearDay& day : model.Days) {
+                if (day.Entries.empty())
+                    continue;
+                const std::vector<TMonthLine> lines = MonthLines(model, day.Month);
+                const auto line = std::find_if(lines.begin(), lines.end(),
+                    [&](const TMonthLine& l) { return l.Day == day.Day; });
+                ASSERT_NE(line, lines.end());
+                // The day, its kinds' symbols and its names, one after another on the page.
+                QString expected = QString::number(day.Day);
+                for (const THolidayKind kind : line->Kinds)
+                    expected += QLatin1Char(' ')
+                        + QString::fromUtf8(
+                            YearMarks()[static_cast<std::size_t>(MarkOf(kind))].Symbol.data(),
+                            static_cast<qsizetype>(
+                                YearMarks()[static_cast<std::size_t>(MarkOf(kind))].Symbol.size()));
+                expected += QLatin1Char(' ') + QString::fromStdString(line->Names).simplified();
+                EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+                for (const TYearEntry& entry : day.Entries)
+                    EXPECT_THAT(line->Names, ::testing::HasSubstr(entry.Native));
+            }
+            double smallest = 1e9;
+            for (const TTextRecorder::TText& t : recorder.Texts)
+                smallest = std::min(smallest, t.Points);
+            EXPECT_GE(smallest, 6.0);
+        }
+    }
+}
+
+// A day of two kinds keeps its number on the first kind's colour alone, in that colour's number
+// colour; each kind's symbol has a patch of its own colour beside the number, and is painted
+// kLeastSymbol pixels or more across even at the view's smallest size.
+TEST_F(YearView, KeepsADaysNumberWholeAndItsSymbolsLegibleAtTheSmallestSize)
+{
+    const holidaycal::TCalendarSettings sweden {
+        .Country = TCountryLocale::Sweden, .Rules = TRules::Law, .Kinds = TKinds::All()};
+    Show(sweden, 2038, 1, 1);
+    FView->resize(FView->minimumSize());
+    QCoreApplication::processEvents();
+    Grid().clearFocus();
+    Grid().SetToday(holidaycal::ComposeDate(2025, 1, 1));
+    const QImage image = Grid().grab().toImage();
+    const auto distance = [](QRgb a, QColor b) {
+        return std::abs(qRed(a) - b.red()) + std::abs(qGreen(a) - b.green())
+            + std::abs(qBlue(a) - b.blue());
+    };
+    const auto near = [&](QRgb a, QColor b) { return distance(a, b) < 40; };
+    int twoKinds = 0;
+    for (const TYearDay& day : Grid().Model().Days) {
+        const std::vector<THolidayKind> kinds = day.Kinds();
+        if (kinds.empty())
+            continue;
+        SCOPED_TRACE(std::to_string(day.Month) + "-" + std::to_string(day.Day));
+        twoKinds += kinds.size() == 2 ? 1 : 0;
+        const TDayLayout layout = Grid().LayoutOf(day);
+        ASSERT_EQ(layout.Patches.size(), kinds.size());
+        const QColor ground = MarkColour(layout.Patches.front().Mark);
+        const QColor digits(static_cast<QRgb>(
+            YearMarks()[static_cast<std::size_t>(layout.Patches.front().Mark)].NumberColour));
+        EXPECT_TRUE(layout.Patches.front().Area.contains(layout.Number));
+        for (std::size_t i = 0; i < layout.Patches.size(); ++i) {
+            const TDayLayout::TPatch& patch = layout.Patches[i];
+            EXPECT_EQ(patch.Mark, MarkOf(kinds[i]));
+            EXPECT_TRUE(patch.Area.contains(patch.Symbol));
+            EXPECT_FALSE(patch.Symbol.intersects(layout.Number));
+            if (i > 0) {
+                EXPECT_FALSE(patch.Area.intersects(layout.Number));
+            }
+            // The symbol's painted ink: what differs from its patch's colour within its box.
+            QRect ink;
+            const QColor colour = MarkColour(patch.Mark);
+            const QRect box = patch.Symbol.toAlignedRect();
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    if (!near(image.pixel(x, y), colour))
+                        ink |= QRect(x, y, 1, 1);
+                }
+            }
+            EXPECT_GE(ink.width(), kLeastSymbol - 1);
+            EXPECT_GE(ink.height(), kLeastSymbol - 1);
+        }
+        // The number's room has the first kind's colour and its digits, nothing of a second's.
+        const QRect number = layout.Number.toAlignedRect().adjusted(1, 1, -1, -1);
+        int inDigits = 0, other = 0;
+        for (int y = number.top(); y <= number.bottom(); ++y) {
+            for (int x = number.left(); x <= number.right(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                // Antialiased digits: nearer their colour than the ground's.
+                inDigits += distance(pixel, digits) < distance(pixel, ground) ? 1 : 0;
+                for (std::size_t i = 1; i < layout.Patches.size(); ++i) {
+                    const QColor second = MarkColour(layout.Patches[i].Mark);
+                    if (second != ground && second != digits && near(pixel, second))
+                        ++other;
+                }
+            }
+        }
+        EXPECT_GT(inDigits, 4);
+        EXPECT_EQ(other, 0);
+    }
+    EXPECT_GT(twoKinds, 0);
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QMetaObject>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -63,25 +64,6 @@ QAccessibleInterface* WindowAccessible(const QString& className, QObject* object
         return nullptr;
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
 }
-
-// Sets a flag for its lifetime, and puts back what it was.
-class TQuiet
-{
-public:
-    explicit TQuiet(bool& flag)
-        : FFlag(flag)
-        , FWas(flag)
-    {
-        FFlag = true;
-    }
-    ~TQuiet() { FFlag = FWas; }
-    TQuiet(const TQuiet&) = delete;
-    TQuiet& operator=(const TQuiet&) = delete;
-
-private:
-    bool& FFlag;
-    bool FWas;
-};
 
 // Runs after a command whether or not it succeeded; after a failure the year box is ready for a
 // correction.
@@ -167,7 +149,7 @@ TMainForm::TMainForm(QWidget* parent)
         button->installEventFilter(this);
     connect(ui->chkLaw, &QCheckBox::toggled, receiver, [this](bool checked) {
         {
-            const TQuiet quiet(FQuiet);
+            const QScopedValueRollback quiet(FQuiet, true);
             EnableRegions();
         }
         // Only the user's own choice is kept, never the tick a country holds.
@@ -178,7 +160,7 @@ TMainForm::TMainForm(QWidget* parent)
     FLawToolTip = ui->chkLaw->toolTip();
     connect(ui->ComboBox1, &QComboBox::currentIndexChanged, this, [this] {
         // The country waits for a command, and so does the By law it holds or gives back.
-        const TQuiet quiet(FQuiet);
+        const QScopedValueRollback quiet(FQuiet, true);
         HoldLawForCountry();
         FillRegions();
     });
@@ -382,7 +364,8 @@ void TMainForm::HoldLawForCountry()
 
 void TMainForm::FillRegions()
 {
-    const TQuiet quiet(FQuiet); // a country's regions come with the country, for the next command
+    const QScopedValueRollback quiet(
+        FQuiet, true); // a country's regions come with the country, for the next command
     const int item = ui->ComboBox1->currentIndex();
     const auto country = static_cast<TCountryLocale>(item >= 0 ? ui->ComboBox1->ObjectAt(item) : 0);
     const auto regions =
